@@ -1,0 +1,59 @@
+#include "wyniki.h"
+
+#include "clsKalkulator.h"
+#include "liczby.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A distance taken to the nearest whole metre (ties to even). A distance that no
+// 64-bit integer holds (2^63 m and more, or not a number at all) cannot be rounded
+// and is no coverage: it becomes +infinity, which every comparison treats as beyond
+// reach.
+double DoPelnychMetrow(double zasieg)
+{
+    constexpr double Granica = 9223372036854775808.0;   // 2^63
+    if (!(zasieg < Granica))
+        return std::numeric_limits<double>::infinity();
+    return std::nearbyint(zasieg);   // the default rounding mode: to nearest, ties to even
+}
+
+std::string Metry(double metry, std::string_view separator)
+{
+    return TekstLiczby(metry, separator) + " m";
+}
+
+}  // namespace
+
+TTekstyWynikow TekstyWynikow(const TKalkulator& k, std::string_view separator)
+{
+    const std::int32_t p = k.GetPochylenie();
+    const std::int32_t s = k.GetKatPionowy();
+    const double h = k.GetWysokosc();
+
+    const double dw = DoPelnychMetrow(k.ZasiegWewnetrzny());
+    const double dc = DoPelnychMetrow(k.ZasiegCentralny());
+    const double dz = DoPelnychMetrow(k.ZasiegZewnetrzny());
+    const double granica = 100.0 * h;
+
+    // A ray at or above the horizontal never reaches the ground, whatever distance its
+    // mirror image below the horizontal has. Only its own label says so: the rounded
+    // distances still take part in the comparisons unchanged.
+    const bool wewnetrznaTrafia = PromienTrafiaZiemie(KierunekWewnetrzny(p, s));
+    const bool centralnaTrafia = PromienTrafiaZiemie(KierunekCentralny(p));
+    const bool zewnetrznaTrafia = PromienTrafiaZiemie(KierunekZewnetrzny(p, s));
+
+    TTekstyWynikow t;
+    t.Wysokosc = Metry(h, separator);
+    t.Pochylenie = TekstCalkowitej(p) + " stopni";
+    t.KatPionowy = TekstCalkowitej(s) + " stopni";
+    t.Wewnetrzna = !wewnetrznaTrafia || std::isinf(dw) || dw >= dc
+                       ? std::string(BezZasiegu) : Metry(dw, separator);
+    t.Centralna = !centralnaTrafia || std::isinf(dc) || granica <= dc
+                      ? std::string(BezZasiegu) : Metry(dc, separator);
+    t.Zewnetrzna = !zewnetrznaTrafia || std::isinf(dz) || dz <= dc || granica <= dz
+                       ? std::string(BrakZasiegu) : Metry(dz, separator);
+    return t;
+}

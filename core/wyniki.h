@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TKalkulator;
+
+// The six texts of the result view, UTF-8, in the order they are worked out.
+struct TTekstyWynikow {
+    std::string Wysokosc, Pochylenie, KatPionowy, Wewnetrzna, Centralna, Zewnetrzna;
+};
+
+inline constexpr std::string_view BezZasiegu = "bez zasięgu";    // inner edge and axis
+inline constexpr std::string_view BrakZasiegu = "brak zasiegu";  // outer edge
+
+// Reads H, P, S and the three distances from the calculator and turns them into
+// texts; `separator` is the decimal separator of the user's region.
+TTekstyWynikow TekstyWynikow(const TKalkulator& kalkulator, std::string_view separator);

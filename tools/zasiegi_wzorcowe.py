@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Reference ground distances, computed without the program's code.
+
+Every step is done exactly (Decimal at 120 digits) and then rounded to the
+format the distance is defined in: the 64-bit-significand extended format or
+double, to nearest with ties to even. Prints one C++ table row per case, the
+expected distances as hexadecimal floating-point literals.
+
+    python3 tools/zasiegi_wzorcowe.py
+"""
+from decimal import Decimal, getcontext
+from fractions import Fraction
+import math
+
+getcontext().prec = 120
+
+
+def pi():
+    # Machin's formula; plenty for 120 digits.
+    def arctan_inv(x):
+        x = Decimal(x)
+        term = 1 / x
+        total, n, sign = term, 1, 1
+        x2 = x * x
+        while True:
+            term /= x2
+            n += 2
+            sign = -sign
+            t = term / n
+            if t == 0 or abs(t) < Decimal(10) ** -118:
+                break
+            total += sign * t
+        return total
+    return 4 * (4 * arctan_inv(5) - arctan_inv(239))
+
+
+PI = pi()
+
+
+def round_bits(x, bits):
+    """Round a Fraction to the nearest binary float with `bits` significand bits (ties to even)."""
+    if x == 0:
+        return Fraction(0)
+    sign = -1 if x < 0 else 1
+    x = abs(x)
+    e = math.floor(math.log2(x))
+    # fix e so that 2^e <= x < 2^(e+1)
+    while Fraction(2) ** e > x:
+        e -= 1
+    while Fraction(2) ** (e + 1) <= x:
+        e += 1
+    scale = Fraction(2) ** (bits - 1 - e)
+    m = x * scale
+    q, r = divmod(m.numerator, m.denominator)
+    rem = Fraction(r, m.denominator)
+    if rem > Fraction(1, 2) or (rem == Fraction(1, 2) and q % 2 == 1):
+        q += 1
+    return sign * Fraction(q) / scale
+
+
+def ext(x):
+    return round_bits(x, 64)
+
+
+def dbl(x):
+    return round_bits(x, 53)
+
+
+def tan_exact(x):
+    d = Decimal(x.numerator) / Decimal(x.denominator)
+    # reduce by pi
+    k = (d / PI).to_integral_value()
+    r = d - k * PI
+    # tan via sin/cos series on the reduced argument
+    def sin_cos(v):
+        s, c = Decimal(0), Decimal(0)
+        term = v
+        n = 1
+        while abs(term) > Decimal(10) ** -115:
+            s += term
+            term = -term * v * v / ((n + 1) * (n + 2))
+            n += 2
+        term = Decimal(1)
+        n = 0
+        while abs(term) > Decimal(10) ** -115:
+            c += term
+            term = -term * v * v / ((n + 1) * (n + 2))
+            n += 2
+        return s, c
+    s, c = sin_cos(r)
+    t = s / c
+    return Fraction(t)
+
+
+C = ext(Fraction(PI) / 180)
+
+
+def distance(h, a):
+    r = ext(Fraction(a) * C)
+    t = dbl(tan_exact(r))
+    if t == 0:
+        t = Fraction(0.01)
+    return dbl(abs(ext(Fraction(h) / t)))
+
+
+def hexf(x):
+    return float(x).hex()
+
+
+def case(h, p, s):
+    p = min(max(p, 0), 90)
+    s = min(s, 180)
+    inner = Fraction(0) - (p + Fraction(s, 2))
+    central = -p
+    outer = Fraction(0) - (p - Fraction(s, 2))
+    return [distance(h, a) for a in (inner, central, outer)]
+
+
+CASES = [
+    (30, 10, 6), (30, 10, 7), (30, 0, 6), (30, 3, 6), (30, 87, 6), (30, 45, 0),
+    (30, 90, 180), (0, 37, 11), (30, 2, 6), (30, 90, 6), (12, 7, 15), (999, 1, 0),
+    (999, 0, 1), (999, 90, 180), (30, 10, -20), (1, 0, 0), (999, 89, 1), (2.5, 45, 0),
+]
+
+if __name__ == "__main__":
+    for h, p, s in CASES:
+        d = case(Fraction(h), p, s)
+        print(f'row "H={h} P={p} S={s}": {h}, {p}, {s}, {hexf(d[0])}, {hexf(d[1])}, {hexf(d[2])}'
+              f'   // {float(d[0]):.9g} {float(d[1]):.9g} {float(d[2]):.9g}')
