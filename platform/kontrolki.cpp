@@ -1,0 +1,70 @@
+#include "kontrolki.h"
+
+#include <QMouseEvent>
+
+TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QString& tekst)
+    : QLabel(rodzic)
+{
+    setObjectName(nazwa);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    move(pozycja);
+    UstawTekst(tekst);
+}
+
+void TLabel::UstawTekst(const QString& tekst)
+{
+    setText(tekst);
+    if (pixmap().isNull())
+        resize(sizeHint());
+}
+
+void TLabel::mousePressEvent(QMouseEvent* zdarzenie)
+{
+    FWcisniety = zdarzenie->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(zdarzenie);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* zdarzenie)
+{
+    const bool klik = FWcisniety && zdarzenie->button() == Qt::LeftButton
+                      && rect().contains(zdarzenie->position().toPoint());
+    FWcisniety = false;
+    QLabel::mouseReleaseEvent(zdarzenie);
+    if (klik)
+        emit clicked();
+}
+
+void TLabel::enterEvent(QEnterEvent* zdarzenie)
+{
+    QLabel::enterEvent(zdarzenie);
+    emit mouseEntered();
+}
+
+void TLabel::leaveEvent(QEvent* zdarzenie)
+{
+    QLabel::leaveEvent(zdarzenie);
+    emit mouseLeft();
+}
+
+TImage::TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QPixmap& obraz)
+    : TLabel(rodzic, nazwa, obszar.topLeft())
+{
+    setPixmap(obraz);
+    setFixedSize(obszar.size());
+}
+
+void UstawKolorTekstu(QLabel* etykieta, const QColor& kolor)
+{
+    QPalette paleta = etykieta->palette();
+    paleta.setColor(QPalette::WindowText, kolor);
+    etykieta->setPalette(paleta);
+}
+
+void UstawTlo(QWidget* kontrolka, const QColor& kolor)
+{
+    QPalette paleta = kontrolka->palette();
+    paleta.setColor(QPalette::Window, kolor);
+    kontrolka->setPalette(paleta);
+    kontrolka->setAutoFillBackground(true);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// Labels and pictures as the windows use them: a label sizes itself to its text,
+// both report a click (press and release inside) and the pointer entering and
+// leaving them.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QString& tekst = {});
+
+    // Sets the text and resizes the label to it.
+    void UstawTekst(const QString& tekst);
+
+signals:
+    void clicked();
+    void mouseEntered();
+    void mouseLeft();
+
+protected:
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
+    void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+    void enterEvent(QEnterEvent* zdarzenie) override;
+    void leaveEvent(QEvent* zdarzenie) override;
+
+private:
+    bool FWcisniety = false;
+};
+
+// A picture drawn at its natural size from the top-left corner of its area; what
+// does not fit is cut at the right and lower edges.
+class TImage : public TLabel {
+    Q_OBJECT
+public:
+    TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QPixmap& obraz);
+};
+
+// Colour of a label's text.
+void UstawKolorTekstu(QLabel* etykieta, const QColor& kolor);
+
+// A label or other widget painting its own background in the given colour.
+void UstawTlo(QWidget* kontrolka, const QColor& kolor);

@@ -1,0 +1,496 @@
+// The main window driven as a user drives it, on the offscreen platform.
+#include "aplikacja.h"
+#include "czcionki.h"
+#include "formAbout.h"
+#include "formAltairXp.h"
+#include "formUstawienia.h"
+#include "kartaAnteny.h"
+#include "komunikaty.h"
+#include "kontrolki.h"
+#include "mainForm.h"
+#include "okna.h"
+#include "pomocnicy.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+QString Tekst(const char* nazwa)
+{
+    auto* e = frmMain->findChild<QLabel*>(QLatin1String(nazwa));
+    return e ? e->text() : QStringLiteral("<no %1>").arg(QLatin1String(nazwa));
+}
+
+QStringList TekstyWynikow()
+{
+    QStringList t;
+    for (const char* n : {"lblWysokosc", "lblPochylenie", "lblKatPionowy", "lblWewnetrzna",
+                          "lblCentralna", "lblZewnetrzna", "Label12", "Label7", "Label8", "Label9",
+                          "Label10", "Label11"})
+        t << Tekst(n);
+    return t;
+}
+
+bool WidokWynikow()
+{
+    return !frmMain->imgLogo->isVisible() && frmMain->GroupBox2->isVisible()
+           && frmMain->GroupBox3->isVisible() && frmMain->GroupBox4->isVisible();
+}
+
+bool WidokPowitalny()
+{
+    return frmMain->imgLogo->isVisible() && !frmMain->GroupBox2->isVisible()
+           && !frmMain->GroupBox3->isVisible() && !frmMain->GroupBox4->isVisible();
+}
+
+void Ustaw(double h, int p, int s)
+{
+    frmMain->Kalkulator().SetWysokosc(h);
+    frmMain->Kalkulator().SetKatPionowy(s);
+    frmMain->Kalkulator().SetPochylenie(p);
+    frmMain->FUstawieniaOK = true;
+}
+
+QColor KolorTekstu(const QLabel* e)
+{
+    return e->palette().color(QPalette::WindowText);
+}
+
+void Najedz(QWidget* w)
+{
+    QEnterEvent wejscie(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &wejscie);
+}
+
+void Opusc(QWidget* w)
+{
+    QEvent wyjscie(QEvent::Leave);
+    QApplication::sendEvent(w, &wyjscie);
+}
+
+}  // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+    std::vector<platforma::Komunikat> FKomunikaty;
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Brenvik"));
+        platforma::ZastapBrakujaceCzcionki();
+    }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        FKomunikaty.clear();
+        platforma::UstawOdpowiadacza([this](const platforma::Komunikat& k) { FKomunikaty.push_back(k); });
+        UtworzOkna();
+        frmMain->show();
+        frmMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMain));
+    }
+
+    void cleanup()
+    {
+        ZniszczOkna();
+        platforma::UstawOdpowiadacza({});
+    }
+
+    void oknoPoStarcie()
+    {
+        QCOMPARE(frmMain->windowTitle(), QStringLiteral("Tellaris Quorva"));
+        QVERIFY(WidokPowitalny());
+        QVERIFY(!frmMain->mnuDrukuj->isEnabled());
+        QVERIFY(!frmMain->FUstawieniaOK);
+        QVERIFY(frmMain->FKalkulator);   // made by the first activation
+        QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("Ustawienia"));
+        QCOMPARE(frmMain->lblOblicz->text(), QStringLiteral("Oblicz"));
+        QVERIFY(frmMain->lblOpcje->isVisible());
+        QVERIFY(frmMain->lblOblicz->isVisible());
+        QCOMPARE(frmMain->centralWidget()->size(), QSize(562, 450));
+        QCOMPARE(frmMain->minimumSize(), frmMain->maximumSize());   // cannot be resized
+        const Qt::WindowFlags f = frmMain->windowFlags();
+        QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QCOMPARE(frmMain->palette().color(QPalette::Window), QColor(Qt::white));
+        const QFont link = frmMain->lblOpcje->font();
+        QCOMPARE(link.family(), QStringLiteral("Verdana"));
+        QCOMPARE(link.pixelSize(), 13);
+        QVERIFY(link.bold());
+        QCOMPARE(frmMain->lblWysokosc->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(frmMain->lblWysokosc->font().pixelSize(), 11);
+    }
+
+    void menu_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QKeySequence>("skrot");
+        QTest::addColumn<bool>("wlaczona");
+        QTest::newRow("mnuDrukuj") << "mnuDrukuj" << "&Drukuj" << QKeySequence("Ctrl+P") << false;
+        QTest::newRow("mnuKoniec") << "mnuKoniec" << "Ko&niec" << QKeySequence("Ctrl+X") << true;
+        QTest::newRow("mnuUstawienia") << "mnuUstawienia" << "Ustawienia" << QKeySequence("Ctrl+O") << true;
+        QTest::newRow("mnuOblicz") << "mnuOblicz" << "Oblicz" << QKeySequence("Ctrl+L") << true;
+        QTest::newRow("mnuAltairXP") << "mnuAltairXP" << "Altair XP" << QKeySequence() << true;
+        QTest::newRow("mnuAltairMini") << "mnuAltairMini" << "Altair Mini" << QKeySequence() << true;
+        QTest::newRow("mnuMirachXP") << "mnuMirachXP" << "Mirach XP" << QKeySequence() << true;
+        QTest::newRow("mnuAbout") << "mnuAbout" << "&About" << QKeySequence() << true;
+    }
+
+    void menu()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, tekst);
+        QFETCH(QKeySequence, skrot);
+        QFETCH(bool, wlaczona);
+        auto* a = frmMain->findChild<QAction*>(nazwa);
+        QVERIFY(a);
+        QCOMPARE(a->text(), tekst);
+        QCOMPARE(a->shortcut(), skrot);
+        QCOMPARE(a->isEnabled(), wlaczona);
+    }
+
+    void pasekMenu()
+    {
+        QStringList naPasku;
+        for (QAction* a : frmMain->menuBar()->actions())
+            naPasku << a->text();
+        QCOMPARE(naPasku, (QStringList{"&Plik", "Kalkulator", "Anteny sektorowe", "&About"}));
+        QVERIFY(!frmMain->mnuAbout->menu());   // a command, no drop-down
+        QStringList plik;
+        for (QAction* a : frmMain->mnuPlik->actions())
+            plik << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(plik, (QStringList{"mnuDrukuj", "-", "mnuKoniec"}));
+    }
+
+    // Parent, position and stacking as designed.
+    void kontrolki_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("rodzic");
+        QTest::addColumn<QPoint>("pozycja");
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Klient" << QPoint(0, -5);
+        QTest::newRow("imgLogo") << "imgLogo" << "GroupBox1" << QPoint(25, 40);
+        QTest::newRow("imgOpcje") << "imgOpcje" << "GroupBox1" << QPoint(48, 376);
+        QTest::newRow("lblOpcje") << "lblOpcje" << "GroupBox1" << QPoint(96, 392);
+        QTest::newRow("imgOblicz") << "imgOblicz" << "GroupBox1" << QPoint(256, 376);
+        QTest::newRow("lblOblicz") << "lblOblicz" << "GroupBox1" << QPoint(304, 392);
+        QTest::newRow("GroupBox2") << "GroupBox2" << "GroupBox1" << QPoint(8, 16);
+        QTest::newRow("lblWysokosc") << "lblWysokosc" << "GroupBox2" << QPoint(184, 32);
+        QTest::newRow("lblKatPionowy") << "lblKatPionowy" << "GroupBox2" << QPoint(184, 80);
+        QTest::newRow("GroupBox3") << "GroupBox3" << "GroupBox1" << QPoint(280, 16);
+        QTest::newRow("lblZewnetrzna") << "lblZewnetrzna" << "GroupBox3" << QPoint(192, 80);
+        QTest::newRow("GroupBox4") << "GroupBox4" << "GroupBox1" << QPoint(8, 144);
+        QTest::newRow("Image3") << "Image3" << "GroupBox4" << QPoint(40, 16);
+        QTest::newRow("Label7") << "Label7" << "GroupBox4" << QPoint(160, 48);
+        QTest::newRow("Label9") << "Label9" << "GroupBox4" << QPoint(120, 188);
+        QTest::newRow("Label11") << "Label11" << "GroupBox4" << QPoint(224, 251);
+        QTest::newRow("Label12") << "Label12" << "GroupBox4" << QPoint(8, 96);
+    }
+
+    void kontrolki()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, rodzic);
+        QFETCH(QPoint, pozycja);
+        auto* w = frmMain->findChild<QWidget*>(nazwa);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget()->objectName(), rodzic);
+        QCOMPARE(w->pos(), pozycja);
+    }
+
+    void obrazy()
+    {
+        QCOMPARE(frmMain->imgLogo->pixmap().size(), QSize(500, 327));
+        QCOMPARE(frmMain->imgLogo->size(), QSize(497, 345));
+        QCOMPARE(frmMain->Image3->pixmap().size(), QSize(450, 254));
+        QCOMPARE(frmMain->imgOpcje->pixmap().size(), QSize(48, 48));
+        QCOMPARE(frmMain->imgOblicz->pixmap().size(), QSize(48, 48));
+    }
+
+    // Compute before any settings were accepted: nothing at all happens.
+    void obliczBezUstawien_data()
+    {
+        QTest::addColumn<int>("droga");
+        QTest::newRow("menu") << 0;
+        QTest::newRow("Ctrl+L") << 1;
+        QTest::newRow("link") << 2;
+    }
+
+    void obliczBezUstawien()
+    {
+        QFETCH(int, droga);
+        const QStringList przed = TekstyWynikow();
+        if (droga == 0)
+            frmMain->mnuOblicz->trigger();
+        else if (droga == 1)
+            QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier);
+        else
+            QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton);
+        QVERIFY(WidokPowitalny());
+        QVERIFY(!frmMain->mnuDrukuj->isEnabled());
+        QCOMPARE(TekstyWynikow(), przed);
+        QVERIFY(FKomunikaty.empty());
+    }
+
+    void obliczPoUstawieniach_data()
+    {
+        QTest::addColumn<int>("droga");
+        QTest::newRow("menu") << 0;
+        QTest::newRow("Ctrl+L") << 1;
+        QTest::newRow("link") << 2;
+        QTest::newRow("compute icon") << 3;
+    }
+
+    void obliczPoUstawieniach()
+    {
+        QFETCH(int, droga);
+        Ustaw(30, 10, 6);
+        if (droga == 0)
+            frmMain->mnuOblicz->trigger();
+        else if (droga == 1)
+            QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier);
+        else if (droga == 2)
+            QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton);
+        else
+            QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton);
+        QVERIFY(WidokWynikow());
+        QVERIFY(frmMain->mnuDrukuj->isEnabled());
+        QCOMPARE(TekstyWynikow(), (QStringList{"30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m",
+                                               "30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m"}));
+        QVERIFY(FKomunikaty.empty());
+    }
+
+    // Every compute rewrites all twelve labels from the calculator's values.
+    void ponowneObliczenie()
+    {
+        Ustaw(30, 10, 6);
+        frmMain->mnuOblicz->trigger();
+        Ustaw(30, 90, 180);
+        frmMain->mnuOblicz->trigger();
+        QCOMPARE(TekstyWynikow(),
+                 (QStringList{"30 m", "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu",
+                              "30 m", "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu"}));
+        QVERIFY(FKomunikaty.empty());
+    }
+
+    // The decimal separator follows the locale, also when it changes during a run.
+    void separatorZRegionu()
+    {
+        Ustaw(2.5, 45, 0);
+        frmMain->mnuOblicz->trigger();
+        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("2.5 m"));
+        // A change of the regional settings reaches the application as LocaleChange.
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        QEvent zmiana(QEvent::LocaleChange);
+        QApplication::sendEvent(qApp, &zmiana);
+        frmMain->mnuOblicz->trigger();
+        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("2,5 m"));
+        QCOMPARE(Tekst("Label12"), QStringLiteral("2,5 m"));
+        QCOMPARE(Tekst("lblCentralna"), QStringLiteral("2 m"));
+    }
+
+    // In the result view the diagram frame covers the links and their icons.
+    void linkiPodRamkaDiagramu()
+    {
+        Ustaw(30, 10, 6);
+        frmMain->mnuOblicz->trigger();
+        int otwarcia = 0;
+        connect(frmMain->mnuUstawienia, &QAction::triggered, this, [&] { ++otwarcia; });
+        for (QWidget* w : {static_cast<QWidget*>(frmMain->lblOpcje), static_cast<QWidget*>(frmMain->imgOpcje),
+                           static_cast<QWidget*>(frmMain->lblOblicz), static_cast<QWidget*>(frmMain->imgOblicz)}) {
+            const QPoint srodek = w->geometry().center();
+            QWidget* trafiony = frmMain->GroupBox1->childAt(srodek);
+            QVERIFY2(trafiony == frmMain->GroupBox4 || frmMain->GroupBox4->isAncestorOf(trafiony),
+                     qPrintable(w->objectName()));
+        }
+        // A click where the settings link lies opens nothing.
+        QTest::mouseClick(frmMain->GroupBox4, Qt::LeftButton, {},
+                          frmMain->GroupBox4->mapFrom(frmMain->GroupBox1, frmMain->lblOpcje->geometry().center()));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(WidokWynikow());
+    }
+
+    void aboutWracaDoPowitania()
+    {
+        Ustaw(30, 10, 6);
+        frmMain->mnuOblicz->trigger();
+        QStringList teksty;
+        PoPokazaniuModalnego([&](QWidget* okno) {
+            QCOMPARE(okno, static_cast<QWidget*>(frmAbout));
+            teksty << frmAbout->lblTytul01->text() << frmAbout->lblTytul02->text() << frmAbout->lblVersion->text();
+            okno->close();
+        });
+        frmMain->mnuAbout->trigger();
+        QCOMPARE(teksty, (QStringList{"Tellaris", "Quorva", "version 1.0"}));
+        QVERIFY(WidokPowitalny());
+        QVERIFY(!frmMain->mnuDrukuj->isEnabled());
+        frmMain->mnuOblicz->trigger();   // compute brings the results back
+        QVERIFY(WidokWynikow());
+        QVERIFY(frmMain->mnuDrukuj->isEnabled());
+    }
+
+    // Only the window's own background, the strip right of GroupBox1, switches views;
+    // the frames, pictures and labels do nothing on a click.
+    void klikNaTle()
+    {
+        Ustaw(30, 10, 6);
+        frmMain->mnuOblicz->trigger();
+        for (QWidget* w : std::initializer_list<QWidget*>{frmMain->GroupBox1, frmMain->GroupBox2, frmMain->GroupBox4,
+                                                          frmMain->Image3, frmMain->lblWewnetrzna, frmMain->Label9}) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 8));
+            QVERIFY2(WidokWynikow(), qPrintable(w->objectName()));
+        }
+        QWidget* klient = frmMain->centralWidget();
+        QTest::mouseClick(klient, Qt::LeftButton, {}, QPoint(561, 200));
+        QVERIFY(WidokPowitalny());
+        QVERIFY(frmMain->mnuDrukuj->isEnabled());
+    }
+
+    void kolorLinkuPodWskaznikiem_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("lblOpcje") << "lblOpcje";
+        QTest::newRow("lblOblicz") << "lblOblicz";
+    }
+
+    void kolorLinkuPodWskaznikiem()
+    {
+        QFETCH(QString, nazwa);
+        auto* link = frmMain->findChild<TLabel*>(nazwa);
+        const QFont czcionka = link->font();
+        QCOMPARE(KolorTekstu(link), QColor(0, 0, 0));
+        Najedz(link);
+        QCOMPARE(KolorTekstu(link), QColor(0, 0, 192));
+        QCOMPARE(link->font(), czcionka);   // only the colour changes
+        Opusc(link);
+        QCOMPARE(KolorTekstu(link), QColor(0, 0, 0));
+    }
+
+    // One calculator for the whole run, whatever activations follow.
+    void jedenKalkulator()
+    {
+        TKalkulator* kalkulator = frmMain->FKalkulator.get();
+        Ustaw(30, 10, 6);
+        frmMain->lblOpcje->UstawTekst(QStringLiteral("zmieniony"));
+        PoPokazaniuModalnego([](QWidget* okno) { okno->close(); });
+        frmMain->mnuUstawienia->trigger();
+        PoPokazaniuModalnego([](QWidget* okno) { okno->close(); });
+        frmMain->mnuAltairXP->trigger();
+        frmMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMain));
+        QEvent aktywacja(QEvent::WindowActivate);
+        QApplication::sendEvent(frmMain, &aktywacja);
+        QCOMPARE(frmMain->FKalkulator.get(), kalkulator);
+        QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("zmieniony"));   // named only once
+        frmMain->mnuOblicz->trigger();
+        QCOMPARE(Tekst("lblZewnetrzna"), QStringLiteral("244 m"));
+    }
+
+    // The settings command leaves the view and the shown results alone.
+    void ustawieniaNieZmieniajaWidoku()
+    {
+        Ustaw(30, 10, 6);
+        frmMain->mnuOblicz->trigger();
+        const QStringList przed = TekstyWynikow();
+        PoPokazaniuModalnego([](QWidget* okno) {
+            QCOMPARE(okno, static_cast<QWidget*>(frmUstawienia));
+            frmMain->Kalkulator().SetWysokosc(50);
+            okno->close();
+        });
+        QTest::keyClick(frmMain, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(WidokWynikow());
+        QVERIFY(frmMain->mnuDrukuj->isEnabled());
+        QCOMPARE(TekstyWynikow(), przed);
+        frmMain->mnuOblicz->trigger();
+        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("50 m"));
+    }
+
+    void ustawieniaZIkonyILinku_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("imgOpcje") << "imgOpcje";
+        QTest::newRow("lblOpcje") << "lblOpcje";
+    }
+
+    void ustawieniaZIkonyILinku()
+    {
+        QFETCH(QString, nazwa);
+        QWidget* otwarte = nullptr;
+        PoPokazaniuModalnego([&](QWidget* okno) {
+            otwarte = okno;
+            okno->close();
+        });
+        QTest::mouseClick(frmMain->findChild<QWidget*>(nazwa), Qt::LeftButton);
+        QCOMPARE(otwarte, static_cast<QWidget*>(frmUstawienia));
+    }
+
+    // A data sheet opens on its first tab, whichever was current before.
+    void kartaOtwieraPierwszaStrone()
+    {
+        frmAltairXP->PageControl1->setCurrentIndex(2);
+        int strona = -1;
+        PoPokazaniuModalnego([&](QWidget* okno) {
+            strona = static_cast<TKartaAnteny*>(okno)->PageControl1->currentIndex();
+            okno->close();
+        });
+        frmMain->mnuAltairXP->trigger();
+        QCOMPARE(strona, 0);
+    }
+
+    void drukujWylaczoneNieDziala()
+    {
+        QVERIFY(!frmMain->mnuDrukuj->isEnabled());
+        QTest::keyClick(frmMain, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(WidokPowitalny());
+    }
+
+    void ctrlXZamyka_data()
+    {
+        QTest::addColumn<bool>("wyniki");
+        QTest::newRow("splash view") << false;
+        QTest::newRow("result view") << true;
+    }
+
+    void ctrlXZamyka()
+    {
+        QFETCH(bool, wyniki);
+        if (wyniki) {
+            Ustaw(30, 10, 6);
+            frmMain->mnuOblicz->trigger();
+        }
+        QTest::keyClick(frmMain, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!frmMain->isVisible());
+    }
+
+    // Clicking a window that was never activated still finds its calculator.
+    void bezAktywacji()
+    {
+        ZniszczOkna();
+        UtworzOkna();
+        QVERIFY(!frmMain->FKalkulator);
+        frmMain->FUstawieniaOK = true;
+        frmMain->mnuOblicz->trigger();
+        QVERIFY(frmMain->FKalkulator);
+        QCOMPARE(Tekst("lblWewnetrzna"), QStringLiteral("bez zasięgu"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    platforma::TAplikacja aplikacja(argc, argv);
+    TestMainForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_mainform.moc"

@@ -1,0 +1,39 @@
+#include "formAbout.h"
+
+#include "czcionki.h"
+#include "kontrolki.h"
+
+TfrmAbout* frmAbout = nullptr;
+
+TfrmAbout::TfrmAbout(QWidget* rodzic)
+    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    using platforma::Czcionka;
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(343, 160);
+    setFont(Czcionka(QStringLiteral("MS Sans Serif"), 11));
+    UstawTlo(this, Qt::white);
+
+    lblClose = new TLabel(this, QStringLiteral("lblClose"), {272, 136}, QStringLiteral("Zamknij"));
+    lblClose->setFont(Czcionka(QStringLiteral("Verdana"), 13));
+    lblClose->setCursor(Qt::PointingHandCursor);
+    connect(lblClose, &TLabel::clicked, this, &QDialog::reject);
+    lblCopyright = new TLabel(this, QStringLiteral("lblCopyright"), {8, 144}, QStringLiteral("Copyright"));
+    lblTytul02 = new TLabel(this, QStringLiteral("lblTytul02"), {144, 80}, QStringLiteral("Tytul 02"));
+    lblTytul02->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 21, true));
+    lblVersion = new TLabel(this, QStringLiteral("lblVersion"), {264, 8}, QStringLiteral("version"));
+    lblVersion->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 12, true));
+    lblUrl = new TLabel(this, QStringLiteral("lblUrl"), {8, 8}, QStringLiteral("URL"));
+    UstawKolorTekstu(lblUrl, Qt::blue);
+    lblUrl->setCursor(Qt::PointingHandCursor);
+    lblTytul01 = new TLabel(this, QStringLiteral("lblTytul01"), {96, 56}, QStringLiteral("Tytul01"));
+    lblTytul01->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 21, true));
+}
+
+void TfrmAbout::showEvent(QShowEvent* zdarzenie)
+{
+    move(250, 160);
+    QDialog::showEvent(zdarzenie);
+}

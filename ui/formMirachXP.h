@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kartaAnteny.h"
+
+// Data sheet of the Mirach XP antenna.
+class TfrmMirachXP : public TKartaAnteny {
+    Q_OBJECT
+public:
+    explicit TfrmMirachXP(QWidget* rodzic);
+};
+
+extern TfrmMirachXP* frmMirachXP;

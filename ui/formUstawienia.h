@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QGroupBox;
+class QPushButton;
+class TImage;
+class TLabel;
+class TMaskEdit;
+
+// The value of a field's text: any blanks followed by one to three digits, 0 to 999.
+// Empty text and a blank between digits are rejected.
+std::optional<int> WartoscPola(const QString& tekst);
+
+// The modal dialog in which H, P and S are typed and written into the calculator.
+class TfrmUstawienia : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmUstawienia(QWidget* rodzic);
+
+    QGroupBox* GroupBox2 = nullptr;
+    TLabel* Label12 = nullptr;
+    TMaskEdit* mskWysokosc = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label11 = nullptr;
+    TMaskEdit* mskPochylenie = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label10 = nullptr;
+    TMaskEdit* mskKatPionowy = nullptr;
+    TLabel* Label7 = nullptr;
+    TImage* Image1 = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnAnuluj = nullptr;
+
+    static constexpr const char* TytulBledu = "Błąd wprowadzania danych";
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    void UtworzKontrolki();
+    void btnOKClick();
+    void btnAnulujClick();
+    // Converts one field; a rejection is reported with its message.
+    std::optional<int> Konwertuj(const TMaskEdit* pole, const char* komunikat);
+};
+
+extern TfrmUstawienia* frmUstawienia;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTabWidget;
+
+// What the three antenna data sheets share: a fixed dialog placed where designed,
+// with four tabs and a close button. Each model's window gives its own geometry.
+class TKartaAnteny : public QDialog {
+    Q_OBJECT
+public:
+    struct Wymiary {
+        QPoint pozycja;         // on the screen
+        QSize klient;           // client area
+        int wysokoscStron;      // PageControl1
+        int gornaPrzycisku;     // btnClose top
+        int szerokoscPrzycisku; // btnClose width
+    };
+
+    TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& wymiary);
+
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* btnClose = nullptr;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    QPoint FPozycja;
+};

@@ -1,0 +1,352 @@
+#include "mainForm.h"
+
+#include "formAbout.h"
+#include "formAltairMini.h"
+#include "formAltairXp.h"
+#include "formMirachXP.h"
+#include "formUstawienia.h"
+#include "kontrolki.h"
+#include "czcionki.h"
+#include "wyniki.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTabWidget>
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+const QColor KolorNadLinkiem(0, 0, 192);
+const QColor KolorLinku(0, 0, 0);
+
+QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, const QString& tytul, const QRect& obszar)
+{
+    auto* ramka = new QGroupBox(tytul, rodzic);
+    ramka->setObjectName(QLatin1String(nazwa));
+    ramka->setGeometry(obszar);
+    UstawTlo(ramka, Qt::white);
+    return ramka;
+}
+
+TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja)
+{
+    auto* link = new TLabel(rodzic, QLatin1String(nazwa), pozycja);
+    link->setFont(platforma::Czcionka(QStringLiteral("Verdana"), 13, true));
+    link->setCursor(Qt::PointingHandCursor);
+    UstawKolorTekstu(link, KolorLinku);
+    return link;
+}
+
+}  // namespace
+
+// The client area. Only a click on its own background, the strip that no frame
+// covers, reaches it: GroupBox1 keeps every click inside itself.
+class TTloOkna : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> FKlik;
+
+protected:
+    void mousePressEvent(QMouseEvent* z) override { FWcisniety = z->button() == Qt::LeftButton; }
+    void mouseReleaseEvent(QMouseEvent* z) override
+    {
+        if (FWcisniety && z->button() == Qt::LeftButton && rect().contains(z->position().toPoint())
+            && FKlik)
+            FKlik();
+        FWcisniety = false;
+    }
+
+private:
+    bool FWcisniety = false;
+};
+
+TfrmMain::TfrmMain(QWidget* rodzic)
+    : QMainWindow(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tellaris Quorva"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/brenvik.png")));
+    setFont(platforma::Czcionka(QStringLiteral("MS Sans Serif"), 11));
+    UstawTlo(this, Qt::white);
+    UtworzMenu();
+    UtworzKontrolki();
+    PolaczZdarzenia();
+    CzytajSeparator();
+    FormResize();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::UtworzMenu()
+{
+    QMenuBar* pasek = menuBar();
+    pasek->setObjectName(QStringLiteral("MainMenu"));
+    pasek->setAccessibleName(QStringLiteral("Menu główne"));
+    auto pozycja = [this](QMenu* menu, const char* nazwa, const QString& tekst, QKeySequence skrot) {
+        QAction* a = menu->addAction(tekst);
+        a->setObjectName(QLatin1String(nazwa));
+        a->setShortcut(skrot);
+        return a;
+    };
+    auto rozwijane = [pasek](const char* nazwa, const QString& tytul) {
+        QMenu* menu = pasek->addMenu(tytul);
+        menu->setObjectName(QLatin1String(nazwa));
+        menu->menuAction()->setObjectName(QLatin1String(nazwa) + QLatin1String("Action"));
+        menu->setAccessibleName(QString(tytul).remove(QLatin1Char('&')));
+        return menu;
+    };
+
+    mnuPlik = rozwijane("mnuPlik", QStringLiteral("&Plik"));
+    mnuDrukuj = pozycja(mnuPlik, "mnuDrukuj", QStringLiteral("&Drukuj"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuDrukuj->setEnabled(false);
+    N1 = mnuPlik->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    mnuKoniec = pozycja(mnuPlik, "mnuKoniec", QStringLiteral("Ko&niec"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mnuKalkulator = rozwijane("mnuKalkulator", QStringLiteral("Kalkulator"));
+    mnuUstawienia = pozycja(mnuKalkulator, "mnuUstawienia", QStringLiteral("Ustawienia"),
+                            QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuOblicz = pozycja(mnuKalkulator, "mnuOblicz", QStringLiteral("Oblicz"), QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    mnuAntenySektorowe = rozwijane("mnuAntenySektorowe", QStringLiteral("Anteny sektorowe"));
+    mnuAltairXP = pozycja(mnuAntenySektorowe, "mnuAltairXP", QStringLiteral("Altair XP"), {});
+    mnuAltairMini = pozycja(mnuAntenySektorowe, "mnuAltairMini", QStringLiteral("Altair Mini"), {});
+    mnuMirachXP = pozycja(mnuAntenySektorowe, "mnuMirachXP", QStringLiteral("Mirach XP"), {});
+
+    // A command on the menu bar itself, without a drop-down.
+    mnuAbout = pasek->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void TfrmMain::UtworzKontrolki()
+{
+    FTlo = new TTloOkna(this);
+    FTlo->setObjectName(QStringLiteral("Klient"));
+    FTlo->setFixedSize(RozmiarKlienta);
+    UstawTlo(FTlo, Qt::white);
+    setCentralWidget(FTlo);
+
+    GroupBox1 = Ramka(FTlo, "GroupBox1", {}, {0, -5, 561, 457});
+    GroupBox1->setAttribute(Qt::WA_NoMousePropagation);
+
+    imgLogo = new TImage(GroupBox1, QStringLiteral("imgLogo"), {25, 40, 497, 345},
+                         QPixmap(QStringLiteral(":/assets/splash.jpg")));
+    imgOpcje = new TImage(GroupBox1, QStringLiteral("imgOpcje"), {48, 376, 49, 49},
+                          QPixmap(QStringLiteral(":/assets/ustawienia.bmp")));
+    imgOpcje->setCursor(Qt::PointingHandCursor);
+    imgOpcje->setAccessibleName(QStringLiteral("Ustawienia"));
+    lblOpcje = Link(GroupBox1, "lblOpcje", {96, 392});
+    imgOblicz = new TImage(GroupBox1, QStringLiteral("imgOblicz"), {256, 376, 49, 49},
+                           QPixmap(QStringLiteral(":/assets/oblicz.bmp")));
+    imgOblicz->setAccessibleName(QStringLiteral("Oblicz"));
+    lblOblicz = Link(GroupBox1, "lblOblicz", {304, 392});
+
+    GroupBox2 = Ramka(GroupBox1, "GroupBox2", QStringLiteral("Ustawienie anteny"), {8, 16, 268, 129});
+    Label1 = new TLabel(GroupBox2, QStringLiteral("Label1"), {8, 32}, QStringLiteral("Wysokość montażu:"));
+    Label2 = new TLabel(GroupBox2, QStringLiteral("Label2"), {8, 56}, QStringLiteral("Kąt pochylenia:"));
+    Label3 = new TLabel(GroupBox2, QStringLiteral("Label3"), {8, 80}, QStringLiteral("Kąt promieniowania w pionie"));
+    lblWysokosc = new TLabel(GroupBox2, QStringLiteral("lblWysokosc"), {184, 32}, QStringLiteral("0 m"));
+    lblPochylenie = new TLabel(GroupBox2, QStringLiteral("lblPochylenie"), {184, 56}, QStringLiteral("0 stopni"));
+    lblKatPionowy = new TLabel(GroupBox2, QStringLiteral("lblKatPionowy"), {184, 80}, QStringLiteral("0 stopni"));
+
+    GroupBox3 = Ramka(GroupBox1, "GroupBox3", QStringLiteral("Obszar pokrycia"), {280, 16, 273, 129});
+    Label4 = new TLabel(GroupBox3, QStringLiteral("Label4"), {48, 32}, QStringLiteral("Wiązka wewnętrzna"));
+    Label5 = new TLabel(GroupBox3, QStringLiteral("Label5"), {48, 56}, QStringLiteral("Wiązka centralna"));
+    Label6 = new TLabel(GroupBox3, QStringLiteral("Label6"), {48, 80}, QStringLiteral("Wiązka zewnętrzna"));
+    lblWewnetrzna = new TLabel(GroupBox3, QStringLiteral("lblWewnetrzna"), {192, 32}, QStringLiteral("0 m"));
+    lblCentralna = new TLabel(GroupBox3, QStringLiteral("lblCentralna"), {192, 56}, QStringLiteral("0 m"));
+    lblZewnetrzna = new TLabel(GroupBox3, QStringLiteral("lblZewnetrzna"), {192, 80}, QStringLiteral("0 m"));
+
+    GroupBox4 = Ramka(GroupBox1, "GroupBox4", {}, {8, 144, 545, 305});
+    UtworzWidokWynikow(GroupBox4);
+
+    // Frames lie above the labels and pictures of the same parent, in their order.
+    for (QGroupBox* ramka : {GroupBox2, GroupBox3, GroupBox4}) {
+        ramka->raise();
+        ramka->hide();
+    }
+}
+
+void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
+{
+    Image3 = new TImage(rodzic, QStringLiteral("Image3"), {40, 16, 473, 265},
+                        QPixmap(QStringLiteral(":/assets/diagram.bmp")));
+    auto etykieta = [rodzic](const char* nazwa, QPoint pozycja, bool bialeTlo) {
+        auto* e = new TLabel(rodzic, QLatin1String(nazwa), pozycja, QLatin1String(nazwa));
+        if (bialeTlo)
+            UstawTlo(e, Qt::white);
+        return e;
+    };
+    Label7 = etykieta("Label7", {160, 48}, false);
+    Label8 = etykieta("Label8", {168, 96}, false);
+    Label9 = etykieta("Label9", {120, 188}, false);
+    Label10 = etykieta("Label10", {160, 219}, true);
+    Label11 = etykieta("Label11", {224, 251}, true);
+    Label12 = etykieta("Label12", {8, 96}, true);
+}
+
+void TfrmMain::PolaczZdarzenia()
+{
+    connect(mnuOblicz, &QAction::triggered, this, &TfrmMain::mnuObliczClick);
+    connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);          // lblObliczClick
+    connect(imgOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
+    connect(mnuUstawienia, &QAction::triggered, this, &TfrmMain::mnuUstawieniaClick);
+    connect(imgOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);       // imgOpcjeClick
+    connect(lblOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);       // lblOpcjeClick
+    connect(mnuAltairXP, &QAction::triggered, this, [this] { PokazKarte(frmAltairXP); });
+    connect(mnuAltairMini, &QAction::triggered, this, [this] { PokazKarte(frmAltairMini); });
+    connect(mnuMirachXP, &QAction::triggered, this, [this] { PokazKarte(frmMirachXP); });
+    connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
+    connect(mnuDrukuj, &QAction::triggered, this, &TfrmMain::mnuDrukujClick);
+    connect(mnuKoniec, &QAction::triggered, this, &TfrmMain::mnuKoniecClick);
+    for (TLabel* link : {lblOpcje, lblOblicz}) {
+        connect(link, &TLabel::mouseEntered, link, [link] { UstawKolorTekstu(link, KolorNadLinkiem); });
+        connect(link, &TLabel::mouseLeft, link, [link] { UstawKolorTekstu(link, KolorLinku); });
+    }
+    FTlo->FKlik = [this] { FormClick(); };
+}
+
+bool TfrmMain::event(QEvent* zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(zdarzenie);
+}
+
+void TfrmMain::changeEvent(QEvent* zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::LocaleChange)
+        CzytajSeparator();
+    QMainWindow::changeEvent(zdarzenie);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* zdarzenie)
+{
+    QMainWindow::resizeEvent(zdarzenie);
+    FormResize();
+}
+
+void TfrmMain::showEvent(QShowEvent* zdarzenie)
+{
+    QMainWindow::showEvent(zdarzenie);
+    if (!FWysrodkowane) {
+        FWysrodkowane = true;
+        if (const QScreen* ekran = screen()) {
+            QRect obszar = frameGeometry();
+            obszar.moveCenter(ekran->availableGeometry().center());
+            move(obszar.topLeft());
+        }
+    }
+}
+
+void TfrmMain::CzytajSeparator()
+{
+    const QString separator = QLocale().decimalPoint();
+    FSeparator = separator.isEmpty() ? std::string(".") : separator.toStdString();
+}
+
+// The first activation makes the run's one calculator and names the two links.
+void TfrmMain::FormActivate()
+{
+    if (FKalkulator)
+        return;
+    FKalkulator = std::make_unique<TKalkulator>();
+    lblOpcje->UstawTekst(QStringLiteral("Ustawienia"));
+    lblOblicz->UstawTekst(QStringLiteral("Oblicz"));
+}
+
+TKalkulator& TfrmMain::Kalkulator()
+{
+    FormActivate();
+    return *FKalkulator;
+}
+
+void TfrmMain::FormClick()
+{
+    PrzelaczWidok(false);
+}
+
+// The client area keeps its design size: the window cannot be resized.
+void TfrmMain::FormResize()
+{
+    const QSize rozmiar(RozmiarKlienta.width(), RozmiarKlienta.height() + menuBar()->sizeHint().height());
+    if (minimumSize() != rozmiar || maximumSize() != rozmiar)
+        setFixedSize(rozmiar);
+}
+
+void TfrmMain::PrzelaczWidok(bool wyniki)
+{
+    imgLogo->setVisible(!wyniki);
+    GroupBox2->setVisible(wyniki);
+    GroupBox3->setVisible(wyniki);
+    GroupBox4->setVisible(wyniki);
+}
+
+void TfrmMain::PokazWyniki()
+{
+    // All texts are worked out first, so a failure leaves every label as it was.
+    const TTekstyWynikow t = TekstyWynikow(Kalkulator(), FSeparator);
+    lblWysokosc->UstawTekst(QString::fromStdString(t.Wysokosc));
+    lblPochylenie->UstawTekst(QString::fromStdString(t.Pochylenie));
+    lblKatPionowy->UstawTekst(QString::fromStdString(t.KatPionowy));
+    lblWewnetrzna->UstawTekst(QString::fromStdString(t.Wewnetrzna));
+    lblCentralna->UstawTekst(QString::fromStdString(t.Centralna));
+    lblZewnetrzna->UstawTekst(QString::fromStdString(t.Zewnetrzna));
+    Label7->UstawTekst(lblPochylenie->text());
+    Label8->UstawTekst(lblKatPionowy->text());
+    Label9->UstawTekst(lblWewnetrzna->text());
+    Label10->UstawTekst(lblCentralna->text());
+    Label11->UstawTekst(lblZewnetrzna->text());
+    Label12->UstawTekst(lblWysokosc->text());
+}
+
+void TfrmMain::mnuObliczClick()
+{
+    if (!FUstawieniaOK)
+        return;
+    PrzelaczWidok(true);
+    PokazWyniki();
+    mnuDrukuj->setEnabled(true);
+}
+
+void TfrmMain::mnuUstawieniaClick()
+{
+    Kalkulator();
+    frmUstawienia->exec();
+}
+
+void TfrmMain::PokazKarte(TKartaAnteny* karta)
+{
+    karta->PageControl1->setCurrentIndex(0);
+    karta->exec();
+}
+
+void TfrmMain::mnuAboutClick()
+{
+    PrzelaczWidok(false);
+    mnuDrukuj->setEnabled(false);
+    frmAbout->lblCopyright->UstawTekst(QStringLiteral(BRENVIK_COPYRIGHT));
+    frmAbout->lblTytul01->UstawTekst(QStringLiteral("Tellaris"));
+    frmAbout->lblTytul02->UstawTekst(QStringLiteral("Quorva"));
+    frmAbout->lblVersion->UstawTekst(QStringLiteral("version 1.0"));
+    frmAbout->lblUrl->UstawTekst(QStringLiteral(BRENVIK_URL));
+    frmAbout->exec();
+}
+
+void TfrmMain::mnuDrukujClick()
+{
+    // Printing the window comes with the print dialog; until then the entry only
+    // follows its enabled state.
+}
+
+void TfrmMain::mnuKoniecClick()
+{
+    close();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "clsKalkulator.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class TImage;
+class TLabel;
+
+// The main window: menu, the two links, the splash view and the result view.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* rodzic = nullptr);
+    ~TfrmMain() override;
+
+    // Settings accepted at least once; the settings dialog raises it.
+    bool FUstawieniaOK = false;
+    // The one calculator of the run, made at the window's first activation.
+    std::unique_ptr<TKalkulator> FKalkulator;
+
+    // The calculator, making it first if no activation has happened yet (a window
+    // can be clicked on a desktop without a window manager that never activates it).
+    TKalkulator& Kalkulator();
+
+    void PokazWyniki();
+    void PrzelaczWidok(bool wyniki);
+
+    // The decimal separator numbers are shown with, UTF-8.
+    const std::string& Separator() const { return FSeparator; }
+
+    // The client area's design size, below the menu bar.
+    static constexpr QSize RozmiarKlienta{562, 450};
+
+protected:
+    bool event(QEvent* zdarzenie) override;
+    void changeEvent(QEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    void UtworzMenu();
+    void UtworzKontrolki();
+    void UtworzWidokWynikow(QWidget* rodzic);
+    void PolaczZdarzenia();
+    void CzytajSeparator();
+
+    void FormActivate();
+    void FormClick();
+    void FormResize();
+    void mnuObliczClick();
+    void mnuUstawieniaClick();
+    void mnuAboutClick();
+    void mnuDrukujClick();
+    void mnuKoniecClick();
+    void PokazKarte(class TKartaAnteny* karta);
+
+    std::string FSeparator = ".";
+    bool FWysrodkowane = false;
+
+    class TTloOkna* FTlo = nullptr;   // the client area; a click on its own background
+                                       // returns to the splash view
+public:
+    // Controls, named as the windows' designer named them.
+    QMenu* mnuPlik = nullptr;
+    QAction* mnuDrukuj = nullptr;
+    QAction* N1 = nullptr;
+    QAction* mnuKoniec = nullptr;
+    QMenu* mnuKalkulator = nullptr;
+    QAction* mnuUstawienia = nullptr;
+    QAction* mnuOblicz = nullptr;
+    QMenu* mnuAntenySektorowe = nullptr;
+    QAction* mnuAltairXP = nullptr;
+    QAction* mnuAltairMini = nullptr;
+    QAction* mnuMirachXP = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    QGroupBox* GroupBox1 = nullptr;
+    TImage* imgLogo = nullptr;
+    TImage* imgOpcje = nullptr;
+    TLabel* lblOpcje = nullptr;
+    TImage* imgOblicz = nullptr;
+    TLabel* lblOblicz = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* lblWysokosc = nullptr;
+    TLabel* lblPochylenie = nullptr;
+    TLabel* lblKatPionowy = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* lblWewnetrzna = nullptr;
+    TLabel* lblCentralna = nullptr;
+    TLabel* lblZewnetrzna = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    TImage* Image3 = nullptr;
+    TLabel* Label7 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label10 = nullptr;
+    TLabel* Label11 = nullptr;
+    TLabel* Label12 = nullptr;
+};
+
+extern TfrmMain* frmMain;
