@@ -1,6 +1,7 @@
 #include "kontrolki.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QString& tekst)
     : QLabel(rodzic)
@@ -67,4 +68,31 @@ void UstawTlo(QWidget* kontrolka, const QColor& kolor)
     paleta.setColor(QPalette::Window, kolor);
     kontrolka->setPalette(paleta);
     kontrolka->setAutoFillBackground(true);
+}
+
+TGroupBox::TGroupBox(QWidget* rodzic, const QString& nazwa, const QString& tytul, const QRect& obszar,
+                     const QColor& tlo)
+    : QGroupBox(tytul, rodzic)
+{
+    setObjectName(nazwa);
+    setGeometry(obszar);
+    UstawTlo(this, tlo);
+}
+
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics miara(font());
+    const int gora = miara.height() / 2 - 1;
+    const QRect ramka(0, gora, width(), height() - gora);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(ramka.adjusted(0, 0, -2, -2));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(ramka.adjusted(1, 1, -1, -1));
+    if (!title().isEmpty()) {
+        const QRect napis(8, 0, miara.horizontalAdvance(title()) + 4, miara.height());
+        p.fillRect(napis, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(napis, Qt::AlignCenter, title());
+    }
 }

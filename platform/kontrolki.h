@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 
@@ -35,6 +36,18 @@ class TImage : public TLabel {
     Q_OBJECT
 public:
     TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QPixmap& obraz);
+};
+
+// A frame with an optional caption set into its top line, drawn as an etched line
+// the same on every platform, inside a background of the frame's own colour.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    TGroupBox(QWidget* rodzic, const QString& nazwa, const QString& tytul, const QRect& obszar,
+              const QColor& tlo = Qt::white);
+
+protected:
+    void paintEvent(QPaintEvent* zdarzenie) override;
 };
 
 // Colour of a label's text.

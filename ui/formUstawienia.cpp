@@ -49,10 +49,7 @@ TfrmUstawienia::TfrmUstawienia(QWidget* rodzic)
 
 void TfrmUstawienia::UtworzKontrolki()
 {
-    GroupBox2 = new QGroupBox(this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(0, -8, 435, 317);
-    UstawTlo(GroupBox2, Qt::white);
+    GroupBox2 = new TGroupBox(this, QStringLiteral("GroupBox2"), {}, {0, -8, 435, 317});
 
     auto pole = [this](const char* nazwa, const QRect& obszar) {
         auto* p = new TMaskEdit(GroupBox2);

@@ -27,11 +27,7 @@ const QColor KolorLinku(0, 0, 0);
 
 QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, const QString& tytul, const QRect& obszar)
 {
-    auto* ramka = new QGroupBox(tytul, rodzic);
-    ramka->setObjectName(QLatin1String(nazwa));
-    ramka->setGeometry(obszar);
-    UstawTlo(ramka, Qt::white);
-    return ramka;
+    return new TGroupBox(rodzic, QLatin1String(nazwa), tytul, obszar);
 }
 
 TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja)
