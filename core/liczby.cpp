@@ -15,12 +15,25 @@ struct Cyfry {
     int wykladnik = 0;
 };
 
+// Digits of |wartosc| in "%.*e" form, `poPrzecinku` digits after the first.
+void Rozwiniecie(char* bufor, std::size_t rozmiar, double wartosc, int poPrzecinku)
+{
+    std::snprintf(bufor, rozmiar, "%.*e", poPrzecinku, std::fabs(wartosc));
+}
+
 Cyfry ZaokraglijDo15(double wartosc)
 {
-    // A double has at most 767 significant decimal digits, so 780 after the point
-    // is its exact expansion: the 16th digit decides the rounding, nothing before it.
+    // Forty-one correctly rounded digits decide the 16th, except where rounding them
+    // may have carried a 4 followed by nines up into a 5 followed by zeros; only
+    // then is the exact expansion needed (a double has at most 767 significant
+    // digits, so 780 after the point is exact).
     char bufor[800];
-    std::snprintf(bufor, sizeof bufor, "%.780e", std::fabs(wartosc));
+    Rozwiniecie(bufor, sizeof bufor, wartosc, 40);
+    bool niepewne = bufor[2 + CyfryZnaczace - 1] == '5';
+    for (int i = 2 + CyfryZnaczace; niepewne && i < 2 + 40; ++i)
+        niepewne = bufor[i] == '0';
+    if (niepewne)
+        Rozwiniecie(bufor, sizeof bufor, wartosc, 780);
     const char* e = bufor;
     while (*e != 'e')
         ++e;

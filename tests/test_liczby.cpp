@@ -37,6 +37,10 @@ private slots:
         QTest::newRow("carry 9.999999999999998") << 9.999999999999998 << kropka << "10";
         QTest::newRow("carry 199.99999999999997") << 199.99999999999997 << kropka << "200";
         QTest::newRow("16th digit 4 stays") << 1.0000000000000004 << kropka << "1";
+        // exactly 5 in the 16th digit with nothing after it rounds up
+        QTest::newRow("exact half at the 16th digit") << 100000000000000.5 << kropka << "100000000000001";
+        QTest::newRow("exact half carries to 1E15") << 999999999999999.5 << kropka << "1E15";
+        QTest::newRow("17 exact digits, 16th a 2") << 100000000000000.25 << kropka << "100000000000000";
         QTest::newRow("16 nines to 1E15") << 999999999999999.9 << kropka << "1E15";
         QTest::newRow("just below 1E15") << 999999999999999.0 << kropka << "999999999999999";
         QTest::newRow("1E15") << 1e15 << kropka << "1E15";
