@@ -3,12 +3,16 @@
 #include "mainForm.h"
 #include "okna.h"
 
+#include <QIcon>
+
 int main(int argc, char* argv[])
 {
     platforma::TAplikacja aplikacja(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(QStringLiteral("Brenvik"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/brenvik.png")));
+    QIcon ikona(QStringLiteral(":/assets/brenvik.ico"));   // 16 x 16 and 32 x 32
+    ikona.addFile(QStringLiteral(":/assets/brenvik.png"));
+    QApplication::setWindowIcon(ikona);
     platforma::ZastapBrakujaceCzcionki();
     UtworzOkna();
     frmMain->show();

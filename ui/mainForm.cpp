@@ -30,11 +30,12 @@ QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, const QString& tytul, const
     return new TGroupBox(rodzic, QLatin1String(nazwa), tytul, obszar);
 }
 
-TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja)
+TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja, const QString& tekst)
 {
     auto* link = new TLabel(rodzic, QLatin1String(nazwa), pozycja);
     link->setFont(platforma::Czcionka(QStringLiteral("Verdana"), 13, true));
     link->setCursor(Qt::PointingHandCursor);
+    link->setAccessibleName(tekst);   // named before its text appears at the first activation
     UstawKolorTekstu(link, KolorLinku);
     return link;
 }
@@ -68,7 +69,6 @@ TfrmMain::TfrmMain(QWidget* rodzic)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tellaris Quorva"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/brenvik.png")));
     setFont(platforma::Czcionka(QStringLiteral("MS Sans Serif"), 11));
     UstawTlo(this, Qt::white);
     UtworzMenu();
@@ -138,11 +138,11 @@ void TfrmMain::UtworzKontrolki()
                           QPixmap(QStringLiteral(":/assets/ustawienia.bmp")));
     imgOpcje->setCursor(Qt::PointingHandCursor);
     imgOpcje->setAccessibleName(QStringLiteral("Ustawienia"));
-    lblOpcje = Link(GroupBox1, "lblOpcje", {96, 392});
+    lblOpcje = Link(GroupBox1, "lblOpcje", {96, 392}, QStringLiteral("Ustawienia"));
     imgOblicz = new TImage(GroupBox1, QStringLiteral("imgOblicz"), {256, 376, 49, 49},
                            QPixmap(QStringLiteral(":/assets/oblicz.bmp")));
     imgOblicz->setAccessibleName(QStringLiteral("Oblicz"));
-    lblOblicz = Link(GroupBox1, "lblOblicz", {304, 392});
+    lblOblicz = Link(GroupBox1, "lblOblicz", {304, 392}, QStringLiteral("Oblicz"));
 
     GroupBox2 = Ramka(GroupBox1, "GroupBox2", QStringLiteral("Ustawienie anteny"), {8, 16, 268, 129});
     Label1 = new TLabel(GroupBox2, QStringLiteral("Label1"), {8, 32}, QStringLiteral("Wysokość montażu:"));
