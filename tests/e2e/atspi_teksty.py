@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""Reads a running program's window texts from the accessibility bus.
+
+    atspi_teksty.py --pid PID [--okno TYTUL] [--pola | --okna]
+
+Prints the names of the labels that are showing, one a line, in tree order.
+--okno keeps to the top-level window of that title; --pola prints the entry
+fields instead, as "name<TAB>text", with a trailing "<TAB>*" on the focused one;
+--okna prints the titles of the showing top-level windows.
+
+Exits 2 while the program is not (yet) on the bus, 3 when the window asked for
+is not showing, so a caller can poll.
+"""
+import argparse
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+ETYKIETY = {Atspi.Role.LABEL, Atspi.Role.STATIC}
+POLA = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT}
+OKNA = {Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW, Atspi.Role.ALERT,
+        Atspi.Role.FILLER}
+
+
+def widoczny(obiekt):
+    stan = obiekt.get_state_set()
+    return stan.contains(Atspi.StateType.SHOWING) and stan.contains(Atspi.StateType.VISIBLE)
+
+
+def aplikacja(pid):
+    pulpit = Atspi.get_desktop(0)
+    for i in range(pulpit.get_child_count()):
+        app = pulpit.get_child_at_index(i)
+        if app is None:
+            continue
+        try:
+            if app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            # An application that left the bus while we walked the desktop.
+            continue
+    return None
+
+
+def dzieci(obiekt):
+    try:
+        n = obiekt.get_child_count()
+    except GLib.Error:
+        return
+    for i in range(n):
+        try:
+            d = obiekt.get_child_at_index(i)
+        except GLib.Error:
+            continue
+        if d is not None:
+            yield d
+
+
+def przejdz(obiekt, wynik, tryb):
+    """Depth first; a hidden container hides everything inside it."""
+    try:
+        if not widoczny(obiekt):
+            return
+        rola = obiekt.get_role()
+        if tryb == "etykiety" and rola in ETYKIETY:
+            wynik.append(obiekt.get_name())
+        elif tryb == "pola" and rola in POLA:
+            tekst = Atspi.Text.get_text(obiekt, 0, Atspi.Text.get_character_count(obiekt))
+            fokus = obiekt.get_state_set().contains(Atspi.StateType.FOCUSED)
+            wynik.append(obiekt.get_name() + "\t" + tekst + ("\t*" if fokus else ""))
+    except GLib.Error:
+        # The object went away under us (a window closing); skip it.
+        return
+    for d in dzieci(obiekt):
+        przejdz(d, wynik, tryb)
+
+
+def main():
+    arg = argparse.ArgumentParser()
+    arg.add_argument("--pid", type=int, required=True)
+    arg.add_argument("--okno", help="title of one top-level window")
+    tryb = arg.add_mutually_exclusive_group()
+    tryb.add_argument("--pola", action="store_true")
+    tryb.add_argument("--okna", action="store_true")
+    a = arg.parse_args()
+
+    app = aplikacja(a.pid)
+    if app is None:
+        print(f"atspi: no application with process id {a.pid} on the accessibility bus",
+              file=sys.stderr)
+        return 2
+
+    okna = [o for o in dzieci(app) if o.get_role() in OKNA and widoczny(o)]
+    if a.okna:
+        for o in okna:
+            print(o.get_name())
+        return 0
+    if a.okno is not None:
+        okna = [o for o in okna if o.get_name() == a.okno]
+        if not okna:
+            print(f"atspi: no showing window titled {a.okno!r}", file=sys.stderr)
+            return 3
+
+    wynik = []
+    for o in okna:
+        przejdz(o, wynik, "pola" if a.pola else "etykiety")
+    for w in wynik:
+        print(w)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

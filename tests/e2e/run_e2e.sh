@@ -1,0 +1,406 @@
+#!/usr/bin/env bash
+# End-to-end test of the real program: a private X server, window manager and
+# session bus, real X key input, and the window texts read from outside the
+# process over the accessibility bus.
+#
+#     tests/e2e/run_e2e.sh path/to/brenvik
+#
+# Screenshots and logs go to $E2E_ARTEFAKTY, else e2e-artefakty/ in the CTest
+# build folder, else a new folder in /tmp that is kept only after a failure; the
+# path is printed either way.
+set -uo pipefail
+
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+  echo "usage: $0 PATH-TO-BRENVIK (an executable file)" >&2
+  exit 2
+fi
+PROGRAM=$(realpath "$1")
+TUTAJ=$(cd "$(dirname "$0")" && pwd)
+# Debian's own interpreter: it has the gi bindings, a pyenv one on PATH may not.
+PYTHON=/usr/bin/python3
+POMOCNIK=$TUTAJ/atspi_teksty.py
+
+OKNO_GLOWNE="Tellaris Quorva"
+OKNO_USTAWIEN="Ustawienie anteny"
+OKNO_BLEDU="Błąd wprowadzania danych"
+POLE_H="Wysokość umieszczenia: (H)"
+POLE_P="Pochylenie (P)"
+POLE_S="Kąt promieniowania w pionie (S)"
+
+# --- helpers -----------------------------------------------------------------
+
+BLAD=""
+blad() { BLAD="$*"; return 1; }
+
+# czekaj SECONDS COMMAND...: polls COMMAND until it succeeds.
+czekaj() {
+  local koniec=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS >= koniec)) && return 1
+    sleep 0.2
+  done
+}
+
+w_tle() { env "$ZNACZNIK" "$@" & }
+
+zrzut() {
+  import -display "$DISPLAY" -window root "$ARTEFAKTY/$1.png" 2>>"$ARTEFAKTY/import.log" ||
+    echo "e2e: screenshot $1 failed" >&2
+}
+
+okno_widoczne() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+okno_zamkniete() { ! okno_widoczne "$1"; }
+aktywne_okno() { xdotool getactivewindow getwindowname 2>/dev/null; }
+okno_aktywne() { [ "$(aktywne_okno)" = "$1" ]; }
+
+# Our own child stays a zombie until waited for, so kill -0 would still find it.
+program_zakonczony() {
+  local stat
+  stat=$(cat "/proc/$APP_PID/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  [ "${stat:0:1}" = Z ]
+}
+program_dziala() { [ -n "$APP_PID" ] && ! program_zakonczony; }
+
+# Every process started here, and whatever those start in turn (the bus daemon
+# activates the accessibility services, which detach), carries this variable;
+# clean-up ends exactly those.
+ZNACZNIK="BRENVIK_E2E_RUN=$$-$RANDOM$RANDOM"
+X_PID="" BUS_PID="" WM_PID="" APP_PID="" ROBOCZY="" ARTEFAKTY_TYMCZASOWE=""
+
+nasze_procesy() {
+  local p
+  for p in /proc/[0-9]*; do
+    p=${p#/proc/}
+    [ "$p" = "$$" ] && continue
+    if grep -qzxF -- "$ZNACZNIK" "/proc/$p/environ" 2>/dev/null; then
+      echo "$p"
+    fi
+  done
+}
+
+sprzatnij() {
+  local rc=$? p i zostaly
+  # A second signal must not cut the clean-up short.
+  trap '' INT TERM
+  trap - EXIT
+  # The program first, so it does not lose its X server and bus while still
+  # running; then the window manager, the bus and the X server.
+  if program_dziala; then
+    kill -TERM "$APP_PID" 2>/dev/null
+    czekaj 3 program_zakonczony
+  fi
+  for p in $WM_PID $BUS_PID $X_PID; do
+    kill -TERM "$p" 2>/dev/null
+  done
+  for ((i = 0; i < 50; i++)); do
+    zostaly=$(nasze_procesy)
+    [ -z "$zostaly" ] && break
+    ((i == 10)) && kill -TERM $zostaly 2>/dev/null
+    sleep 0.1
+  done
+  zostaly=$(nasze_procesy)
+  if [ -n "$zostaly" ]; then
+    echo "e2e: killing leftover processes: $zostaly" >&2
+    kill -KILL $zostaly 2>/dev/null
+  fi
+  wait 2>/dev/null
+  [ -n "$ROBOCZY" ] && rm -rf "$ROBOCZY"
+  # A folder of our own in /tmp is only worth keeping when something failed.
+  if [ -n "$ARTEFAKTY_TYMCZASOWE" ]; then
+    if ((rc == 0)); then rm -rf "$ARTEFAKTY"; else echo "e2e: screenshots and logs kept in $ARTEFAKTY"; fi
+  fi
+  exit "$rc"
+}
+trap sprzatnij EXIT
+trap 'echo "e2e: interrupted" >&2; exit 130' INT
+trap 'echo "e2e: terminated" >&2; exit 143' TERM
+
+ROBOCZY=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-e2e.XXXXXX")
+if [ -n "${E2E_ARTEFAKTY:-}" ]; then
+  ARTEFAKTY=$E2E_ARTEFAKTY
+elif [ -f CTestTestfile.cmake ]; then
+  ARTEFAKTY=$PWD/e2e-artefakty
+else
+  ARTEFAKTY=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-e2e-artefakty.XXXXXX")
+  ARTEFAKTY_TYMCZASOWE=1
+fi
+mkdir -p "$ARTEFAKTY" || exit 1
+# Only what an earlier run left, so an old failure's screenshot cannot mislead.
+rm -f "$ARTEFAKTY"/[0-9]-*.png "$ARTEFAKTY"/[0-9]-*.txt "$ARTEFAKTY"/blad-*.png \
+  "$ARTEFAKTY"/{brenvik,atspi,openbox,dbus,xvfb,import}.log
+echo "e2e: screenshots and logs in $ARTEFAKTY"
+
+# atspi ARGS...: the helper's output for the running program.
+atspi() { timeout 20 "$PYTHON" "$POMOCNIK" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; }
+
+# teksty FILE [ARGS...]: showing label texts into FILE, sorted; fails while the
+# program or the window asked for is not on the bus.
+teksty() {
+  local plik=$1
+  shift
+  atspi "$@" >"$plik.tmp" && LC_ALL=C sort "$plik.tmp" >"$plik"
+}
+
+ile() { grep -cxF -- "$1" "$2"; }
+
+ma_tekst() { teksty "$ROBOCZY/t" --okno "$1" && [ "$(ile "$2" "$ROBOCZY/t")" -ge 1 ]; }
+
+# The digits in the named entry field of the settings dialog.
+cyfry_pola() {
+  atspi --okno "$OKNO_USTAWIEN" --pola | awk -F'\t' -v n="$1" '$1 == n { gsub(/[^0-9]/, "", $2); print $2 }'
+}
+pole_ma() { [ "$(cyfry_pola "$1")" = "$2" ]; }
+pole_z_fokusem() {
+  atspi --okno "$OKNO_USTAWIEN" --pola | awk -F'\t' -v n="$1" '$1 == n && $3 == "*" { f = 1 } END { exit !f }'
+}
+
+okna_programu() { atspi --okna | LC_ALL=C sort; }
+okna_sa() { [ "$(okna_programu)" = "$(printf '%s\n' "$@" | LC_ALL=C sort)" ]; }
+
+# klawisze WINDOW KEYS...: sends the keys once WINDOW has the focus.
+klawisze() {
+  local okno=$1
+  shift
+  czekaj 10 okno_aktywne "$okno" || blad "expected \"$okno\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
+  xdotool key --delay 60 "$@"
+}
+pisz() {
+  czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
+  xdotool type --delay 60 "$2"
+}
+
+otworz_ustawienia() {
+  klawisze "$OKNO_GLOWNE" ctrl+o || return 1
+  czekaj 10 okno_widoczne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open \"$OKNO_USTAWIEN\"" || return 1
+  czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "\"$OKNO_USTAWIEN\" is showing but never became active" || return 1
+}
+
+zamknij_ustawienia_i_wroc() {
+  czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "\"$OKNO_USTAWIEN\" did not close" || return 1
+  czekaj 10 okno_aktywne "$OKNO_GLOWNE" ||
+    blad "after the dialog closed \"$(aktywne_okno)\" is active, not the main window" || return 1
+}
+
+# roznica A B: fails, showing the difference, when the two text lists differ.
+roznica() {
+  diff -u --label before --label after "$1" "$2" >"$ROBOCZY/diff" && return 0
+  blad "the texts changed:"$'\n'"$(cat "$ROBOCZY/diff")"
+}
+
+# --- environment -------------------------------------------------------------
+
+srodowisko() {
+  mkdir -m 700 "$ROBOCZY/run" "$ROBOCZY/config" "$ROBOCZY/cache" "$ROBOCZY/data"
+  export XDG_RUNTIME_DIR=$ROBOCZY/run XDG_CONFIG_HOME=$ROBOCZY/config
+  export XDG_CACHE_HOME=$ROBOCZY/cache XDG_DATA_HOME=$ROBOCZY/data
+  # The bus finds the accessibility services' activation files here.
+  export XDG_DATA_DIRS=/usr/local/share:/usr/share
+  unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+  local plik_ekranu=$ROBOCZY/display
+  # -noreset: otherwise the server resets whenever its last client leaves, and
+  # a client connecting meanwhile is turned away.
+  w_tle Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$plik_ekranu" >"$ARTEFAKTY/xvfb.log" 2>&1
+  X_PID=$!
+  czekaj 20 test -s "$plik_ekranu" || blad "Xvfb did not report a display (see xvfb.log)" || return 1
+  export DISPLAY=":$(head -n1 "$plik_ekranu")"
+  czekaj 10 xdpyinfo >/dev/null 2>&1 || blad "X server $DISPLAY does not answer" || return 1
+
+  local plik_szyny=$ROBOCZY/bus
+  w_tle dbus-daemon --session --nofork --print-address=4 4>"$plik_szyny" >"$ARTEFAKTY/dbus.log" 2>&1
+  BUS_PID=$!
+  czekaj 20 test -s "$plik_szyny" || blad "the session bus did not start (see dbus.log)" || return 1
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$plik_szyny")
+  export DBUS_SESSION_BUS_ADDRESS
+  # Activates the accessibility bus now, so a broken one shows up here.
+  timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >"$ROBOCZY/a11y" 2>&1 || blad "the accessibility bus (org.a11y.Bus) did not start: $(cat "$ROBOCZY/a11y")" || return 1
+
+  w_tle openbox --sm-disable >"$ARTEFAKTY/openbox.log" 2>&1
+  WM_PID=$!
+  czekaj 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    blad "openbox did not take over the screen (see openbox.log)" || return 1
+
+  (cd "$ROBOCZY" && exec env "$ZNACZNIK" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+    "$PROGRAM" >"$ARTEFAKTY/brenvik.log" 2>&1) &
+  APP_PID=$!
+}
+
+# --- scenarios ---------------------------------------------------------------
+
+zmapowane_lub_koniec() { okno_widoczne "$1" || program_zakonczony; }
+
+start() {
+  czekaj 30 zmapowane_lub_koniec "$OKNO_GLOWNE" && ! program_zakonczony ||
+    blad "the window \"$OKNO_GLOWNE\" never mapped$(program_zakonczony && echo ': the program ended')" || return 1
+  czekaj 10 okno_aktywne "$OKNO_GLOWNE" ||
+    blad "\"$OKNO_GLOWNE\" mapped but never became active (active: \"$(aktywne_okno)\")" || return 1
+  # The links get their texts on the first activation.
+  czekaj 30 ma_tekst "$OKNO_GLOWNE" "Oblicz" || blad "no showing \"Oblicz\" link through AT-SPI" || return 1
+  zrzut 1-start
+  teksty "$ROBOCZY/start" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
+  cp "$ROBOCZY/start" "$ARTEFAKTY/1-start.txt"
+  [ "$(ile "Ustawienia" "$ROBOCZY/start")" -eq 1 ] || blad "the \"Ustawienia\" link is not showing" || return 1
+  local t
+  for t in "0 m" "0 stopni" "130 m" "Wysokość montażu:" "Wiązka zewnętrzna"; do
+    [ "$(ile "$t" "$ROBOCZY/start")" -eq 0 ] || blad "the splash view shows the result text \"$t\"" || return 1
+  done
+  okna_sa "$OKNO_GLOWNE" || blad "expected only the main window, the program shows: $(okna_programu | paste -sd,)"
+}
+
+oblicz_bez_ustawien() {
+  teksty "$ROBOCZY/przed" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+l || return 1
+  # Keys are handled in order: once the dialog opened by the next one shows,
+  # Ctrl+L has had its effect, if any.
+  otworz_ustawienia || return 1
+  teksty "$ROBOCZY/po" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
+  zrzut 2-oblicz-bez-ustawien
+  roznica "$ROBOCZY/przed" "$ROBOCZY/po" || return 1
+  okna_sa "$OKNO_GLOWNE" "$OKNO_USTAWIEN" ||
+    blad "Ctrl+L opened a window: the program shows $(okna_programu | paste -sd,)" || return 1
+  # The focus is still on OK here, so Escape cancels the dialog.
+  klawisze "$OKNO_USTAWIEN" Escape || return 1
+  zamknij_ustawienia_i_wroc
+}
+
+jedno_obliczenie() {
+  otworz_ustawienia || return 1
+  klawisze "$OKNO_USTAWIEN" Tab Tab || return 1
+  pisz "$OKNO_USTAWIEN" 30 || return 1
+  klawisze "$OKNO_USTAWIEN" Tab || return 1
+  pisz "$OKNO_USTAWIEN" 10 || return 1
+  klawisze "$OKNO_USTAWIEN" Tab || return 1
+  pisz "$OKNO_USTAWIEN" 6 || return 1
+  czekaj 10 pole_ma "$POLE_S" 6 || blad "typed 6 into S, the field holds \"$(cyfry_pola "$POLE_S")\"" || return 1
+  pole_ma "$POLE_H" 30 || blad "typed 30 into H, the field holds \"$(cyfry_pola "$POLE_H")\"" || return 1
+  pole_ma "$POLE_P" 10 || blad "typed 10 into P, the field holds \"$(cyfry_pola "$POLE_P")\"" || return 1
+  zrzut 3-ustawienia
+  klawisze "$OKNO_USTAWIEN" Return || return 1
+  zamknij_ustawienia_i_wroc || return 1
+  okna_sa "$OKNO_GLOWNE" || blad "accepted settings left windows open: $(okna_programu | paste -sd,)" || return 1
+
+  klawisze "$OKNO_GLOWNE" ctrl+l || return 1
+  czekaj 10 ma_tekst "$OKNO_GLOWNE" "244 m" || blad "Ctrl+L did not show the results (no \"244 m\")" || return 1
+  zrzut 3-wyniki
+  teksty "$ROBOCZY/wyniki" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
+  cp "$ROBOCZY/wyniki" "$ARTEFAKTY/3-wyniki.txt"
+  # H=30, P=10, S=6: 30/tan 13 deg, 30/tan 10 deg and 30/tan 7 deg, rounded to metres.
+  # Each shows in the result frames and again on the diagram.
+  local t n
+  for t in "30 m" "10 stopni" "6 stopni" "130 m" "170 m" "244 m"; do
+    n=$(ile "$t" "$ROBOCZY/wyniki")
+    [ "$n" -eq 2 ] || blad "\"$t\" shows $n times, expected twice (result and diagram)" || return 1
+  done
+  for t in "Wysokość montażu:" "Wiązka wewnętrzna" "Wiązka centralna" "Wiązka zewnętrzna"; do
+    [ "$(ile "$t" "$ROBOCZY/wyniki")" -eq 1 ] || blad "the result view lacks \"$t\"" || return 1
+  done
+  for t in "0 m" "0 stopni"; do
+    [ "$(ile "$t" "$ROBOCZY/wyniki")" -eq 0 ] || blad "a result label still shows \"$t\"" || return 1
+  done
+}
+
+odrzucone_pole() {
+  otworz_ustawienia || return 1
+  czekaj 10 pole_z_fokusem "$POLE_S" || blad "the reopened dialog does not have the focus in S" || return 1
+  # Backspace blanks the position before the caret.
+  klawisze "$OKNO_USTAWIEN" End BackSpace BackSpace BackSpace || return 1
+  czekaj 10 pole_ma "$POLE_S" "" || blad "S was not cleared, it holds \"$(cyfry_pola "$POLE_S")\"" || return 1
+  klawisze "$OKNO_USTAWIEN" Return || return 1
+  czekaj 10 okno_widoczne "$OKNO_BLEDU" || blad "OK with an empty S showed no \"$OKNO_BLEDU\" window" || return 1
+  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "\"$OKNO_BLEDU\" is showing but not active" || return 1
+  zrzut 4-blad
+  ma_tekst "$OKNO_BLEDU" "Podałeś zły format kąta pionowego" ||
+    blad "the message does not name the vertical angle: $(atspi --okno "$OKNO_BLEDU" | paste -sd'|')" || return 1
+  klawisze "$OKNO_BLEDU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the message" || return 1
+  # H and P convert, so no second message: only the dialog is left over the main window.
+  czekaj 10 okna_sa "$OKNO_GLOWNE" "$OKNO_USTAWIEN" ||
+    blad "after the message the program shows: $(okna_programu | paste -sd,)" || return 1
+  czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "the dialog did not get the focus back after the message" || return 1
+  pole_z_fokusem "$POLE_S" || blad "the focus did not return to S after the message" || return 1
+
+  # The first Escape only restores the edited field, the second cancels.
+  klawisze "$OKNO_USTAWIEN" Escape || return 1
+  czekaj 10 pole_ma "$POLE_S" 6 || blad "Escape did not restore S to 6, it holds \"$(cyfry_pola "$POLE_S")\"" || return 1
+  okno_widoczne "$OKNO_USTAWIEN" || blad "the first Escape closed the dialog" || return 1
+  klawisze "$OKNO_USTAWIEN" Escape || return 1
+  zamknij_ustawienia_i_wroc || return 1
+  zrzut 4-po-anulowaniu
+  teksty "$ROBOCZY/po" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
+  roznica "$ROBOCZY/wyniki" "$ROBOCZY/po"
+}
+
+koniec() {
+  klawisze "$OKNO_GLOWNE" ctrl+x || return 1
+  czekaj 10 program_zakonczony || blad "the program is still running 10 s after Ctrl+X" || return 1
+  local rc=0
+  wait "$APP_PID" || rc=$?
+  APP_PID=""
+  [ "$rc" -eq 0 ] || blad "the program exited with status $rc" || return 1
+}
+
+# --- run -----------------------------------------------------------------------
+
+zdane=0 niezdane=0 pominiete=0
+pokaz_logi() {
+  local plik
+  for plik in brenvik.log atspi.log openbox.log; do
+    [ -s "$ARTEFAKTY/$plik" ] || continue
+    echo "----- $plik (last 40 lines) -----"
+    tail -n 40 "$ARTEFAKTY/$plik"
+  done
+}
+
+SCENARIUSZE=(
+  "start:start: the main window maps and is active, results hidden"
+  "oblicz_bez_ustawien:Ctrl+L before any settings changes nothing"
+  "jedno_obliczenie:one calculation: settings 30/10/6, Ctrl+L shows the ranges"
+  "odrzucone_pole:an empty S is rejected, cancelling keeps the results"
+  "koniec:Ctrl+X ends the program with status 0"
+)
+
+if ! srodowisko; then
+  echo "FAIL environment: $BLAD"
+  pokaz_logi
+  echo "e2e: 0 passed, 1 failed, ${#SCENARIUSZE[@]} skipped"
+  exit 1
+fi
+echo "e2e: display $DISPLAY, program process $APP_PID"
+
+for s in "${SCENARIUSZE[@]}"; do
+  funkcja=${s%%:*}
+  opis=${s#*:}
+  if ((niezdane)); then
+    echo "SKIP $opis"
+    ((pominiete++))
+    continue
+  fi
+  BLAD=""
+  if ! program_dziala && [ "$funkcja" != koniec ]; then
+    BLAD="the program is not running"
+    false
+  else
+    "$funkcja"
+  fi
+  if (($? == 0)); then
+    echo "ok   $opis"
+    ((zdane++))
+  else
+    echo "FAIL $opis"
+    echo "     ${BLAD:-no reason given}"
+    zrzut "blad-$funkcja"
+    ((niezdane++))
+  fi
+done
+
+((niezdane)) && pokaz_logi
+if ((pominiete)); then
+  echo "e2e: $zdane passed, $niezdane failed, $pominiete skipped"
+else
+  echo "e2e: $zdane passed, $niezdane failed"
+fi
+((niezdane == 0))
