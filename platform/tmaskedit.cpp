@@ -1,0 +1,237 @@
+#include "tmaskedit.h"
+
+#include "sygnal.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <string>
+
+namespace {
+
+QString ZLatin1(std::string_view tekst)
+{
+    return QString::fromLatin1(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
+
+// Text a key types: nothing for keys whose text is a control character (Enter, Tab).
+bool JestTekstem(const QString& tekst)
+{
+    if (tekst.isEmpty())
+        return false;
+    for (const char32_t znak : tekst.toUcs4())
+        if (!QChar::isPrint(znak))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TMaskEdit::TMaskEdit(QWidget* rodzic)
+    : QLineEdit(rodzic)
+{
+    setMaxLength(TMaskModel::Dlugosc);
+    // Every way QLineEdit has of changing its text by itself is shut.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    Pokaz();
+}
+
+QString TMaskEdit::Tekst() const
+{
+    return ZLatin1(FModel.Tekst());
+}
+
+void TMaskEdit::ZaznaczWszystko()
+{
+    FModel.ZaznaczWszystko();
+    Pokaz();
+}
+
+void TMaskEdit::ZaznaczPierwsza()
+{
+    FModel.ZaznaczPierwsza();
+    Pokaz();
+}
+
+void TMaskEdit::Pokaz()
+{
+    const QString tekst = ZLatin1(FModel.Pozycje());
+    if (text() != tekst)
+        setText(tekst);
+    const int poczatek = FModel.PoczatekZaznaczenia();
+    const int dlugosc = FModel.DlugoscZaznaczenia();
+    if (dlugosc == 0)
+        setCursorPosition(FModel.Kursor());
+    else if (FModel.Kursor() <= poczatek)   // the caret drawn on the side it moves
+        setSelection(poczatek + dlugosc, -dlugosc);
+    else
+        setSelection(poczatek, dlugosc);
+}
+
+void TMaskEdit::Wklej(const QString& tekst)
+{
+    const QByteArray utf8 = tekst.toUtf8();
+    FModel.Wklej(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+bool TMaskEdit::Klawisz(const QKeyEvent* zdarzenie)
+{
+    const Qt::KeyboardModifiers klawisze = zdarzenie->modifiers() & ~Qt::KeypadModifier;
+    if (klawisze & (Qt::AltModifier | Qt::MetaModifier))
+        return false;   // mnemonics of the dialog
+    const bool ctrl = klawisze.testFlag(Qt::ControlModifier);
+    const bool shift = klawisze.testFlag(Qt::ShiftModifier);
+    const int klawisz = zdarzenie->key();
+    QClipboard* schowek = QGuiApplication::clipboard();
+
+    if ((ctrl && !shift && klawisz == Qt::Key_X) || (shift && !ctrl && klawisz == Qt::Key_Delete)) {
+        const std::string wyciete = FModel.Wytnij();
+        if (!wyciete.empty())
+            schowek->setText(ZLatin1(wyciete));
+        return true;
+    }
+    if (ctrl && !shift && (klawisz == Qt::Key_C || klawisz == Qt::Key_Insert)) {
+        const std::string kopia = FModel.Kopiuj();
+        if (!kopia.empty())
+            schowek->setText(ZLatin1(kopia));
+        return true;
+    }
+    if ((ctrl && !shift && klawisz == Qt::Key_V) || (shift && !ctrl && klawisz == Qt::Key_Insert)) {
+        Wklej(schowek->text());
+        return true;
+    }
+    if (ctrl && !shift && klawisz == Qt::Key_A) {
+        FModel.ZaznaczWszystko();
+        return true;
+    }
+    switch (klawisz) {
+    case Qt::Key_Left: FModel.Przesun(TMaskModel::TRuch::Lewo, shift); return true;
+    case Qt::Key_Right: FModel.Przesun(TMaskModel::TRuch::Prawo, shift); return true;
+    case Qt::Key_Home: FModel.Przesun(TMaskModel::TRuch::Poczatek, shift); return true;
+    case Qt::Key_End: FModel.Przesun(TMaskModel::TRuch::Koniec, shift); return true;
+    default: break;
+    }
+    if (ctrl)
+        return false;
+    if (klawisz == Qt::Key_Delete) {
+        FModel.Usun();
+        return true;
+    }
+    if (klawisz == Qt::Key_Backspace) {
+        FModel.UsunWstecz();
+        return true;
+    }
+    if (klawisz == Qt::Key_Escape) {
+        // Only an edit is undone here; otherwise Escape cancels the dialog.
+        if (!FModel.Zmieniony())
+            return false;
+        FModel.Przywroc();
+        return true;
+    }
+    if (!JestTekstem(zdarzenie->text()))
+        return false;
+    bool sygnal = false;
+    for (const char32_t znak : zdarzenie->text().toUcs4())
+        sygnal = FModel.Znak(znak) == TMaskModel::TWynikZnaku::Sygnal || sygnal;
+    if (sygnal)
+        platforma::Sygnal();
+    return true;
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* zdarzenie)
+{
+    if (!Klawisz(zdarzenie)) {
+        zdarzenie->ignore();
+        return;
+    }
+    Pokaz();
+    zdarzenie->accept();
+}
+
+void TMaskEdit::focusInEvent(QFocusEvent* zdarzenie)
+{
+    QLineEdit::focusInEvent(zdarzenie);
+    switch (zdarzenie->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        FModel.Zapamietaj();
+        FModel.ZaznaczWszystko();
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;   // focus coming back from another window or a menu: the same visit goes on
+    default:
+        FModel.Zapamietaj();
+        break;
+    }
+    Pokaz();
+}
+
+void TMaskEdit::mousePressEvent(QMouseEvent* zdarzenie)
+{
+    if (zdarzenie->button() == Qt::LeftButton)
+        FWcisniety = true;
+    zdarzenie->accept();   // no caret placing or drag selection of QLineEdit's
+}
+
+void TMaskEdit::mouseMoveEvent(QMouseEvent* zdarzenie)
+{
+    zdarzenie->accept();
+}
+
+void TMaskEdit::mouseReleaseEvent(QMouseEvent* zdarzenie)
+{
+    // Not QLineEdit's: its middle button pastes the X11 selection.
+    if (zdarzenie->button() != Qt::LeftButton) {
+        zdarzenie->accept();
+        return;
+    }
+    const bool klik = FWcisniety && rect().contains(zdarzenie->position().toPoint());
+    FWcisniety = false;
+    zdarzenie->accept();
+    if (klik) {
+        ZaznaczPierwsza();
+        emit clicked();
+    }
+}
+
+void TMaskEdit::mouseDoubleClickEvent(QMouseEvent* zdarzenie)
+{
+    mousePressEvent(zdarzenie);   // no word selection
+}
+
+void TMaskEdit::contextMenuEvent(QContextMenuEvent* zdarzenie)
+{
+    zdarzenie->accept();
+}
+
+void TMaskEdit::inputMethodEvent(QInputMethodEvent* zdarzenie)
+{
+    // Committed text is pasted; composing text is never shown.
+    if (!zdarzenie->commitString().isEmpty()) {
+        Wklej(zdarzenie->commitString());
+        Pokaz();
+    }
+    zdarzenie->accept();
+}
+
+void TMaskEdit::dragEnterEvent(QDragEnterEvent* zdarzenie)
+{
+    zdarzenie->ignore();
+}
+
+void TMaskEdit::dragMoveEvent(QDragMoveEvent* zdarzenie)
+{
+    zdarzenie->ignore();
+}
+
+void TMaskEdit::dropEvent(QDropEvent* zdarzenie)
+{
+    zdarzenie->ignore();
+}

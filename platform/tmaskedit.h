@@ -1,0 +1,48 @@
+#pragma once
+
+#include "maskmodel.h"
+
+#include <QLineEdit>
+
+// The settings dialog's three-digit field. QLineEdit only draws it: keys, clicks,
+// clipboard and input method all go through TMaskModel (QLineEdit's own input
+// mask has other rules). Enter, Escape in an unedited field and keys the field has
+// no use for are left to the dialog.
+class TMaskEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TMaskEdit(QWidget* rodzic = nullptr);
+
+    // The positions without trailing blanks: at most three digits or blanks, "" when empty.
+    QString Tekst() const;
+
+    void ZaznaczWszystko();
+    void ZaznaczPierwsza();
+
+signals:
+    // Left button pressed and released inside the field.
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void focusInEvent(QFocusEvent* zdarzenie) override;
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
+    void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+    void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+    void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
+    void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
+    void inputMethodEvent(QInputMethodEvent* zdarzenie) override;
+    void dragEnterEvent(QDragEnterEvent* zdarzenie) override;
+    void dragMoveEvent(QDragMoveEvent* zdarzenie) override;
+    void dropEvent(QDropEvent* zdarzenie) override;
+
+private:
+    // Handles one key; false when it is the dialog's.
+    bool Klawisz(const QKeyEvent* zdarzenie);
+    void Wklej(const QString& tekst);
+    // Puts the model's positions and selection on the screen.
+    void Pokaz();
+
+    TMaskModel FModel;
+    bool FWcisniety = false;
+};

@@ -1,0 +1,436 @@
+// Editing rules of the three-digit masked field, without Qt Widgets.
+#include "maskmodel.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using TRuch = TMaskModel::TRuch;
+using TWynik = TMaskModel::TWynikZnaku;
+
+// A field with its own clipboard and a log of what the caller would see:
+// '!' a beep, 'E' an Escape left to the dialog, "{...}" text cut or copied.
+struct TPrzebieg {
+    TMaskModel model;
+    std::string schowek;
+    QString zdarzenia;
+};
+
+QString Widoczny(std::string_view tekst)
+{
+    QString wynik = QString::fromLatin1(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    return wynik.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+// The positions with blanks as '_', the selection in brackets, and '|' for a caret
+// with nothing selected: "1[_]_", "[123]", "123|".
+QString Stan(const TMaskModel& model)
+{
+    const int od = model.PoczatekZaznaczenia();
+    const int doPozycji = od + model.DlugoscZaznaczenia();
+    const QString pozycje = Widoczny(model.Pozycje());
+    QString stan;
+    for (int i = 0; i <= pozycje.size(); ++i) {
+        if (od != doPozycji && i == doPozycji)
+            stan += QLatin1Char(']');
+        if (od == doPozycji && i == model.Kursor())
+            stan += QLatin1Char('|');
+        if (i == pozycje.size())
+            break;
+        if (od != doPozycji && i == od)
+            stan += QLatin1Char('[');
+        stan += pozycje[i];
+    }
+    return stan;
+}
+
+void Wytnij(TPrzebieg& p, bool usun)
+{
+    p.schowek = usun ? p.model.Wytnij() : p.model.Kopiuj();
+    p.zdarzenia += QLatin1Char('{') + Widoczny(p.schowek) + QLatin1Char('}');
+}
+
+// Keys separated by spaces: <L> <R> <Home> <End> (with S- for Shift), <Del>, <BS>,
+// <Spc>, <Tab> (entering the field by Tab), <Klik>, <Esc>, ^A, ^C, ^X, ^V. Any
+// other word types its characters one by one.
+void Wykonaj(TPrzebieg& p, const QString& klawisze)
+{
+    using TAkcja = std::function<void(TPrzebieg&)>;
+    static const std::map<QString, TAkcja> akcje = {
+        {"<L>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Lewo); }},
+        {"<R>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Prawo); }},
+        {"<Home>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Poczatek); }},
+        {"<End>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Koniec); }},
+        {"<S-L>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Lewo, true); }},
+        {"<S-R>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Prawo, true); }},
+        {"<S-Home>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Poczatek, true); }},
+        {"<S-End>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Koniec, true); }},
+        {"<Del>", [](TPrzebieg& q) { q.model.Usun(); }},
+        {"<BS>", [](TPrzebieg& q) { q.model.UsunWstecz(); }},
+        {"<Tab>", [](TPrzebieg& q) { q.model.Zapamietaj(); q.model.ZaznaczWszystko(); }},
+        {"<Klik>", [](TPrzebieg& q) { q.model.ZaznaczPierwsza(); }},
+        {"<Esc>", [](TPrzebieg& q) {
+             if (q.model.Zmieniony())
+                 q.model.Przywroc();
+             else
+                 q.zdarzenia += QLatin1Char('E');
+         }},
+        {"^A", [](TPrzebieg& q) { q.model.ZaznaczWszystko(); }},
+        {"^C", [](TPrzebieg& q) { Wytnij(q, false); }},
+        {"^X", [](TPrzebieg& q) { Wytnij(q, true); }},
+        {"^V", [](TPrzebieg& q) { q.model.Wklej(q.schowek); }},
+    };
+    const auto znak = [&p](char32_t z) {
+        if (p.model.Znak(z) == TWynik::Sygnal)
+            p.zdarzenia += QLatin1Char('!');
+    };
+    for (const QString& klawisz : klawisze.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (const auto akcja = akcje.find(klawisz); akcja != akcje.end()) {
+            akcja->second(p);
+        } else if (klawisz == QLatin1String("<Spc>")) {
+            znak(U' ');
+        } else {
+            QVERIFY2(!klawisz.startsWith(QLatin1Char('<')), qPrintable("unknown key " + klawisz));
+            for (const char32_t z : klawisz.toUcs4())
+                znak(z);
+        }
+    }
+}
+
+// What every state must satisfy; empty when it does.
+QString Niezgodnosc(const TMaskModel& model)
+{
+    const std::string_view pozycje = model.Pozycje();
+    if (pozycje.size() != TMaskModel::Dlugosc)
+        return QStringLiteral("%1 positions").arg(pozycje.size());
+    for (const char z : pozycje)
+        if (z != ' ' && (z < '0' || z > '9'))
+            return QStringLiteral("position holds byte %1").arg(static_cast<unsigned char>(z));
+    std::string oczekiwany(pozycje);
+    while (!oczekiwany.empty() && oczekiwany.back() == ' ')
+        oczekiwany.pop_back();
+    const std::string tekst = model.Tekst();
+    if (tekst != oczekiwany || tekst.size() > 3 || (!tekst.empty() && tekst.back() == ' '))
+        return QStringLiteral("text '%1' of positions '%2'")
+            .arg(QString::fromStdString(tekst), Widoczny(pozycje));
+    const int kursor = model.Kursor();
+    const int od = model.PoczatekZaznaczenia();
+    const int dlugosc = model.DlugoscZaznaczenia();
+    if (kursor < 0 || kursor > 3 || od < 0 || dlugosc < 0 || od + dlugosc > 3)
+        return QStringLiteral("caret %1, selection %2+%3").arg(kursor).arg(od).arg(dlugosc);
+    if (kursor < od || kursor > od + dlugosc)
+        return QStringLiteral("caret %1 outside selection %2+%3").arg(kursor).arg(od).arg(dlugosc);
+    if (kursor < 3 && dlugosc == 0)
+        return QStringLiteral("caret %1 with nothing selected").arg(kursor);
+    return {};
+}
+
+// Up to 40 bytes mixing digits, ASCII, well-formed code points of every length,
+// cut-off sequences and arbitrary bytes.
+std::string LosowySchowek(std::mt19937& los)
+{
+    static constexpr std::array<std::string_view, 8> wzory = {
+        "\xc4\x85", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xd9\xa3", "\xef\xbc\x91",
+        "\xe2\x82", "\xf0\x9f\x98", "\xed\xa0\x80",
+    };
+    const std::size_t dlugosc = std::uniform_int_distribution<std::size_t>(0, 40)(los);
+    std::string tekst;
+    while (tekst.size() < dlugosc) {
+        switch (los() % 5) {
+        case 0:
+        case 1: tekst += static_cast<char>('0' + los() % 10); break;
+        case 2: tekst += static_cast<char>(0x20 + los() % 0x5f); break;
+        case 3: tekst += static_cast<char>(los() % 256); break;
+        default: tekst += wzory[los() % wzory.size()]; break;
+        }
+    }
+    tekst.resize(dlugosc);   // may cut the last sequence short
+    return tekst;
+}
+
+char32_t LosowyZnak(std::mt19937& los)
+{
+    switch (los() % 4) {
+    case 0:
+    case 1: return U'0' + los() % 10;
+    case 2: return U' ' + los() % 0x5f;
+    default: return static_cast<char32_t>(los());
+    }
+}
+
+}  // namespace
+
+class TestMaskModel : public QObject {
+    Q_OBJECT
+private slots:
+    void klawisze_data()
+    {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QByteArray>("schowek");
+        QTest::addColumn<QString>("stan");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("zdarzenia");
+        const QByteArray pusty;
+
+        QTest::newRow("untouched") << "" << pusty << "[_]__" << "" << "";
+        QTest::newRow("one digit") << "1" << pusty << "1[_]_" << "1" << "";
+        QTest::newRow("three digits") << "123" << pusty << "123|" << "123" << "";
+        QTest::newRow("fourth digit changes nothing") << "1234" << pusty << "123|" << "123" << "";
+        QTest::newRow("home then overwrite") << "123 <Home> 9" << pusty << "9[2]3" << "923" << "";
+        QTest::newRow("left then overwrite") << "123 <L> <L> 0" << pusty << "10[3]" << "103" << "";
+        QTest::newRow("left stops at start") << "<L> 5" << pusty << "5[_]_" << "5" << "";
+        QTest::newRow("right over a blank") << "<R> 5" << pusty << "_5[_]" << " 5" << "";
+        QTest::newRow("right stops at end") << "<R> <R> <R> <R> 5" << pusty << "___|" << "" << "";
+        QTest::newRow("blank between digits") << "1 <End> <L> 7" << pusty << "1_7|" << "1 7" << "";
+
+        QTest::newRow("tab selects all") << "123 <Tab>" << pusty << "[123]" << "123" << "";
+        QTest::newRow("digit replaces all") << "123 <Tab> 4" << pusty << "4[_]_" << "4" << "";
+        QTest::newRow("left after tab") << "123 <Tab> <L>" << pusty << "12[3]" << "123" << "";
+        QTest::newRow("shift right") << "123 <Home> <S-R>" << pusty << "[12]3" << "123" << "";
+        QTest::newRow("shift left") << "123 <L> <S-L>" << pusty << "1[23]" << "123" << "";
+        QTest::newRow("shift home from end") << "123 <S-Home>" << pusty << "[123]" << "123" << "";
+        QTest::newRow("shift end") << "123 <Home> <R> <S-End>" << pusty << "1[23]" << "123" << "";
+        QTest::newRow("digit replaces part") << "123 <L> <S-L> 9" << pusty << "19[_]" << "19" << "";
+        QTest::newRow("click selects first") << "123 <Klik>" << pusty << "[1]23" << "123" << "";
+
+        QTest::newRow("delete current") << "123 <Home> <Del>" << pusty << "[_]23" << " 23" << "";
+        QTest::newRow("delete keeps the rest") << "123 <Home> <R> <Del>" << pusty << "1[_]3" << "1 3" << "";
+        QTest::newRow("delete at end") << "123 <Del>" << pusty << "123|" << "123" << "";
+        QTest::newRow("delete selection") << "123 <Home> <S-R> <Del>" << pusty << "[_]_3" << "  3" << "";
+        QTest::newRow("backspace") << "123 <BS>" << pusty << "12[_]" << "12" << "";
+        QTest::newRow("backspace keeps the rest") << "123 <L> <BS>" << pusty << "1[_]3" << "1 3" << "";
+        QTest::newRow("backspace at start") << "1 <Home> <BS>" << pusty << "[1]__" << "1" << "";
+        QTest::newRow("backspace selection") << "123 <Home> <S-R> <BS>" << pusty << "[_]_3" << "  3" << "";
+        QTest::newRow("backspace all") << "123 <Tab> <BS>" << pusty << "[_]__" << "" << "";
+
+        QTest::newRow("cut selection") << "123 <Home> <S-R> ^X" << pusty << "[_]_3" << "  3" << "{12}";
+        QTest::newRow("cut current") << "123 <L> ^X" << pusty << "12[_]" << "12" << "{3}";
+        QTest::newRow("cut at end") << "123 ^X" << pusty << "123|" << "123" << "{}";
+        QTest::newRow("cut keeps blanks") << "1 <R> 3 <Tab> ^X" << pusty << "[_]__" << "" << "{1_3}";
+        QTest::newRow("copy") << "12 <Tab> ^C" << pusty << "[12_]" << "12" << "{12_}";
+        QTest::newRow("cut then paste") << "12 <Tab> ^X <R> ^V" << pusty << "_12|" << " 12" << "{12_}";
+
+        QTest::newRow("paste 2,5") << "^V" << QByteArray("2,5") << "2_5|" << "2 5" << "";
+        QTest::newRow("paste 1234") << "^V" << QByteArray("1234") << "123|" << "123" << "";
+        QTest::newRow("paste into middle") << "123 <Home> <R> ^V" << QByteArray("9") << "19[3]" << "193" << "";
+        QTest::newRow("paste over all") << "123 <Tab> ^V" << QByteArray("7") << "7[_]_" << "7" << "";
+        QTest::newRow("paste over part") << "123 <Home> <S-R> ^V" << QByteArray("4") << "4[_]3" << "4 3" << "";
+        QTest::newRow("paste nothing") << "123 <Home> ^V" << pusty << "[_]23" << " 23" << "";
+        QTest::newRow("paste at end") << "123 ^V" << QByteArray("45") << "123|" << "123" << "";
+        QTest::newRow("paste trailing blank") << "^V" << QByteArray("1 ") << "1_[_]" << "1" << "";
+        QTest::newRow("paste letters") << "123 <Home> ^V" << QByteArray("ab") << "__[3]" << "  3" << "";
+        QTest::newRow("paste long") << "^V" << QByteArray(100000, '7') << "777|" << "777" << "";
+        QTest::newRow("paste NUL") << "^V" << QByteArray("\0" "7", 2) << "_7[_]" << " 7" << "";
+        QTest::newRow("paste 2-byte") << "^V" << QByteArray("\xc3\xa9" "1") << "_1[_]" << " 1" << "";
+        QTest::newRow("paste 3-byte") << "^V" << QByteArray("\xe2\x82\xac" "12") << "_12|" << " 12" << "";
+        QTest::newRow("paste 4-byte") << "^V" << QByteArray("\xf0\x9f\x98\x80" "12") << "_12|" << " 12" << "";
+        QTest::newRow("paste U+10FFFF") << "^V" << QByteArray("\xf4\x8f\xbf\xbf" "12") << "_12|" << " 12" << "";
+        QTest::newRow("paste arabic digit") << "^V" << QByteArray("\xd9\xa3" "4") << "_4[_]" << " 4" << "";
+        QTest::newRow("paste fullwidth digit") << "^V" << QByteArray("\xef\xbc\x91" "2") << "_2[_]" << " 2" << "";
+        QTest::newRow("paste cut-off 2-byte") << "^V" << QByteArray("\xc3" "12") << "_12|" << " 12" << "";
+        QTest::newRow("paste cut-off 3-byte") << "^V" << QByteArray("\xe2\x82" "1") << "__1|" << "  1" << "";
+        QTest::newRow("paste cut-off at end") << "^V" << QByteArray("1\xf0\x9f") << "1__|" << "1" << "";
+        QTest::newRow("paste lone continuations") << "^V" << QByteArray("\x80\xbf" "5") << "__5|" << "  5" << "";
+        QTest::newRow("paste overlong 2-byte") << "^V" << QByteArray("\xc0\xb1" "1") << "__1|" << "  1" << "";
+        QTest::newRow("paste overlong 3-byte") << "^V" << QByteArray("\xe0\x80\xb1" "1") << "___|" << "" << "";
+        QTest::newRow("paste surrogate") << "^V" << QByteArray("\xed\xa0\x80" "1") << "___|" << "" << "";
+        QTest::newRow("paste past U+10FFFF") << "^V" << QByteArray("\xf4\x90\x80\x80") << "___|" << "" << "";
+        QTest::newRow("paste FF byte") << "^V" << QByteArray("\xff" "9") << "_9[_]" << " 9" << "";
+
+        QTest::newRow("letter beeps") << "a" << pusty << "[_]__" << "" << "!";
+        QTest::newRow("space beeps") << "1 <Spc>" << pusty << "1[_]_" << "1" << "!";
+        QTest::newRow("arabic digit beeps") << QString::fromUtf8("\u0663") << pusty << "[_]__" << "" << "!";
+        QTest::newRow("beep keeps selection") << "123 <Tab> x" << pusty << "[123]" << "123" << "!";
+        QTest::newRow("beep at end") << "123 ." << pusty << "123|" << "123" << "!";
+        QTest::newRow("beeps counted") << "1a2b-" << pusty << "12[_]" << "12" << "!!!";
+
+        QTest::newRow("escape unedited") << "<Esc>" << pusty << "[_]__" << "" << "E";
+        QTest::newRow("escape restores") << "<Tab> 12 <Esc>" << pusty << "[___]" << "" << "";
+        QTest::newRow("escape after restore") << "<Tab> 12 <Esc> <Esc>" << pusty << "[___]" << "" << "E";
+        QTest::newRow("escape to recorded text") << "12 <Tab> 3 <Esc>" << pusty << "[12_]" << "12" << "";
+        QTest::newRow("escape after delete") << "12 <Tab> <End> <BS> <Esc>" << pusty << "[12_]" << "12" << "";
+        QTest::newRow("escape after paste") << "<Tab> ^V <Esc>" << QByteArray("9") << "[___]" << "" << "";
+        QTest::newRow("same digit is an edit") << "1 <Tab> <Home> 1 <Esc>" << pusty << "[1__]" << "1" << "";
+        QTest::newRow("moving is no edit") << "1 <Tab> <L> <Esc>" << pusty << "1_[_]" << "1" << "E";
+        QTest::newRow("digit at end is no edit") << "123 <Tab> <End> 4 <Esc>" << pusty << "123|" << "123" << "E";
+        QTest::newRow("refused key is no edit") << "<Tab> x <Esc>" << pusty << "[___]" << "" << "!E";
+        QTest::newRow("backspace at start is no edit") << "<Tab> <Home> <BS> <Esc>" << pusty << "[_]__" << "" << "E";
+        QTest::newRow("delete at end is no edit") << "<Tab> <End> <Del> <Esc>" << pusty << "___|" << "" << "E";
+    }
+
+    void klawisze()
+    {
+        QFETCH(QString, klawisze);
+        QFETCH(QByteArray, schowek);
+        QFETCH(QString, stan);
+        QFETCH(QString, tekst);
+        QFETCH(QString, zdarzenia);
+
+        TPrzebieg p;
+        p.schowek = schowek.toStdString();
+        Wykonaj(p, klawisze);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Stan(p.model), stan);
+        QCOMPARE(QString::fromStdString(p.model.Tekst()), tekst);
+        QCOMPARE(p.zdarzenia, zdarzenia);
+        QCOMPARE(Niezgodnosc(p.model), QString());
+    }
+
+    // The clipboard is only the bytes it is given: a sequence cut off by its end is
+    // not completed from whatever follows in memory.
+    void wklejanieKonczySieNaTekscie_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<int>("dlugosc");
+        QTest::addColumn<QString>("stan");
+        QTest::newRow("2-byte") << QByteArray("5\xc3\xa9") << 2 << "5_[_]";
+        QTest::newRow("3-byte") << QByteArray("1\xe2\x82\xac") << 3 << "1__|";
+        QTest::newRow("4-byte") << QByteArray("\xf0\x9f\x98\x80") << 3 << "___|";
+        QTest::newRow("digit") << QByteArray("123") << 2 << "12[_]";
+    }
+
+    void wklejanieKonczySieNaTekscie()
+    {
+        QFETCH(QByteArray, bajty);
+        QFETCH(int, dlugosc);
+        QFETCH(QString, stan);
+        TMaskModel model;
+        model.Wklej(std::string_view(bajty.constData(), static_cast<std::size_t>(dlugosc)));
+        QCOMPARE(Stan(model), stan);
+    }
+
+    // A million random operations with random clipboard bytes, the invariants checked
+    // after each one, plus what each kind of operation must leave alone.
+    void losowe()
+    {
+        std::mt19937 los(2004u);
+        TMaskModel model;
+        std::string schowek;
+        std::string zapamietane(model.Pozycje());
+        for (int krok = 0; krok < 1'000'000; ++krok) {
+            const std::string przed(model.Pozycje());
+            const int od = model.PoczatekZaznaczenia();
+            const int dlugosc = model.DlugoscZaznaczenia();
+            const int kursor = model.Kursor();
+            const std::string zaznaczone = przed.substr(static_cast<std::size_t>(od),
+                                                        static_cast<std::size_t>(dlugosc));
+            // Positions outside [poza, pozaDo) must come out unchanged.
+            int poza = 0, pozaDo = 3;
+            QString blad;
+            const unsigned operacja = los() % 20;
+            switch (operacja) {
+            case 0: case 1: case 2: case 3: case 4: {
+                const char32_t znak = LosowyZnak(los);
+                const TWynik wynik = model.Znak(znak);
+                const bool cyfra = znak >= U'0' && znak <= U'9';
+                if (!cyfra) {
+                    pozaDo = 0;
+                    if (wynik != TWynik::Sygnal || model.Kursor() != kursor
+                        || model.PoczatekZaznaczenia() != od || model.DlugoscZaznaczenia() != dlugosc)
+                        blad = QStringLiteral("refused character changed the field");
+                } else if (dlugosc == 0) {
+                    pozaDo = 0;
+                    if (wynik != TWynik::BezZmian)
+                        blad = QStringLiteral("digit at the end not left out");
+                } else if (wynik != TWynik::Wpisany || model.Kursor() != od + 1
+                           || model.Pozycje()[static_cast<std::size_t>(od)] != static_cast<char>(znak)) {
+                    blad = QStringLiteral("digit not written at the selection");
+                } else {
+                    poza = od;
+                    pozaDo = od + dlugosc;
+                }
+                break;
+            }
+            case 5: case 6: case 7: case 8:
+                model.Przesun(static_cast<TRuch>(los() % 4), los() % 2 == 0);
+                pozaDo = 0;
+                break;
+            case 9:
+            case 10:
+                if (operacja == 9)
+                    model.Usun();
+                else
+                    model.UsunWstecz();
+                poza = std::min(od, std::max(kursor - 1, 0));
+                pozaDo = od + dlugosc;
+                break;
+            case 11:
+                if (model.Kopiuj() != zaznaczone)
+                    blad = QStringLiteral("copy is not the selection");
+                pozaDo = 0;
+                break;
+            case 12:
+                schowek = model.Wytnij();
+                if (schowek != zaznaczone
+                    || model.Pozycje().substr(static_cast<std::size_t>(od), zaznaczone.size())
+                           != std::string(zaznaczone.size(), ' '))
+                    blad = QStringLiteral("cut did not take and blank the selection");
+                poza = od;
+                pozaDo = od + dlugosc;
+                break;
+            case 13: case 14: case 15:
+            case 16: {
+                // In a buffer of its exact size, so that the sanitizer sees any read past it.
+                const std::string wzor = operacja == 16 ? schowek : LosowySchowek(los);
+                const auto bufor = std::make_unique<char[]>(wzor.size());
+                std::copy(wzor.begin(), wzor.end(), bufor.get());
+                model.Wklej(std::string_view(bufor.get(), wzor.size()));
+                if (model.Kursor() < od)
+                    blad = QStringLiteral("paste moved the caret before the selection");
+                poza = od;
+                break;
+            }
+            case 17:
+                model.ZaznaczWszystko();
+                pozaDo = 0;
+                if (model.PoczatekZaznaczenia() != 0 || model.DlugoscZaznaczenia() != 3)
+                    blad = QStringLiteral("select all");
+                break;
+            case 18:
+                model.ZaznaczPierwsza();
+                pozaDo = 0;
+                if (model.PoczatekZaznaczenia() != 0 || model.DlugoscZaznaczenia() != 1)
+                    blad = QStringLiteral("select first");
+                break;
+            default:
+                if (los() % 2 == 0) {
+                    model.Zapamietaj();
+                    zapamietane = przed;
+                    pozaDo = 0;
+                } else {
+                    model.Przywroc();
+                    pozaDo = 3;
+                    if (model.Pozycje() != zapamietane)
+                        blad = QStringLiteral("restore");
+                }
+                if (model.Zmieniony())
+                    blad = QStringLiteral("still edited after recording or restoring");
+                break;
+            }
+            const std::string_view po = model.Pozycje();
+            for (std::size_t i = 0; blad.isEmpty() && i < 3 && po.size() == 3; ++i) {
+                const bool wolno = int(i) >= poza && int(i) < pozaDo;
+                if (!wolno && po[i] != przed[i])
+                    blad = QStringLiteral("position %1 changed").arg(i);
+            }
+            if (blad.isEmpty())
+                blad = Niezgodnosc(model);
+            if (!blad.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("step %1, operation %2 on '%3' (selection %4+%5): %6")
+                                     .arg(krok).arg(operacja).arg(Widoczny(przed)).arg(od).arg(dlugosc)
+                                     .arg(blad)));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMaskModel)
+#include "test_maskmodel.moc"

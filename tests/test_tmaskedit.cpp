@@ -1,0 +1,405 @@
+// The three-digit masked field as a widget: real key, mouse, focus and clipboard
+// events in a small dialog, on Qt's offscreen platform.
+#include "sygnal.h"
+#include "tmaskedit.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+int GSygnaly = 0;
+
+// Two fields above a default button, as in the settings dialog.
+struct TOkno {
+    QDialog dialog;
+    TMaskEdit* pole1 = new TMaskEdit(&dialog);
+    TMaskEdit* pole2 = new TMaskEdit(&dialog);
+    QPushButton* przycisk = new QPushButton(QStringLiteral("OK"), &dialog);
+
+    TOkno()
+    {
+        auto* uklad = new QVBoxLayout(&dialog);
+        uklad->addWidget(pole1);
+        uklad->addWidget(pole2);
+        uklad->addWidget(przycisk);
+        przycisk->setDefault(true);
+        dialog.resize(200, 150);
+    }
+};
+
+// Shows the dialog and enters `pole` with a click, as a user starting to type would.
+bool Otworz(TOkno& okno, TMaskEdit* pole)
+{
+    okno.dialog.show();
+    if (!QTest::qWaitForWindowActive(&okno.dialog))
+        return false;
+    QTest::mouseClick(pole, Qt::LeftButton);
+    return pole->hasFocus();
+}
+
+// Positions with blanks as '_', the shown selection in brackets, '|' for a caret
+// with nothing selected: "1[_]_", "[123]", "123|".
+QString Stan(const QLineEdit* pole)
+{
+    QString stan = pole->text().replace(QLatin1Char(' '), QLatin1Char('_'));
+    const int od = pole->selectionStart();
+    if (od < 0)
+        return stan.insert(pole->cursorPosition(), QLatin1Char('|'));
+    stan.insert(od + pole->selectionLength(), QLatin1Char(']'));
+    return stan.insert(od, QLatin1Char('['));
+}
+
+// Keys separated by spaces, each sent to the widget with focus: <Left> <Right>
+// <Home> <End> (S- for Shift), <Del>, <S-Del>, <BS>, <S-Ins>, <C-Ins>, <Esc>,
+// <Spc>, <KP5> (keypad 5), <Tab>, <BTab>, ^A ^C ^V ^X ^Z, and <Klik1>, <Klik2>
+// clicking a field of `okno`. Any other word types its characters one by one.
+void Wyslij(const QString& klawisze, TOkno* okno = nullptr)
+{
+    struct TKlawisz {
+        Qt::Key klawisz;
+        Qt::KeyboardModifiers modyfikatory;
+    };
+    static const std::map<QString, TKlawisz> nazwane = {
+        {"<Left>", {Qt::Key_Left, Qt::NoModifier}},
+        {"<Right>", {Qt::Key_Right, Qt::NoModifier}},
+        {"<Home>", {Qt::Key_Home, Qt::NoModifier}},
+        {"<End>", {Qt::Key_End, Qt::NoModifier}},
+        {"<S-Left>", {Qt::Key_Left, Qt::ShiftModifier}},
+        {"<S-Right>", {Qt::Key_Right, Qt::ShiftModifier}},
+        {"<S-Home>", {Qt::Key_Home, Qt::ShiftModifier}},
+        {"<S-End>", {Qt::Key_End, Qt::ShiftModifier}},
+        {"<Del>", {Qt::Key_Delete, Qt::NoModifier}},
+        {"<S-Del>", {Qt::Key_Delete, Qt::ShiftModifier}},
+        {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"<S-Ins>", {Qt::Key_Insert, Qt::ShiftModifier}},
+        {"<C-Ins>", {Qt::Key_Insert, Qt::ControlModifier}},
+        {"<Esc>", {Qt::Key_Escape, Qt::NoModifier}},
+        {"<Spc>", {Qt::Key_Space, Qt::NoModifier}},
+        {"<KP5>", {Qt::Key_5, Qt::KeypadModifier}},
+        {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},
+        {"<BTab>", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"^A", {Qt::Key_A, Qt::ControlModifier}},
+        {"^C", {Qt::Key_C, Qt::ControlModifier}},
+        {"^V", {Qt::Key_V, Qt::ControlModifier}},
+        {"^X", {Qt::Key_X, Qt::ControlModifier}},
+        {"^Z", {Qt::Key_Z, Qt::ControlModifier}},
+    };
+    for (const QString& slowo : klawisze.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (okno && (slowo == QLatin1String("<Klik1>") || slowo == QLatin1String("<Klik2>"))) {
+            QTest::mouseClick(slowo == QLatin1String("<Klik1>") ? okno->pole1 : okno->pole2, Qt::LeftButton);
+            continue;
+        }
+        QWidget* cel = QApplication::focusWidget();
+        QVERIFY(cel);
+        if (const auto k = nazwane.find(slowo); k != nazwane.end()) {
+            QTest::keyClick(cel, k->second.klawisz, k->second.modyfikatory);
+            continue;
+        }
+        QVERIFY2(!slowo.startsWith(QLatin1Char('<')), qPrintable("unknown key " + slowo));
+        for (const QChar znak : slowo) {
+            if (znak.unicode() < 0x80)
+                QTest::keyClick(cel, znak.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, cel, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+        }
+    }
+}
+
+}  // namespace
+
+class TestTMaskEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        platforma::UstawSluchaczaSygnalu([] { ++GSygnaly; });
+    }
+    void cleanupTestCase() { platforma::UstawSluchaczaSygnalu({}); }
+    void init() { GSygnaly = 0; }
+
+    void klawisze_data()
+    {
+        QTest::addColumn<QString>("schowek");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("stan");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("sygnaly");
+        QTest::addColumn<QString>("schowekPo");
+        const QString x = QStringLiteral("x");
+
+        QTest::newRow("untouched") << x << "" << "[_]__" << "" << 0 << x;
+        QTest::newRow("digits") << x << "12" << "12[_]" << "12" << 0 << x;
+        QTest::newRow("fourth digit") << x << "1234" << "123|" << "123" << 0 << x;
+        QTest::newRow("keypad digit") << x << "<KP5>" << "5[_]_" << "5" << 0 << x;
+        QTest::newRow("letter beeps") << x << "1x" << "1[_]_" << "1" << 1 << x;
+        QTest::newRow("space beeps") << x << "<Spc>" << "[_]__" << "" << 1 << x;
+        QTest::newRow("Polish letter beeps") << x << QString::fromUtf8("ą2ę") << "2[_]_" << "2" << 2 << x;
+        QTest::newRow("home then overwrite") << x << "123 <Home> 9" << "9[2]3" << "923" << 0 << x;
+        QTest::newRow("left then delete") << x << "123 <Left> <Del>" << "12[_]" << "12" << 0 << x;
+        QTest::newRow("backspace") << x << "123 <Left> <BS>" << "1[_]3" << "1 3" << 0 << x;
+        QTest::newRow("end") << x << "1 <End>" << "1__|" << "1" << 0 << x;
+        QTest::newRow("shift right then digit") << x << "123 <Home> <S-Right> 7" << "7[_]3" << "7 3" << 0 << x;
+        QTest::newRow("shift left") << x << "123 <Left> <S-Left>" << "1[23]" << "123" << 0 << x;
+        QTest::newRow("shift end") << x << "123 <Home> <S-End>" << "[123]" << "123" << 0 << x;
+        QTest::newRow("shift home") << x << "12 <S-Home>" << "[12_]" << "12" << 0 << x;
+        QTest::newRow("ctrl+a then digit") << x << "123 ^A 5" << "5[_]_" << "5" << 0 << x;
+        QTest::newRow("undo is not QLineEdit's") << x << "12 ^Z" << "12[_]" << "12" << 0 << x;
+        QTest::newRow("escape restores") << x << "12 <Esc>" << "[___]" << "" << 0 << x;
+
+        QTest::newRow("cut ctrl+x") << x << "123 <Home> <S-Right> ^X" << "[_]_3" << "  3" << 0 << "12";
+        QTest::newRow("cut shift+delete") << x << "123 <Left> <S-Del>" << "12[_]" << "12" << 0 << "3";
+        QTest::newRow("copy ctrl+c") << x << "12 ^A ^C" << "[12_]" << "12" << 0 << "12 ";
+        QTest::newRow("copy ctrl+insert") << x << "1 ^A <C-Ins>" << "[1__]" << "1" << 0 << "1  ";
+        QTest::newRow("copy with nothing selected") << x << "123 ^C" << "123|" << "123" << 0 << x;
+        QTest::newRow("paste ctrl+v") << "2,5" << "^V" << "2_5|" << "2 5" << 0 << "2,5";
+        QTest::newRow("paste shift+insert") << "1234" << "<S-Ins>" << "123|" << "123" << 0 << "1234";
+        QTest::newRow("paste into middle") << "9" << "123 <Home> <Right> ^V" << "19[3]" << "193" << 0 << "9";
+        QTest::newRow("paste surrogate pair is one") << QString::fromUtf8("😀7") << "^V" << "_7[_]" << " 7"
+                                                     << 0 << QString::fromUtf8("😀7");
+        QTest::newRow("paste arabic digits") << QString::fromUtf8("٣٤5") << "^V" << "__5|" << "  5" << 0
+                                             << QString::fromUtf8("٣٤5");
+        QTest::newRow("paste long") << QString(5000, QLatin1Char('8')) << "^V" << "888|" << "888" << 0
+                                    << QString(5000, QLatin1Char('8'));
+        QTest::newRow("cut then paste") << x << "12 ^A ^X <Right> ^V" << "_12|" << " 12" << 0 << "12 ";
+    }
+
+    void klawisze()
+    {
+        QFETCH(QString, schowek);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, stan);
+        QFETCH(QString, tekst);
+        QFETCH(int, sygnaly);
+        QFETCH(QString, schowekPo);
+
+        QGuiApplication::clipboard()->setText(schowek);
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(klawisze);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Stan(okno.pole1), stan);
+        QCOMPARE(okno.pole1->Tekst(), tekst);
+        QCOMPARE(GSygnaly, sygnaly);
+        QCOMPARE(QGuiApplication::clipboard()->text(), schowekPo);
+        QVERIFY(okno.dialog.isVisible());
+    }
+
+    // Points as fractions of the field's size; (0.5, 4) lies below it.
+    void klik_data()
+    {
+        QTest::addColumn<int>("przycisk");
+        QTest::addColumn<QPointF>("wcisniecie");
+        QTest::addColumn<QPointF>("zwolnienie");
+        QTest::addColumn<bool>("klik");
+        QTest::addColumn<QString>("stan");
+
+        QTest::newRow("left edge") << int(Qt::LeftButton) << QPointF(0.05, 0.5) << QPointF(0.05, 0.5) << true << "[1]23";
+        QTest::newRow("middle") << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << true << "[1]23";
+        QTest::newRow("right edge") << int(Qt::LeftButton) << QPointF(0.95, 0.5) << QPointF(0.95, 0.5) << true << "[1]23";
+        QTest::newRow("moved within") << int(Qt::LeftButton) << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << true << "[1]23";
+        QTest::newRow("released outside") << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 4) << false << "123|";
+        QTest::newRow("right button") << int(Qt::RightButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
+        QTest::newRow("middle button") << int(Qt::MiddleButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
+    }
+
+    void klik()
+    {
+        QFETCH(int, przycisk);
+        QFETCH(QPointF, wcisniecie);
+        QFETCH(QPointF, zwolnienie);
+        QFETCH(bool, klik);
+        QFETCH(QString, stan);
+
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(QStringLiteral("999"), QClipboard::Selection);
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(QStringLiteral("123"));
+        QCOMPARE(Stan(okno.pole1), QStringLiteral("123|"));
+        QSignalSpy klikniecia(okno.pole1, &TMaskEdit::clicked);
+        const QSize rozmiar = okno.pole1->size();
+        const auto punkt = [rozmiar](QPointF f) {
+            return QPoint(int(f.x() * rozmiar.width()), int(f.y() * rozmiar.height()));
+        };
+        const auto b = Qt::MouseButton(przycisk);
+        QTest::mousePress(okno.pole1, b, {}, punkt(wcisniecie));
+        QTest::mouseMove(okno.pole1, punkt(zwolnienie));
+        QTest::mouseRelease(okno.pole1, b, {}, punkt(zwolnienie));
+        QCOMPARE(klikniecia.count(), klik ? 1 : 0);
+        QCOMPARE(Stan(okno.pole1), stan);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // Entering a field from the keyboard selects all of it, the first digit replaces
+    // it, and the field left keeps its text.
+    void tabulacja_data()
+    {
+        QTest::addColumn<bool>("wstecz");
+        QTest::addColumn<QString>("klawisz");
+        QTest::newRow("tab") << false << "<Tab>";
+        QTest::newRow("backtab") << true << "<BTab>";
+    }
+
+    void tabulacja()
+    {
+        QFETCH(bool, wstecz);
+        QFETCH(QString, klawisz);
+
+        TOkno okno;
+        TMaskEdit* z = wstecz ? okno.pole2 : okno.pole1;
+        TMaskEdit* na = wstecz ? okno.pole1 : okno.pole2;
+        QVERIFY(Otworz(okno, na));
+        Wyslij(QStringLiteral("45"));
+        QTest::mouseClick(z, Qt::LeftButton);
+        QVERIFY(z->hasFocus());
+        Wyslij(QStringLiteral("12"));
+        Wyslij(klawisz);
+        QVERIFY(na->hasFocus());
+        QCOMPARE(Stan(na), QStringLiteral("[45_]"));
+        QCOMPARE(z->text(), QStringLiteral("12 "));
+        QCOMPARE(z->Tekst(), QStringLiteral("12"));
+        Wyslij(QStringLiteral("7"));
+        QCOMPARE(Stan(na), QStringLiteral("7[_]_"));
+        QCOMPARE(na->Tekst(), QStringLiteral("7"));
+    }
+
+    // Escape undoes the edits made since the field was entered; with none it is the
+    // dialog's and cancels it.
+    void escape_data()
+    {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<int>("eskejpy");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("untouched") << "" << 1 << "";
+        QTest::newRow("edited") << "12" << 2 << "";
+        QTest::newRow("entered again by tab") << "12 <Tab> <BTab>" << 1 << "12";
+        QTest::newRow("edited after entering again") << "12 <Tab> <BTab> 3" << 2 << "12";
+        QTest::newRow("other field edited") << "12 <Tab> 3" << 2 << "";
+        QTest::newRow("entered again by mouse") << "12 <Tab> <Klik1>" << 1 << "12";
+        QTest::newRow("edited after mouse entry") << "12 <Tab> <Klik1> 3" << 2 << "12";
+    }
+
+    void escape()
+    {
+        QFETCH(QString, klawisze);
+        QFETCH(int, eskejpy);
+        QFETCH(QString, tekst);
+
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(klawisze, &okno);
+        auto* pole = qobject_cast<TMaskEdit*>(QApplication::focusWidget());
+        QVERIFY(pole);
+        QSignalSpy anulowania(&okno.dialog, &QDialog::rejected);
+        for (int i = 1; i < eskejpy; ++i) {
+            Wyslij(QStringLiteral("<Esc>"));
+            QCOMPARE(anulowania.count(), 0);
+            QVERIFY(okno.dialog.isVisible());
+        }
+        QCOMPARE(pole->Tekst(), tekst);
+        Wyslij(QStringLiteral("<Esc>"));
+        QCOMPARE(anulowania.count(), 1);
+        QVERIFY(!okno.dialog.isVisible());
+    }
+
+    // With the text a keyboard gives them, which is not a character to type.
+    void enter_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<int>("modyfikatory");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r";
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r";
+        QTest::newRow("return without text") << int(Qt::Key_Return) << int(Qt::NoModifier) << "";
+    }
+
+    void enter()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(int, modyfikatory);
+        QFETCH(QString, tekst);
+
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(QStringLiteral("12"));
+        QSignalSpy nacisniecia(okno.przycisk, &QPushButton::clicked);
+        QTest::sendKeyEvent(QTest::Click, okno.pole1, Qt::Key(klawisz), tekst,
+                            Qt::KeyboardModifiers(modyfikatory));
+        QCOMPARE(nacisniecia.count(), 1);
+        QCOMPARE(Stan(okno.pole1), QStringLiteral("12[_]"));
+        QCOMPARE(GSygnaly, 0);
+    }
+
+    void bezMenuKontekstowego()
+    {
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(QStringLiteral("12"));
+        const QPoint punkt(5, 5);
+        QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, punkt, okno.pole1->mapToGlobal(punkt));
+        QApplication::sendEvent(okno.pole1, &zdarzenie);
+        QWidget* menu = QApplication::activePopupWidget();
+        if (menu)
+            menu->close();
+        QCOMPARE(menu, nullptr);
+        QCOMPARE(Stan(okno.pole1), QStringLiteral("12[_]"));
+    }
+
+    void upuszczenieNieWpisuje()
+    {
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(QStringLiteral("12"));
+        QMimeData dane;
+        dane.setText(QStringLiteral("999"));
+        QDragEnterEvent wejscie(QPoint(5, 5), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(okno.pole1, &wejscie);
+        QVERIFY(!wejscie.isAccepted());
+        QDropEvent upuszczenie(QPointF(5, 5), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(okno.pole1, &upuszczenie);
+        QCOMPARE(Stan(okno.pole1), QStringLiteral("12[_]"));
+    }
+
+    // Text an input method commits is pasted, not inserted.
+    void metodaWprowadzania_data()
+    {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("zatwierdzony");
+        QTest::addColumn<QString>("stan");
+        QTest::newRow("digit") << "" << "7" << "7[_]_";
+        QTest::newRow("digit and letter") << "" << "7x" << "7_[_]";
+        QTest::newRow("over the middle") << "123 <Home> <Right>" << "45678" << "145|";
+        QTest::newRow("composing only") << "12" << "" << "12[_]";
+    }
+
+    void metodaWprowadzania()
+    {
+        QFETCH(QString, klawisze);
+        QFETCH(QString, zatwierdzony);
+        QFETCH(QString, stan);
+
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(klawisze);
+        QInputMethodEvent zdarzenie(QStringLiteral("99"), {});
+        zdarzenie.setCommitString(zatwierdzony);
+        QApplication::sendEvent(okno.pole1, &zdarzenie);
+        QCOMPARE(Stan(okno.pole1), stan);
+        QCOMPARE(GSygnaly, 0);
+    }
+};
+
+QTEST_MAIN(TestTMaskEdit)
+#include "test_tmaskedit.moc"
