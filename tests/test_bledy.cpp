@@ -100,6 +100,7 @@ private slots:
         QCOMPARE(przyciski, 1);
         QVERIFY(modalne);
     }
+
 };
 
 int main(int argc, char* argv[])

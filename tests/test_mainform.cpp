@@ -81,28 +81,15 @@ class TestMainForm : public QObject {
     std::vector<platforma::Komunikat> FKomunikaty;
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setApplicationName(QStringLiteral("Brenvik"));
-        platforma::ZastapBrakujaceCzcionki();
-    }
+    void initTestCase() { PrzygotujAplikacje(); }
 
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        FKomunikaty.clear();
-        platforma::UstawOdpowiadacza([this](const platforma::Komunikat& k) { FKomunikaty.push_back(k); });
-        UtworzOkna();
-        frmMain->show();
-        frmMain->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frmMain));
+        QVERIFY(OtworzOkna(FKomunikaty));
     }
 
-    void cleanup()
-    {
-        ZniszczOkna();
-        platforma::UstawOdpowiadacza({});
-    }
+    void cleanup() { ZamknijOkna(); }
 
     void oknoPoStarcie()
     {

@@ -45,7 +45,6 @@ void Wpisz(TMaskEdit* pole, const QString& tekst)
 class TestUstawienia : public QObject {
     Q_OBJECT
     std::vector<platforma::Komunikat> FKomunikaty;
-    QWidget* FFokusPrzyKomunikacie = nullptr;
 
     // Opens the dialog modally; `akcja` runs inside it and must end it (or the
     // dialog is closed afterwards, and the test fails).
@@ -72,30 +71,14 @@ class TestUstawienia : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setApplicationName(QStringLiteral("Brenvik"));
-        platforma::ZastapBrakujaceCzcionki();
-    }
+    void initTestCase() { PrzygotujAplikacje(); }
 
     void init()
     {
-        FKomunikaty.clear();
-        platforma::UstawOdpowiadacza([this](const platforma::Komunikat& k) {
-            FKomunikaty.push_back(k);
-            FFokusPrzyKomunikacie = QApplication::focusWidget();
-        });
-        UtworzOkna();
-        frmMain->show();
-        frmMain->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frmMain));
+        QVERIFY(OtworzOkna(FKomunikaty));
     }
 
-    void cleanup()
-    {
-        ZniszczOkna();
-        platforma::UstawOdpowiadacza({});
-    }
+    void cleanup() { ZamknijOkna(); }
 
     void wartoscPola_data()
     {
