@@ -16,8 +16,20 @@ TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QStr
 void TLabel::UstawTekst(const QString& tekst)
 {
     setText(tekst);
+    DopasujRozmiar();
+}
+
+void TLabel::DopasujRozmiar()
+{
     if (pixmap().isNull())
         resize(sizeHint());
+}
+
+void TLabel::changeEvent(QEvent* zdarzenie)
+{
+    QLabel::changeEvent(zdarzenie);
+    if (zdarzenie->type() == QEvent::FontChange)   // a new font, a new size for the same text
+        DopasujRozmiar();
 }
 
 void TLabel::mousePressEvent(QMouseEvent* zdarzenie)

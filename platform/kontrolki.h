@@ -25,8 +25,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
     void enterEvent(QEnterEvent* zdarzenie) override;
     void leaveEvent(QEvent* zdarzenie) override;
+    void changeEvent(QEvent* zdarzenie) override;
 
 private:
+    void DopasujRozmiar();
+
     bool FWcisniety = false;
 };
 

@@ -117,6 +117,21 @@ private slots:
         QCOMPARE(frmMain->lblWysokosc->font().pixelSize(), 11);
     }
 
+    // Every label is as large as its text in its own font, none cut off.
+    void etykietyMieszczaTekst()
+    {
+        Ustaw(999, 0, 1);
+        frmMain->mnuOblicz->trigger();
+        for (QWidget* okno : {static_cast<QWidget*>(frmMain), static_cast<QWidget*>(frmAbout),
+                              static_cast<QWidget*>(frmUstawienia)}) {
+            for (TLabel* e : okno->findChildren<TLabel*>()) {
+                if (qobject_cast<TImage*>(e))
+                    continue;
+                QVERIFY2(e->size() == e->sizeHint(), qPrintable(e->objectName()));
+            }
+        }
+    }
+
     void menu_data()
     {
         QTest::addColumn<QString>("nazwa");
