@@ -2,6 +2,7 @@
 #include "clsKalkulator.h"
 #include "wyniki.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <limits>
@@ -80,6 +81,47 @@ private slots:
             QString::fromStdString(t.KatPionowy), QString::fromStdString(t.Wewnetrzna),
             QString::fromStdString(t.Centralna),  QString::fromStdString(t.Zewnetrzna)};
         QCOMPARE(wynik, teksty);
+    }
+
+    // Settings the dialog can write, with texts worked out by an independent exact
+    // computation (tools/zasiegi_wzorcowe.py --teksty).
+    void wzorcowe_data()
+    {
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("p");
+        QTest::addColumn<int>("s");
+        QTest::addColumn<QStringList>("teksty");
+        QFile plik(QStringLiteral(BRENVIK_DANE_TESTOWE "/teksty.tsv"));
+        QVERIFY2(plik.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(plik.fileName()));
+        int wierszy = 0;
+        while (!plik.atEnd()) {
+            const QString wiersz = QString::fromUtf8(plik.readLine()).chopped(1);
+            if (wiersz.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList pola = wiersz.split(QLatin1Char('\t'));
+            QCOMPARE(pola.size(), 9);
+            QTest::addRow("%s", qPrintable(QStringList(pola.mid(0, 3)).join(QLatin1Char(' '))))
+                << pola[0].toInt() << pola[1].toInt() << pola[2].toInt() << pola.mid(3);
+            ++wierszy;
+        }
+        QVERIFY(wierszy > 1000);
+    }
+
+    void wzorcowe()
+    {
+        QFETCH(int, h);
+        QFETCH(int, p);
+        QFETCH(int, s);
+        QFETCH(QStringList, teksty);
+        TKalkulator k;
+        k.SetWysokosc(h);
+        k.SetKatPionowy(s);
+        k.SetPochylenie(p);
+        const TTekstyWynikow t = TekstyWynikow(k, ".");
+        QCOMPARE((QStringList{QString::fromStdString(t.Wysokosc), QString::fromStdString(t.Pochylenie),
+                              QString::fromStdString(t.KatPionowy), QString::fromStdString(t.Wewnetrzna),
+                              QString::fromStdString(t.Centralna), QString::fromStdString(t.Zewnetrzna)}),
+                 teksty);
     }
 };
 

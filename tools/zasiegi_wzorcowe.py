@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Reference ground distances, computed without the program's code.
+"""Reference ground distances and result texts, computed without the program's code.
 
 Every step is done exactly (Decimal at 120 digits) and then rounded to the
 format the distance is defined in: the 64-bit-significand extended format or
 double, to nearest with ties to even. Prints one C++ table row per case, the
 expected distances as hexadecimal floating-point literals.
 
-    python3 tools/zasiegi_wzorcowe.py
+    python3 tools/zasiegi_wzorcowe.py            # distance table rows
+    python3 tools/zasiegi_wzorcowe.py --teksty N # N random settings and their six texts,
+                                                 # tab-separated (tests/dane/teksty.tsv)
 """
 from decimal import Decimal, getcontext
 from fractions import Fraction
@@ -122,7 +124,63 @@ CASES = [
     (999, 0, 1), (999, 90, 180), (30, 10, -20), (1, 0, 0), (999, 89, 1), (2.5, 45, 0),
 ]
 
+def reaches_ground(a):
+    # strictly below the horizontal, modulo 360 degrees
+    m = Fraction(a) % 360
+    return 180 < m < 360
+
+
+def round_half_even(x):
+    q = math.floor(x)
+    r = x - q
+    if r > Fraction(1, 2) or (r == Fraction(1, 2) and q % 2 == 1):
+        q += 1
+    return q
+
+
+def texts(h, p_in, s_in):
+    """The six result texts for what the settings dialog can write (whole H, P, S)."""
+    p = min(max(p_in, 0), 90)
+    s = min(s_in, 180)
+    dirs = [Fraction(0) - (p + Fraction(s, 2)), Fraction(-p), Fraction(0) - (p - Fraction(s, 2))]
+    dist = [distance(h, a) for a in dirs]
+    limit = 2 ** 63
+    rounded = [round_half_even(d) if d < limit else None for d in dist]
+    inf = float("inf")
+    dw, dc, dz = [inf if r is None else r for r in rounded]
+    hh = 100 * Fraction(h)
+    def m(v):
+        return f"{v} m"
+    inner = "bez zasięgu" if (not reaches_ground(dirs[0]) or dw == inf or dw >= dc) else m(dw)
+    central = "bez zasięgu" if (not reaches_ground(dirs[1]) or dc == inf or hh <= dc) else m(dc)
+    outer = "brak zasiegu" if (not reaches_ground(dirs[2]) or dz == inf or dz <= dc or hh <= dz) else m(dz)
+    return [f"{h} m", f"{p} stopni", f"{s} stopni", inner, central, outer]
+
+
 if __name__ == "__main__":
+    import sys
+    if len(sys.argv) == 3 and sys.argv[1] == "--teksty":
+        import random
+        rnd = random.Random(2026)
+        n = int(sys.argv[2])
+        print("# H\tP\tS\tthe six texts; written by tools/zasiegi_wzorcowe.py --teksty " + str(n))
+        seen = set()
+        i = 0
+        while len(seen) < n:
+            i += 1
+            # whole settings as the dialog admits them: half as mounted in the field,
+            # half anywhere, weighted towards the edges
+            if i % 2 == 0:
+                h, p, s = rnd.randint(1, 120), rnd.randint(0, 30), rnd.randint(0, 40)
+            else:
+                h = rnd.choice([0, 1, 2, 999, rnd.randint(0, 999), rnd.randint(0, 60)])
+                p = rnd.choice([0, 90, rnd.randint(0, 99), rnd.randint(0, 999)])
+                s = rnd.choice([0, 180, 2 * p, rnd.randint(0, 200), rnd.randint(0, 999)])
+            if (h, p, s) in seen:
+                continue
+            seen.add((h, p, s))
+            print("\t".join([str(h), str(p), str(s)] + texts(h, p, s)))
+        sys.exit(0)
     for h, p, s in CASES:
         d = case(Fraction(h), p, s)
         print(f'row "H={h} P={p} S={s}": {h}, {p}, {s}, {hexf(d[0])}, {hexf(d[1])}, {hexf(d[2])}'
