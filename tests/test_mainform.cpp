@@ -62,6 +62,19 @@ QColor KolorTekstu(const QLabel* e)
     return e->palette().color(QPalette::WindowText);
 }
 
+// The compute command by one of its ways: the menu, Ctrl+L, the link, the icon.
+enum class Droga { Menu, Skrot, Link, Ikona };
+
+void Oblicz(Droga droga)
+{
+    switch (droga) {
+    case Droga::Menu: frmMain->mnuOblicz->trigger(); break;
+    case Droga::Skrot: QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier); break;
+    case Droga::Link: QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton); break;
+    case Droga::Ikona: QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton); break;
+    }
+}
+
 void Najedz(QWidget* w)
 {
     QEnterEvent wejscie(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
@@ -75,6 +88,8 @@ void Opusc(QWidget* w)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Droga)
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -222,49 +237,31 @@ private slots:
     // Compute before any settings were accepted: nothing at all happens.
     void obliczBezUstawien_data()
     {
-        QTest::addColumn<int>("droga");
-        QTest::newRow("menu") << 0;
-        QTest::newRow("Ctrl+L") << 1;
-        QTest::newRow("link") << 2;
+        QTest::addColumn<Droga>("droga");
+        QTest::newRow("menu") << Droga::Menu;
+        QTest::newRow("Ctrl+L") << Droga::Skrot;
+        QTest::newRow("link") << Droga::Link;
+        QTest::newRow("compute icon") << Droga::Ikona;
     }
 
     void obliczBezUstawien()
     {
-        QFETCH(int, droga);
+        QFETCH(Droga, droga);
         const QStringList przed = TekstyWynikow();
-        if (droga == 0)
-            frmMain->mnuOblicz->trigger();
-        else if (droga == 1)
-            QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier);
-        else
-            QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton);
+        Oblicz(droga);
         QVERIFY(WidokPowitalny());
         QVERIFY(!frmMain->mnuDrukuj->isEnabled());
         QCOMPARE(TekstyWynikow(), przed);
         QVERIFY(FKomunikaty.empty());
     }
 
-    void obliczPoUstawieniach_data()
-    {
-        QTest::addColumn<int>("droga");
-        QTest::newRow("menu") << 0;
-        QTest::newRow("Ctrl+L") << 1;
-        QTest::newRow("link") << 2;
-        QTest::newRow("compute icon") << 3;
-    }
+    void obliczPoUstawieniach_data() { obliczBezUstawien_data(); }
 
     void obliczPoUstawieniach()
     {
-        QFETCH(int, droga);
+        QFETCH(Droga, droga);
         Ustaw(30, 10, 6);
-        if (droga == 0)
-            frmMain->mnuOblicz->trigger();
-        else if (droga == 1)
-            QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier);
-        else if (droga == 2)
-            QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton);
-        else
-            QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton);
+        Oblicz(droga);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
         QCOMPARE(TekstyWynikow(), (QStringList{"30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m",
