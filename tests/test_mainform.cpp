@@ -483,6 +483,17 @@ private slots:
         QVERIFY(frmMain->FKalkulator);
         QCOMPARE(Tekst("lblWewnetrzna"), QStringLiteral("bez zasięgu"));
     }
+
+    // Painted before any activation, the window already shows its links.
+    void malowanieBezAktywacji()
+    {
+        ZniszczOkna();
+        UtworzOkna();
+        frmMain->grab();   // paints it without showing or activating it
+        QVERIFY(frmMain->FKalkulator);
+        QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("Ustawienia"));
+        QCOMPARE(frmMain->lblOblicz->text(), QStringLiteral("Oblicz"));
+    }
 };
 
 int main(int argc, char* argv[])

@@ -211,7 +211,9 @@ void TfrmMain::PolaczZdarzenia()
 
 bool TfrmMain::event(QEvent* zdarzenie)
 {
-    if (zdarzenie->type() == QEvent::WindowActivate)
+    // The first activation normally comes before the first paint; a window manager
+    // that maps the window without activating it must not leave the links empty.
+    if (zdarzenie->type() == QEvent::WindowActivate || zdarzenie->type() == QEvent::Paint)
         FormActivate();
     return QMainWindow::event(zdarzenie);
 }
