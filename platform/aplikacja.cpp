@@ -6,6 +6,17 @@
 
 namespace platforma {
 
+namespace {
+
+// The error report of a failed command.
+void ZglosBlad(const QString& tekst)
+{
+    PokazKomunikat(QApplication::activeWindow(), QApplication::applicationName(), TekstBledu(tekst),
+                   Ikona::Blad);
+}
+
+}  // namespace
+
 TAplikacja::TAplikacja(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -28,12 +39,6 @@ QString TekstBledu(const QString& tekst)
     if (!tekst.isEmpty() && tekst.back() > QLatin1Char('.'))
         return tekst + QLatin1Char('.');
     return tekst;
-}
-
-void ZglosBlad(const QString& tekst)
-{
-    PokazKomunikat(QApplication::activeWindow(), QApplication::applicationName(),
-                   TekstBledu(tekst), Ikona::Blad);
 }
 
 }  // namespace platforma

@@ -18,7 +18,4 @@ public:
 // last character sorts after the full stop (a letter or a digit does).
 QString TekstBledu(const QString& tekst);
 
-// Shows the error report for a failed command.
-void ZglosBlad(const QString& tekst);
-
 }  // namespace platforma

@@ -32,9 +32,6 @@ public:
     void PokazWyniki();
     void PrzelaczWidok(bool wyniki);
 
-    // The decimal separator numbers are shown with, UTF-8.
-    const std::string& Separator() const { return FSeparator; }
-
     // The client area's design size, below the menu bar.
     static constexpr QSize RozmiarKlienta{562, 450};
 
@@ -61,7 +58,7 @@ private:
     void mnuKoniecClick();
     void PokazKarte(class TKartaAnteny* karta);
 
-    std::string FSeparator = ".";
+    std::string FSeparator = ".";   // the region's decimal separator, UTF-8
     bool FWysrodkowane = false;
 
     class TTloOkna* FTlo = nullptr;   // the client area; a click on its own background
