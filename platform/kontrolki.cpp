@@ -1,6 +1,5 @@
 #include "kontrolki.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QString& tekst)
@@ -34,15 +33,13 @@ void TLabel::changeEvent(QEvent* zdarzenie)
 
 void TLabel::mousePressEvent(QMouseEvent* zdarzenie)
 {
-    FWcisniety = zdarzenie->button() == Qt::LeftButton;
+    FKlik.Wcisniecie(zdarzenie);
     QLabel::mousePressEvent(zdarzenie);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* zdarzenie)
 {
-    const bool klik = FWcisniety && zdarzenie->button() == Qt::LeftButton
-                      && rect().contains(zdarzenie->position().toPoint());
-    FWcisniety = false;
+    const bool klik = FKlik.Zwolnienie(zdarzenie, rect());
     QLabel::mouseReleaseEvent(zdarzenie);
     if (klik)
         emit clicked();

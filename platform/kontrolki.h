@@ -1,5 +1,7 @@
 #pragma once
 
+#include "klik.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -30,7 +32,7 @@ protected:
 private:
     void DopasujRozmiar();
 
-    bool FWcisniety = false;
+    TKlik FKlik;
 };
 
 // A picture drawn at its natural size from the top-left corner of its area; what

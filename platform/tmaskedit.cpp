@@ -175,8 +175,7 @@ void TMaskEdit::focusInEvent(QFocusEvent* zdarzenie)
 
 void TMaskEdit::mousePressEvent(QMouseEvent* zdarzenie)
 {
-    if (zdarzenie->button() == Qt::LeftButton)
-        FWcisniety = true;
+    FKlik.Wcisniecie(zdarzenie);
     zdarzenie->accept();   // no caret placing or drag selection of QLineEdit's
 }
 
@@ -192,8 +191,7 @@ void TMaskEdit::mouseReleaseEvent(QMouseEvent* zdarzenie)
         zdarzenie->accept();
         return;
     }
-    const bool klik = FWcisniety && rect().contains(zdarzenie->position().toPoint());
-    FWcisniety = false;
+    const bool klik = FKlik.Zwolnienie(zdarzenie, rect());
     zdarzenie->accept();
     if (klik) {
         ZaznaczPierwsza();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klik.h"
 #include "maskmodel.h"
 
 #include <QLineEdit>
@@ -44,5 +45,5 @@ private:
     void Pokaz();
 
     TMaskModel FModel;
-    bool FWcisniety = false;
+    TKlik FKlik;
 };

@@ -5,8 +5,9 @@
 #include "formAltairXp.h"
 #include "formMirachXP.h"
 #include "formUstawienia.h"
-#include "kontrolki.h"
 #include "czcionki.h"
+#include "klik.h"
+#include "kontrolki.h"
 #include "wyniki.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -50,17 +50,15 @@ public:
     std::function<void()> FKlik;
 
 protected:
-    void mousePressEvent(QMouseEvent* z) override { FWcisniety = z->button() == Qt::LeftButton; }
+    void mousePressEvent(QMouseEvent* z) override { FStan.Wcisniecie(z); }
     void mouseReleaseEvent(QMouseEvent* z) override
     {
-        if (FWcisniety && z->button() == Qt::LeftButton && rect().contains(z->position().toPoint())
-            && FKlik)
+        if (FStan.Zwolnienie(z, rect()) && FKlik)
             FKlik();
-        FWcisniety = false;
     }
 
 private:
-    bool FWcisniety = false;
+    TKlik FStan;
 };
 
 TfrmMain::TfrmMain(QWidget* rodzic)
