@@ -6,14 +6,9 @@
 TfrmAbout* frmAbout = nullptr;
 
 TfrmAbout::TfrmAbout(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TDialog(rodzic, QStringLiteral("frmAbout"), QStringLiteral("About"), {343, 160}, {250, 160})
 {
     using platforma::Czcionka;
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
-    setFixedSize(343, 160);
-    setFont(Czcionka(QStringLiteral("MS Sans Serif"), 11));
     UstawTlo(this, Qt::white);
 
     lblClose = new TLabel(this, QStringLiteral("lblClose"), {272, 136}, QStringLiteral("Zamknij"));
@@ -30,10 +25,4 @@ TfrmAbout::TfrmAbout(QWidget* rodzic)
     lblUrl->setCursor(Qt::PointingHandCursor);
     lblTytul01 = new TLabel(this, QStringLiteral("lblTytul01"), {96, 56}, QStringLiteral("Tytul01"));
     lblTytul01->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 21, true));
-}
-
-void TfrmAbout::showEvent(QShowEvent* zdarzenie)
-{
-    move(250, 160);
-    QDialog::showEvent(zdarzenie);
 }

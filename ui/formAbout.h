@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "tdialog.h"
 
 class TLabel;
 
 // The About window: title, version, copyright line and the maker's address. The
 // main window writes the five texts before every showing.
-class TfrmAbout : public QDialog {
+class TfrmAbout : public TDialog {
     Q_OBJECT
 public:
     explicit TfrmAbout(QWidget* rodzic);
@@ -17,9 +17,6 @@ public:
     TLabel* lblVersion = nullptr;
     TLabel* lblUrl = nullptr;
     TLabel* lblTytul01 = nullptr;
-
-protected:
-    void showEvent(QShowEvent* zdarzenie) override;
 };
 
 extern TfrmAbout* frmAbout;

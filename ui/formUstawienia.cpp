@@ -1,6 +1,5 @@
 #include "formUstawienia.h"
 
-#include "czcionki.h"
 #include "komunikaty.h"
 #include "kontrolki.h"
 #include "mainForm.h"
@@ -30,13 +29,9 @@ std::optional<int> WartoscPola(const QString& tekst)
 }
 
 TfrmUstawienia::TfrmUstawienia(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TDialog(rodzic, QStringLiteral("frmUstawienia"), QStringLiteral("Ustawienie anteny"), {434, 349},
+              {211, 110})
 {
-    setObjectName(QStringLiteral("frmUstawienia"));
-    setWindowTitle(QStringLiteral("Ustawienie anteny"));
-    setFixedSize(434, 349);
-    setFont(platforma::Czcionka(QStringLiteral("MS Sans Serif"), 11));
     UstawTlo(this, palette().color(QPalette::Button));
     UtworzKontrolki();
     connect(btnOK, &QPushButton::clicked, this, &TfrmUstawienia::btnOKClick);
@@ -91,12 +86,6 @@ void TfrmUstawienia::UtworzKontrolki()
     setTabOrder(mskWysokosc, mskPochylenie);
     setTabOrder(mskPochylenie, mskKatPionowy);
     btnOK->setFocus(Qt::OtherFocusReason);   // the first opening starts on OK
-}
-
-void TfrmUstawienia::showEvent(QShowEvent* zdarzenie)
-{
-    move(211, 110);
-    QDialog::showEvent(zdarzenie);
 }
 
 std::optional<int> TfrmUstawienia::Konwertuj(const TMaskEdit* pole, const char* komunikat)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "tdialog.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ class TMaskEdit;
 std::optional<int> WartoscPola(const QString& tekst);
 
 // The modal dialog in which H, P and S are typed and written into the calculator.
-class TfrmUstawienia : public QDialog {
+class TfrmUstawienia : public TDialog {
     Q_OBJECT
 public:
     explicit TfrmUstawienia(QWidget* rodzic);
@@ -35,9 +35,6 @@ public:
     QPushButton* btnAnuluj = nullptr;
 
     static constexpr const char* TytulBledu = "Błąd wprowadzania danych";
-
-protected:
-    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     void UtworzKontrolki();

@@ -1,19 +1,11 @@
 #include "kartaAnteny.h"
 
-#include "czcionki.h"
-
 #include <QPushButton>
 #include <QTabWidget>
 
 TKartaAnteny::TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& w)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , FPozycja(w.pozycja)
+    : TDialog(rodzic, QLatin1String(nazwa), tytul, w.klient, w.pozycja)
 {
-    setObjectName(QLatin1String(nazwa));
-    setWindowTitle(tytul);
-    setFont(platforma::Czcionka(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(w.klient);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -31,10 +23,4 @@ TKartaAnteny::TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& ty
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(352, w.gornaPrzycisku, w.szerokoscPrzycisku, 25);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);   // btnCloseClick
-}
-
-void TKartaAnteny::showEvent(QShowEvent* zdarzenie)
-{
-    move(FPozycja);
-    QDialog::showEvent(zdarzenie);
 }

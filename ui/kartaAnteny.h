@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "tdialog.h"
 
 class QPushButton;
 class QTabWidget;
 
 // What the three antenna data sheets share: a fixed dialog placed where designed,
 // with four tabs and a close button. Each model's window gives its own geometry.
-class TKartaAnteny : public QDialog {
+class TKartaAnteny : public TDialog {
     Q_OBJECT
 public:
     struct Wymiary {
@@ -22,10 +22,4 @@ public:
 
     QTabWidget* PageControl1 = nullptr;
     QPushButton* btnClose = nullptr;
-
-protected:
-    void showEvent(QShowEvent* zdarzenie) override;
-
-private:
-    QPoint FPozycja;
 };
