@@ -5,10 +5,9 @@
 namespace {
 
 // pi/180 rounded once, by the compiler, to the long double format.
-constexpr long double StopienWRadianach =
-    0.0174532925199432957692369076848861271344287188854172545609719144L;
+constexpr long double StopienWRadianach = 0.0174532925199432957692369076848861271344287188854172545609719144L;
 
-}  // namespace
+}   // namespace
 
 void TKalkulator::SetKatPionowy(std::int32_t wartosc)
 {
@@ -45,7 +44,7 @@ bool PromienTrafiaZiemie(double kat)
 {
     double reszta = std::fmod(kat, 360.0);   // exact, in (-360, 360)
     if (reszta >= 0.0)
-        reszta -= 360.0;                      // now in [-360, 0)
+        reszta -= 360.0;   // now in [-360, 0)
     return reszta > -180.0;
 }
 

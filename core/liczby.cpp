@@ -65,7 +65,7 @@ void UsunKoncoweZera(std::string& cyfry)
         cyfry.pop_back();
 }
 
-}  // namespace
+}   // namespace
 
 std::string TekstLiczby(double wartosc, std::string_view separator)
 {

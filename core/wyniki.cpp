@@ -25,7 +25,7 @@ std::string Metry(double metry, std::string_view separator)
     return TekstLiczby(metry, separator) + " m";
 }
 
-}  // namespace
+}   // namespace
 
 TTekstyWynikow TekstyWynikow(const TKalkulator& k, std::string_view separator)
 {
@@ -49,11 +49,11 @@ TTekstyWynikow TekstyWynikow(const TKalkulator& k, std::string_view separator)
     t.Wysokosc = Metry(h, separator);
     t.Pochylenie = TekstCalkowitej(p) + " stopni";
     t.KatPionowy = TekstCalkowitej(s) + " stopni";
-    t.Wewnetrzna = !wewnetrznaTrafia || std::isinf(dw) || dw >= dc
-                       ? std::string(BezZasiegu) : Metry(dw, separator);
-    t.Centralna = !centralnaTrafia || std::isinf(dc) || granica <= dc
-                      ? std::string(BezZasiegu) : Metry(dc, separator);
-    t.Zewnetrzna = !zewnetrznaTrafia || std::isinf(dz) || dz <= dc || granica <= dz
-                       ? std::string(BrakZasiegu) : Metry(dz, separator);
+    t.Wewnetrzna = !wewnetrznaTrafia || std::isinf(dw) || dw >= dc ? std::string(BezZasiegu)
+                                                                   : Metry(dw, separator);
+    t.Centralna = !centralnaTrafia || std::isinf(dc) || granica <= dc ? std::string(BezZasiegu)
+                                                                      : Metry(dc, separator);
+    t.Zewnetrzna = !zewnetrznaTrafia || std::isinf(dz) || dz <= dc || granica <= dz ? std::string(BrakZasiegu)
+                                                                                    : Metry(dz, separator);
     return t;
 }

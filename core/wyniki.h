@@ -10,8 +10,8 @@ struct TTekstyWynikow {
     std::string Wysokosc, Pochylenie, KatPionowy, Wewnetrzna, Centralna, Zewnetrzna;
 };
 
-inline constexpr std::string_view BezZasiegu = "bez zasięgu";    // inner edge and axis
-inline constexpr std::string_view BrakZasiegu = "brak zasiegu";  // outer edge
+inline constexpr std::string_view BezZasiegu = "bez zasięgu";     // inner edge and axis
+inline constexpr std::string_view BrakZasiegu = "brak zasiegu";   // outer edge
 
 // Reads H, P, S and the three distances from the calculator and turns them into
 // texts; `separator` is the decimal separator of the user's region.

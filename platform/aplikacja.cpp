@@ -15,7 +15,7 @@ void ZglosBlad(const QString& tekst)
                    Ikona::Blad);
 }
 
-}  // namespace
+}   // namespace
 
 TAplikacja::TAplikacja(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -41,4 +41,4 @@ QString TekstBledu(const QString& tekst)
     return tekst;
 }
 
-}  // namespace platforma
+}   // namespace platforma

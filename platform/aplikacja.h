@@ -18,4 +18,4 @@ public:
 // last character sorts after the full stop (a letter or a digit does).
 QString TekstBledu(const QString& tekst);
 
-}  // namespace platforma
+}   // namespace platforma

@@ -30,4 +30,4 @@ QFont Czcionka(const QString& rodzina, int pikseli, bool pogrubiona)
     return czcionka;
 }
 
-}  // namespace platforma
+}   // namespace platforma

@@ -13,4 +13,4 @@ void ZastapBrakujaceCzcionki();
 // A font of the given family and pixel height.
 QFont Czcionka(const QString& rodzina, int pikseli, bool pogrubiona = false);
 
-}  // namespace platforma
+}   // namespace platforma

@@ -13,7 +13,7 @@ Odpowiadacz& Przechwyt()
     static Odpowiadacz odpowiadacz;
     return odpowiadacz;
 }
-}  // namespace
+}   // namespace
 
 void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& tekst, Ikona ikona)
 {
@@ -22,8 +22,8 @@ void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& te
         return;
     }
     QPointer<QWidget> fokus = QApplication::focusWidget();
-    QMessageBox okno(ikona == Ikona::Blad ? QMessageBox::Critical : QMessageBox::Information,
-                     tytul, tekst, QMessageBox::Ok, wlasciciel);
+    QMessageBox okno(ikona == Ikona::Blad ? QMessageBox::Critical : QMessageBox::Information, tytul, tekst,
+                     QMessageBox::Ok, wlasciciel);
     okno.setObjectName(QStringLiteral("Komunikat"));
     okno.setWindowModality(Qt::ApplicationModal);
     okno.exec();
@@ -36,4 +36,4 @@ void UstawOdpowiadacza(Odpowiadacz odpowiadacz)
     Przechwyt() = std::move(odpowiadacz);
 }
 
-}  // namespace platforma
+}   // namespace platforma

@@ -25,4 +25,4 @@ void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& te
 using Odpowiadacz = std::function<void(const Komunikat&)>;
 void UstawOdpowiadacza(Odpowiadacz odpowiadacz);
 
-}  // namespace platforma
+}   // namespace platforma

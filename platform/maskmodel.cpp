@@ -48,7 +48,7 @@ std::size_t DlugoscZnaku(std::string_view tekst)
     return dlugosc;
 }
 
-}  // namespace
+}   // namespace
 
 int TMaskModel::PoczatekZaznaczenia() const
 {

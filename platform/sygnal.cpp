@@ -10,7 +10,7 @@ std::function<void()>& Sluchacz()
     static std::function<void()> sluchacz;
     return sluchacz;
 }
-}  // namespace
+}   // namespace
 
 void Sygnal()
 {
@@ -25,4 +25,4 @@ void UstawSluchaczaSygnalu(std::function<void()> sluchacz)
     Sluchacz() = std::move(sluchacz);
 }
 
-}  // namespace platforma
+}   // namespace platforma

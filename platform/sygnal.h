@@ -10,4 +10,4 @@ void Sygnal();
 // While set, a beep calls this instead of sounding (tests count beeps this way).
 void UstawSluchaczaSygnalu(std::function<void()> sluchacz);
 
-}  // namespace platforma
+}   // namespace platforma

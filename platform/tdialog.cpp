@@ -3,8 +3,9 @@
 #include "czcionki.h"
 
 TDialog::TDialog(QWidget* rodzic, const QString& nazwa, const QString& tytul, QSize klient, QPoint pozycja)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(rodzic,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , FPozycja(pozycja)
 {
     setObjectName(nazwa);

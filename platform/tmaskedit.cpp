@@ -28,7 +28,7 @@ bool JestTekstem(const QString& tekst)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 TMaskEdit::TMaskEdit(QWidget* rodzic)
     : QLineEdit(rodzic)
@@ -166,9 +166,7 @@ void TMaskEdit::focusInEvent(QFocusEvent* zdarzenie)
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
         break;   // focus coming back from another window or a menu: the same visit goes on
-    default:
-        FModel.Zapamietaj();
-        break;
+    default: FModel.Zapamietaj(); break;
     }
     Pokaz();
 }

@@ -23,14 +23,22 @@ private slots:
     {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("pokazany");
-        QTest::newRow("letter") << "Invalid floating point operation" << "Invalid floating point operation.";
-        QTest::newRow("digit") << "Error 42" << "Error 42.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("exclamation sorts before") << "Stop!" << "Stop!";
-        QTest::newRow("closing parenthesis sorts before") << "(x)" << "(x)";
-        QTest::newRow("slash sorts after") << "a/" << "a/.";
-        QTest::newRow("Polish letter") << QString::fromUtf8("Błąd zapisu: ą") << QString::fromUtf8("Błąd zapisu: ą.");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Invalid floating point operation"
+                                << "Invalid floating point operation.";
+        QTest::newRow("digit") << "Error 42"
+                               << "Error 42.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation sorts before") << "Stop!"
+                                                  << "Stop!";
+        QTest::newRow("closing parenthesis sorts before") << "(x)"
+                                                          << "(x)";
+        QTest::newRow("slash sorts after") << "a/"
+                                           << "a/.";
+        QTest::newRow("Polish letter")
+            << QString::fromUtf8("Błąd zapisu: ą") << QString::fromUtf8("Błąd zapisu: ą.");
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void tekstBledu()
@@ -100,7 +108,6 @@ private slots:
         QCOMPARE(przyciski, 1);
         QVERIFY(modalne);
     }
-
 };
 
 int main(int argc, char* argv[])

@@ -21,7 +21,8 @@ QByteArray Hex(double x)
                char b[64];
                std::snprintf(b, sizeof b, "%a", x);
                return std::string(b);
-           }()) + ")";
+           }())
+        + ")";
 }
 
 TKalkulator Ustawiony(double h, std::int32_t p, std::int32_t s)
@@ -33,7 +34,7 @@ TKalkulator Ustawiony(double h, std::int32_t p, std::int32_t s)
     return k;
 }
 
-}  // namespace
+}   // namespace
 
 class TestKalkulator : public QObject {
     Q_OBJECT
@@ -64,8 +65,7 @@ private slots:
         QTest::newRow("-1") << -1 << -1 << 0;
         QTest::newRow("-20") << -20 << -20 << 0;
         QTest::newRow("INT_MAX") << std::numeric_limits<int>::max() << 180 << 90;
-        QTest::newRow("INT_MIN") << std::numeric_limits<int>::min()
-                                 << std::numeric_limits<int>::min() << 0;
+        QTest::newRow("INT_MIN") << std::numeric_limits<int>::min() << std::numeric_limits<int>::min() << 0;
     }
 
     void ustawianie()
@@ -107,42 +107,42 @@ private slots:
         QTest::addColumn<double>("centralny");
         QTest::addColumn<double>("zewnetrzny");
         // 129.944276 170.138455 244.330393
-        QTest::newRow("H=30 P=10 S=6") << 30.0 << 10 << 6
-            << 0x1.03e3782c7fcebp+7 << 0x1.5446e38513723p+7 << 0x1.e8a929400eb7ep+7;
+        QTest::newRow("H=30 P=10 S=6")
+            << 30.0 << 10 << 6 << 0x1.03e3782c7fcebp+7 << 0x1.5446e38513723p+7 << 0x1.e8a929400eb7ep+7;
         // odd S keeps its half degree: the inner edge is at -13.5 degrees
-        QTest::newRow("H=30 P=10 S=7") << 30.0 << 10 << 7
-            << 0x1.f3d60249b4f5ap+6 << 0x1.5446e38513723p+7 << 0x1.074e7eb1d0f86p+8;
+        QTest::newRow("H=30 P=10 S=7")
+            << 30.0 << 10 << 7 << 0x1.f3d60249b4f5ap+6 << 0x1.5446e38513723p+7 << 0x1.074e7eb1d0f86p+8;
         // axis on the horizontal: tangent exactly zero, replaced by 0.01
-        QTest::newRow("H=30 P=0 S=6") << 30.0 << 0 << 6
-            << 0x1.1e37909c087a0p+9 << 3000.0 << 0x1.1e37909c087a0p+9;
-        QTest::newRow("H=30 P=3 S=6") << 30.0 << 3 << 6
-            << 0x1.1d6e51aa8953bp+8 << 0x1.1e37909c087a0p+9 << 3000.0;
+        QTest::newRow("H=30 P=0 S=6")
+            << 30.0 << 0 << 6 << 0x1.1e37909c087a0p+9 << 3000.0 << 0x1.1e37909c087a0p+9;
+        QTest::newRow("H=30 P=3 S=6")
+            << 30.0 << 3 << 6 << 0x1.1d6e51aa8953bp+8 << 0x1.1e37909c087a0p+9 << 3000.0;
         // inner edge at -90 degrees: a huge but finite tangent
-        QTest::newRow("H=30 P=87 S=6") << 30.0 << 87 << 6
-            << 0x1.bc301ce9b98d3p-61 << 0x1.927de2fe4ca8bp+0 << 0x1.9399aadd0ebbep+1;
+        QTest::newRow("H=30 P=87 S=6")
+            << 30.0 << 87 << 6 << 0x1.bc301ce9b98d3p-61 << 0x1.927de2fe4ca8bp+0 << 0x1.9399aadd0ebbep+1;
         QTest::newRow("H=30 P=45 S=0") << 30.0 << 45 << 0 << 30.0 << 30.0 << 30.0;
         // inner edge at -180 degrees: a tiny non-zero tangent, 0.01 does not apply
-        QTest::newRow("H=30 P=90 S=180") << 30.0 << 90 << 180
-            << 0x1.03598491a0239p+69 << 0x1.bc301ce9b98d3p-61 << 3000.0;
-        QTest::newRow("H=999 P=90 S=180") << 999.0 << 90 << 180
-            << 0x1.0de2c1278aa50p+74 << 0x1.ce3baae3384a2p-56 << 99900.0;
+        QTest::newRow("H=30 P=90 S=180")
+            << 30.0 << 90 << 180 << 0x1.03598491a0239p+69 << 0x1.bc301ce9b98d3p-61 << 3000.0;
+        QTest::newRow("H=999 P=90 S=180")
+            << 999.0 << 90 << 180 << 0x1.0de2c1278aa50p+74 << 0x1.ce3baae3384a2p-56 << 99900.0;
         QTest::newRow("H=0 P=37 S=11") << 0.0 << 37 << 11 << 0.0 << 0.0 << 0.0;
         // outer edge above the horizontal gets its mirror image's distance
-        QTest::newRow("H=30 P=2 S=6") << 30.0 << 2 << 6
-            << 0x1.56e6cd3b3de24p+8 << 0x1.ad8b366d5f6d6p+9 << 0x1.adacb9f0d50cap+10;
-        QTest::newRow("H=12 P=7 S=15") << 12.0 << 7 << 15
-            << 0x1.7334574d1a152p+5 << 0x1.86edba99a55fep+6 << 0x1.57c415531a835p+10;
-        QTest::newRow("H=999 P=89 S=1") << 999.0 << 89 << 1
-            << 0x1.16fb02ac42247p+3 << 0x1.1700733333c21p+4 << 0x1.a28e46f768609p+4;
+        QTest::newRow("H=30 P=2 S=6")
+            << 30.0 << 2 << 6 << 0x1.56e6cd3b3de24p+8 << 0x1.ad8b366d5f6d6p+9 << 0x1.adacb9f0d50cap+10;
+        QTest::newRow("H=12 P=7 S=15")
+            << 12.0 << 7 << 15 << 0x1.7334574d1a152p+5 << 0x1.86edba99a55fep+6 << 0x1.57c415531a835p+10;
+        QTest::newRow("H=999 P=89 S=1")
+            << 999.0 << 89 << 1 << 0x1.16fb02ac42247p+3 << 0x1.1700733333c21p+4 << 0x1.a28e46f768609p+4;
         // negative S exchanges the edges: inner on the horizontal, outer at -20 degrees
-        QTest::newRow("H=30 P=10 S=-20") << 30.0 << 10 << -20
-            << 3000.0 << 0x1.5446e38513723p+7 << 0x1.49b2819e8ebabp+6;
+        QTest::newRow("H=30 P=10 S=-20")
+            << 30.0 << 10 << -20 << 3000.0 << 0x1.5446e38513723p+7 << 0x1.49b2819e8ebabp+6;
         // clamped on the way in: 999 degrees become S = 180 and P = 90
-        QTest::newRow("H=30 P=999 S=999") << 30.0 << 999 << 999
-            << 0x1.03598491a0239p+69 << 0x1.bc301ce9b98d3p-61 << 3000.0;
+        QTest::newRow("H=30 P=999 S=999")
+            << 30.0 << 999 << 999 << 0x1.03598491a0239p+69 << 0x1.bc301ce9b98d3p-61 << 3000.0;
         // a negative height gives the same non-negative distances
-        QTest::newRow("H=-30 P=10 S=6") << -30.0 << 10 << 6
-            << 0x1.03e3782c7fcebp+7 << 0x1.5446e38513723p+7 << 0x1.e8a929400eb7ep+7;
+        QTest::newRow("H=-30 P=10 S=6")
+            << -30.0 << 10 << 6 << 0x1.03e3782c7fcebp+7 << 0x1.5446e38513723p+7 << 0x1.e8a929400eb7ep+7;
     }
 
     void zasiegi()
@@ -202,8 +202,8 @@ private slots:
         QTest::newRow("-450") << -450.0 << true;
         QTest::newRow("+270") << 270.0 << true;
         QTest::newRow("+180") << 180.0 << false;
-        QTest::newRow("-1073741914") << -1073741914.0 << true;   // -154 modulo 360
-        QTest::newRow("-1073741734") << -1073741734.0 << false;  // +26 modulo 360
+        QTest::newRow("-1073741914") << -1073741914.0 << true;    // -154 modulo 360
+        QTest::newRow("-1073741734") << -1073741734.0 << false;   // +26 modulo 360
         QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false;
     }
 

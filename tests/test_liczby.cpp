@@ -48,8 +48,7 @@ private slots:
         QTest::newRow("-1E15") << -1e15 << kropka << "-1E15";
         QTest::newRow("2^63") << 9223372036854775808.0 << kropka << "9.22337203685478E18";
         QTest::newRow("6e20") << 0x1.03598491a0239p+69 << przecinek << "5,98019644471757E20";
-        QTest::newRow("max double") << std::numeric_limits<double>::max() << kropka
-                                    << "1.79769313486232E308";
+        QTest::newRow("max double") << std::numeric_limits<double>::max() << kropka << "1.79769313486232E308";
         QTest::newRow("0.0001 plain") << 0.0001 << kropka << "0.0001";
         QTest::newRow("0.00012 plain") << 0.00012 << przecinek << "0,00012";
         QTest::newRow("0.00009999 scientific") << 0.00009999 << kropka << "9.999E-5";
@@ -58,7 +57,9 @@ private slots:
         QTest::newRow("1.5E-5") << 0.000015 << przecinek << "1,5E-5";
         QTest::newRow("tiny distance") << 0x1.bc301ce9b98d3p-61 << kropka << "7.5248364190025E-19";
         QTest::newRow("denormal") << 5e-324 << kropka << "4.94065645841247E-324";
-        QTest::newRow("multi-byte separator") << 2.5 << QString::fromUtf8("\xd9\xab") << "2\xd9\xab" "5";
+        QTest::newRow("multi-byte separator") << 2.5 << QString::fromUtf8("\xd9\xab")
+                                              << "2\xd9\xab"
+                                                 "5";
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << kropka << "INF";
         QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << kropka << "-INF";
         QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << kropka << "NAN";

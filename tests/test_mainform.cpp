@@ -30,9 +30,8 @@ QString Tekst(const char* nazwa)
 QStringList TekstyWynikow()
 {
     QStringList t;
-    for (const char* n : {"lblWysokosc", "lblPochylenie", "lblKatPionowy", "lblWewnetrzna",
-                          "lblCentralna", "lblZewnetrzna", "Label12", "Label7", "Label8", "Label9",
-                          "Label10", "Label11"})
+    for (const char* n : {"lblWysokosc", "lblPochylenie", "lblKatPionowy", "lblWewnetrzna", "lblCentralna",
+                          "lblZewnetrzna", "Label12", "Label7", "Label8", "Label9", "Label10", "Label11"})
         t << Tekst(n);
     return t;
 }
@@ -40,13 +39,13 @@ QStringList TekstyWynikow()
 bool WidokWynikow()
 {
     return !frmMain->imgLogo->isVisible() && frmMain->GroupBox2->isVisible()
-           && frmMain->GroupBox3->isVisible() && frmMain->GroupBox4->isVisible();
+        && frmMain->GroupBox3->isVisible() && frmMain->GroupBox4->isVisible();
 }
 
 bool WidokPowitalny()
 {
     return frmMain->imgLogo->isVisible() && !frmMain->GroupBox2->isVisible()
-           && !frmMain->GroupBox3->isVisible() && !frmMain->GroupBox4->isVisible();
+        && !frmMain->GroupBox3->isVisible() && !frmMain->GroupBox4->isVisible();
 }
 
 void Ustaw(double h, int p, int s)
@@ -87,7 +86,7 @@ void Opusc(QWidget* w)
     QApplication::sendEvent(w, &wyjscie);
 }
 
-}  // namespace
+}   // namespace
 
 Q_DECLARE_METATYPE(Droga)
 
@@ -153,14 +152,22 @@ private slots:
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QKeySequence>("skrot");
         QTest::addColumn<bool>("wlaczona");
-        QTest::newRow("mnuDrukuj") << "mnuDrukuj" << "&Drukuj" << QKeySequence("Ctrl+P") << false;
-        QTest::newRow("mnuKoniec") << "mnuKoniec" << "Ko&niec" << QKeySequence("Ctrl+X") << true;
-        QTest::newRow("mnuUstawienia") << "mnuUstawienia" << "Ustawienia" << QKeySequence("Ctrl+O") << true;
-        QTest::newRow("mnuOblicz") << "mnuOblicz" << "Oblicz" << QKeySequence("Ctrl+L") << true;
-        QTest::newRow("mnuAltairXP") << "mnuAltairXP" << "Altair XP" << QKeySequence() << true;
-        QTest::newRow("mnuAltairMini") << "mnuAltairMini" << "Altair Mini" << QKeySequence() << true;
-        QTest::newRow("mnuMirachXP") << "mnuMirachXP" << "Mirach XP" << QKeySequence() << true;
-        QTest::newRow("mnuAbout") << "mnuAbout" << "&About" << QKeySequence() << true;
+        QTest::newRow("mnuDrukuj") << "mnuDrukuj"
+                                   << "&Drukuj" << QKeySequence("Ctrl+P") << false;
+        QTest::newRow("mnuKoniec") << "mnuKoniec"
+                                   << "Ko&niec" << QKeySequence("Ctrl+X") << true;
+        QTest::newRow("mnuUstawienia") << "mnuUstawienia"
+                                       << "Ustawienia" << QKeySequence("Ctrl+O") << true;
+        QTest::newRow("mnuOblicz") << "mnuOblicz"
+                                   << "Oblicz" << QKeySequence("Ctrl+L") << true;
+        QTest::newRow("mnuAltairXP") << "mnuAltairXP"
+                                     << "Altair XP" << QKeySequence() << true;
+        QTest::newRow("mnuAltairMini") << "mnuAltairMini"
+                                       << "Altair Mini" << QKeySequence() << true;
+        QTest::newRow("mnuMirachXP") << "mnuMirachXP"
+                                     << "Mirach XP" << QKeySequence() << true;
+        QTest::newRow("mnuAbout") << "mnuAbout"
+                                  << "&About" << QKeySequence() << true;
     }
 
     void menu()
@@ -195,23 +202,40 @@ private slots:
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("rodzic");
         QTest::addColumn<QPoint>("pozycja");
-        QTest::newRow("GroupBox1") << "GroupBox1" << "Klient" << QPoint(0, -5);
-        QTest::newRow("imgLogo") << "imgLogo" << "GroupBox1" << QPoint(25, 40);
-        QTest::newRow("imgOpcje") << "imgOpcje" << "GroupBox1" << QPoint(48, 376);
-        QTest::newRow("lblOpcje") << "lblOpcje" << "GroupBox1" << QPoint(96, 392);
-        QTest::newRow("imgOblicz") << "imgOblicz" << "GroupBox1" << QPoint(256, 376);
-        QTest::newRow("lblOblicz") << "lblOblicz" << "GroupBox1" << QPoint(304, 392);
-        QTest::newRow("GroupBox2") << "GroupBox2" << "GroupBox1" << QPoint(8, 16);
-        QTest::newRow("lblWysokosc") << "lblWysokosc" << "GroupBox2" << QPoint(184, 32);
-        QTest::newRow("lblKatPionowy") << "lblKatPionowy" << "GroupBox2" << QPoint(184, 80);
-        QTest::newRow("GroupBox3") << "GroupBox3" << "GroupBox1" << QPoint(280, 16);
-        QTest::newRow("lblZewnetrzna") << "lblZewnetrzna" << "GroupBox3" << QPoint(192, 80);
-        QTest::newRow("GroupBox4") << "GroupBox4" << "GroupBox1" << QPoint(8, 144);
-        QTest::newRow("Image3") << "Image3" << "GroupBox4" << QPoint(40, 16);
-        QTest::newRow("Label7") << "Label7" << "GroupBox4" << QPoint(160, 48);
-        QTest::newRow("Label9") << "Label9" << "GroupBox4" << QPoint(120, 188);
-        QTest::newRow("Label11") << "Label11" << "GroupBox4" << QPoint(224, 251);
-        QTest::newRow("Label12") << "Label12" << "GroupBox4" << QPoint(8, 96);
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "Klient" << QPoint(0, -5);
+        QTest::newRow("imgLogo") << "imgLogo"
+                                 << "GroupBox1" << QPoint(25, 40);
+        QTest::newRow("imgOpcje") << "imgOpcje"
+                                  << "GroupBox1" << QPoint(48, 376);
+        QTest::newRow("lblOpcje") << "lblOpcje"
+                                  << "GroupBox1" << QPoint(96, 392);
+        QTest::newRow("imgOblicz") << "imgOblicz"
+                                   << "GroupBox1" << QPoint(256, 376);
+        QTest::newRow("lblOblicz") << "lblOblicz"
+                                   << "GroupBox1" << QPoint(304, 392);
+        QTest::newRow("GroupBox2") << "GroupBox2"
+                                   << "GroupBox1" << QPoint(8, 16);
+        QTest::newRow("lblWysokosc") << "lblWysokosc"
+                                     << "GroupBox2" << QPoint(184, 32);
+        QTest::newRow("lblKatPionowy") << "lblKatPionowy"
+                                       << "GroupBox2" << QPoint(184, 80);
+        QTest::newRow("GroupBox3") << "GroupBox3"
+                                   << "GroupBox1" << QPoint(280, 16);
+        QTest::newRow("lblZewnetrzna") << "lblZewnetrzna"
+                                       << "GroupBox3" << QPoint(192, 80);
+        QTest::newRow("GroupBox4") << "GroupBox4"
+                                   << "GroupBox1" << QPoint(8, 144);
+        QTest::newRow("Image3") << "Image3"
+                                << "GroupBox4" << QPoint(40, 16);
+        QTest::newRow("Label7") << "Label7"
+                                << "GroupBox4" << QPoint(160, 48);
+        QTest::newRow("Label9") << "Label9"
+                                << "GroupBox4" << QPoint(120, 188);
+        QTest::newRow("Label11") << "Label11"
+                                 << "GroupBox4" << QPoint(224, 251);
+        QTest::newRow("Label12") << "Label12"
+                                 << "GroupBox4" << QPoint(8, 96);
     }
 
     void kontrolki()
@@ -264,8 +288,9 @@ private slots:
         Oblicz(droga);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(), (QStringList{"30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m",
-                                               "30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m"}));
+        QCOMPARE(TekstyWynikow(),
+                 (QStringList{"30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m", "30 m", "10 stopni",
+                              "6 stopni", "130 m", "170 m", "244 m"}));
         QVERIFY(FKomunikaty.empty());
     }
 
@@ -277,8 +302,8 @@ private slots:
         Ustaw(30, 90, 180);
         frmMain->mnuOblicz->trigger();
         QCOMPARE(TekstyWynikow(),
-                 (QStringList{"30 m", "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu",
-                              "30 m", "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu"}));
+                 (QStringList{"30 m", "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu", "30 m",
+                              "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu"}));
         QVERIFY(FKomunikaty.empty());
     }
 
@@ -305,16 +330,18 @@ private slots:
         frmMain->mnuOblicz->trigger();
         int otwarcia = 0;
         connect(frmMain->mnuUstawienia, &QAction::triggered, this, [&] { ++otwarcia; });
-        for (QWidget* w : {static_cast<QWidget*>(frmMain->lblOpcje), static_cast<QWidget*>(frmMain->imgOpcje),
-                           static_cast<QWidget*>(frmMain->lblOblicz), static_cast<QWidget*>(frmMain->imgOblicz)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(frmMain->lblOpcje), static_cast<QWidget*>(frmMain->imgOpcje),
+              static_cast<QWidget*>(frmMain->lblOblicz), static_cast<QWidget*>(frmMain->imgOblicz)}) {
             const QPoint srodek = w->geometry().center();
             QWidget* trafiony = frmMain->GroupBox1->childAt(srodek);
             QVERIFY2(trafiony == frmMain->GroupBox4 || frmMain->GroupBox4->isAncestorOf(trafiony),
                      qPrintable(w->objectName()));
         }
         // A click where the settings link lies opens nothing.
-        QTest::mouseClick(frmMain->GroupBox4, Qt::LeftButton, {},
-                          frmMain->GroupBox4->mapFrom(frmMain->GroupBox1, frmMain->lblOpcje->geometry().center()));
+        QTest::mouseClick(
+            frmMain->GroupBox4, Qt::LeftButton, {},
+            frmMain->GroupBox4->mapFrom(frmMain->GroupBox1, frmMain->lblOpcje->geometry().center()));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(WidokWynikow());
     }
@@ -326,7 +353,8 @@ private slots:
         QStringList teksty;
         PoPokazaniuModalnego([&](QWidget* okno) {
             QCOMPARE(okno, static_cast<QWidget*>(frmAbout));
-            teksty << frmAbout->lblTytul01->text() << frmAbout->lblTytul02->text() << frmAbout->lblVersion->text();
+            teksty << frmAbout->lblTytul01->text() << frmAbout->lblTytul02->text()
+                   << frmAbout->lblVersion->text();
             okno->close();
         });
         frmMain->mnuAbout->trigger();
@@ -344,8 +372,9 @@ private slots:
     {
         Ustaw(30, 10, 6);
         frmMain->mnuOblicz->trigger();
-        for (QWidget* w : std::initializer_list<QWidget*>{frmMain->GroupBox1, frmMain->GroupBox2, frmMain->GroupBox4,
-                                                          frmMain->Image3, frmMain->lblWewnetrzna, frmMain->Label9}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{frmMain->GroupBox1, frmMain->GroupBox2, frmMain->GroupBox4,
+                                             frmMain->Image3, frmMain->lblWewnetrzna, frmMain->Label9}) {
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 8));
             QVERIFY2(WidokWynikow(), qPrintable(w->objectName()));
         }

@@ -75,9 +75,14 @@ void Wykonaj(TPrzebieg& p, const QString& klawisze)
         {"<S-End>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Koniec, true); }},
         {"<Del>", [](TPrzebieg& q) { q.model.Usun(); }},
         {"<BS>", [](TPrzebieg& q) { q.model.UsunWstecz(); }},
-        {"<Tab>", [](TPrzebieg& q) { q.model.Zapamietaj(); q.model.ZaznaczWszystko(); }},
+        {"<Tab>",
+         [](TPrzebieg& q) {
+             q.model.Zapamietaj();
+             q.model.ZaznaczWszystko();
+         }},
         {"<Klik>", [](TPrzebieg& q) { q.model.ZaznaczPierwsza(); }},
-        {"<Esc>", [](TPrzebieg& q) {
+        {"<Esc>",
+         [](TPrzebieg& q) {
              if (q.model.Zmieniony())
                  q.model.Przywroc();
              else
@@ -138,8 +143,8 @@ QString Niezgodnosc(const TMaskModel& model)
 std::string LosowySchowek(std::mt19937& los)
 {
     static constexpr std::array<std::string_view, 8> wzory = {
-        "\xc4\x85", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xd9\xa3", "\xef\xbc\x91",
-        "\xe2\x82", "\xf0\x9f\x98", "\xed\xa0\x80",
+        "\xc4\x85",     "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xd9\xa3",
+        "\xef\xbc\x91", "\xe2\x82",     "\xf0\x9f\x98",     "\xed\xa0\x80",
     };
     const std::size_t dlugosc = std::uniform_int_distribution<std::size_t>(0, 40)(los);
     std::string tekst;
@@ -166,7 +171,7 @@ char32_t LosowyZnak(std::mt19937& los)
     }
 }
 
-}  // namespace
+}   // namespace
 
 class TestMaskModel : public QObject {
     Q_OBJECT
@@ -180,90 +185,289 @@ private slots:
         QTest::addColumn<QString>("zdarzenia");
         const QByteArray pusty;
 
-        QTest::newRow("untouched") << "" << pusty << "[_]__" << "" << "";
-        QTest::newRow("one digit") << "1" << pusty << "1[_]_" << "1" << "";
-        QTest::newRow("three digits") << "123" << pusty << "123|" << "123" << "";
-        QTest::newRow("fourth digit changes nothing") << "1234" << pusty << "123|" << "123" << "";
-        QTest::newRow("home then overwrite") << "123 <Home> 9" << pusty << "9[2]3" << "923" << "";
-        QTest::newRow("left then overwrite") << "123 <L> <L> 0" << pusty << "10[3]" << "103" << "";
-        QTest::newRow("left stops at start") << "<L> 5" << pusty << "5[_]_" << "5" << "";
-        QTest::newRow("right over a blank") << "<R> 5" << pusty << "_5[_]" << " 5" << "";
-        QTest::newRow("right stops at end") << "<R> <R> <R> <R> 5" << pusty << "___|" << "" << "";
-        QTest::newRow("blank between digits") << "1 <End> <L> 7" << pusty << "1_7|" << "1 7" << "";
+        QTest::newRow("untouched") << "" << pusty << "[_]__"
+                                   << ""
+                                   << "";
+        QTest::newRow("one digit") << "1" << pusty << "1[_]_"
+                                   << "1"
+                                   << "";
+        QTest::newRow("three digits") << "123" << pusty << "123|"
+                                      << "123"
+                                      << "";
+        QTest::newRow("fourth digit changes nothing") << "1234" << pusty << "123|"
+                                                      << "123"
+                                                      << "";
+        QTest::newRow("home then overwrite") << "123 <Home> 9" << pusty << "9[2]3"
+                                             << "923"
+                                             << "";
+        QTest::newRow("left then overwrite") << "123 <L> <L> 0" << pusty << "10[3]"
+                                             << "103"
+                                             << "";
+        QTest::newRow("left stops at start") << "<L> 5" << pusty << "5[_]_"
+                                             << "5"
+                                             << "";
+        QTest::newRow("right over a blank") << "<R> 5" << pusty << "_5[_]"
+                                            << " 5"
+                                            << "";
+        QTest::newRow("right stops at end") << "<R> <R> <R> <R> 5" << pusty << "___|"
+                                            << ""
+                                            << "";
+        QTest::newRow("blank between digits") << "1 <End> <L> 7" << pusty << "1_7|"
+                                              << "1 7"
+                                              << "";
 
-        QTest::newRow("tab selects all") << "123 <Tab>" << pusty << "[123]" << "123" << "";
-        QTest::newRow("digit replaces all") << "123 <Tab> 4" << pusty << "4[_]_" << "4" << "";
-        QTest::newRow("left after tab") << "123 <Tab> <L>" << pusty << "12[3]" << "123" << "";
-        QTest::newRow("shift right") << "123 <Home> <S-R>" << pusty << "[12]3" << "123" << "";
-        QTest::newRow("shift left") << "123 <L> <S-L>" << pusty << "1[23]" << "123" << "";
-        QTest::newRow("shift home from end") << "123 <S-Home>" << pusty << "[123]" << "123" << "";
-        QTest::newRow("shift end") << "123 <Home> <R> <S-End>" << pusty << "1[23]" << "123" << "";
-        QTest::newRow("digit replaces part") << "123 <L> <S-L> 9" << pusty << "19[_]" << "19" << "";
-        QTest::newRow("click selects first") << "123 <Klik>" << pusty << "[1]23" << "123" << "";
+        QTest::newRow("tab selects all") << "123 <Tab>" << pusty << "[123]"
+                                         << "123"
+                                         << "";
+        QTest::newRow("digit replaces all") << "123 <Tab> 4" << pusty << "4[_]_"
+                                            << "4"
+                                            << "";
+        QTest::newRow("left after tab") << "123 <Tab> <L>" << pusty << "12[3]"
+                                        << "123"
+                                        << "";
+        QTest::newRow("shift right") << "123 <Home> <S-R>" << pusty << "[12]3"
+                                     << "123"
+                                     << "";
+        QTest::newRow("shift left") << "123 <L> <S-L>" << pusty << "1[23]"
+                                    << "123"
+                                    << "";
+        QTest::newRow("shift home from end") << "123 <S-Home>" << pusty << "[123]"
+                                             << "123"
+                                             << "";
+        QTest::newRow("shift end") << "123 <Home> <R> <S-End>" << pusty << "1[23]"
+                                   << "123"
+                                   << "";
+        QTest::newRow("digit replaces part") << "123 <L> <S-L> 9" << pusty << "19[_]"
+                                             << "19"
+                                             << "";
+        QTest::newRow("click selects first") << "123 <Klik>" << pusty << "[1]23"
+                                             << "123"
+                                             << "";
 
-        QTest::newRow("delete current") << "123 <Home> <Del>" << pusty << "[_]23" << " 23" << "";
-        QTest::newRow("delete keeps the rest") << "123 <Home> <R> <Del>" << pusty << "1[_]3" << "1 3" << "";
-        QTest::newRow("delete at end") << "123 <Del>" << pusty << "123|" << "123" << "";
-        QTest::newRow("delete selection") << "123 <Home> <S-R> <Del>" << pusty << "[_]_3" << "  3" << "";
-        QTest::newRow("backspace") << "123 <BS>" << pusty << "12[_]" << "12" << "";
-        QTest::newRow("backspace keeps the rest") << "123 <L> <BS>" << pusty << "1[_]3" << "1 3" << "";
-        QTest::newRow("backspace at start") << "1 <Home> <BS>" << pusty << "[1]__" << "1" << "";
-        QTest::newRow("backspace selection") << "123 <Home> <S-R> <BS>" << pusty << "[_]_3" << "  3" << "";
-        QTest::newRow("backspace all") << "123 <Tab> <BS>" << pusty << "[_]__" << "" << "";
+        QTest::newRow("delete current") << "123 <Home> <Del>" << pusty << "[_]23"
+                                        << " 23"
+                                        << "";
+        QTest::newRow("delete keeps the rest") << "123 <Home> <R> <Del>" << pusty << "1[_]3"
+                                               << "1 3"
+                                               << "";
+        QTest::newRow("delete at end") << "123 <Del>" << pusty << "123|"
+                                       << "123"
+                                       << "";
+        QTest::newRow("delete selection") << "123 <Home> <S-R> <Del>" << pusty << "[_]_3"
+                                          << "  3"
+                                          << "";
+        QTest::newRow("backspace") << "123 <BS>" << pusty << "12[_]"
+                                   << "12"
+                                   << "";
+        QTest::newRow("backspace keeps the rest") << "123 <L> <BS>" << pusty << "1[_]3"
+                                                  << "1 3"
+                                                  << "";
+        QTest::newRow("backspace at start") << "1 <Home> <BS>" << pusty << "[1]__"
+                                            << "1"
+                                            << "";
+        QTest::newRow("backspace selection") << "123 <Home> <S-R> <BS>" << pusty << "[_]_3"
+                                             << "  3"
+                                             << "";
+        QTest::newRow("backspace all") << "123 <Tab> <BS>" << pusty << "[_]__"
+                                       << ""
+                                       << "";
 
-        QTest::newRow("cut selection") << "123 <Home> <S-R> ^X" << pusty << "[_]_3" << "  3" << "{12}";
-        QTest::newRow("cut current") << "123 <L> ^X" << pusty << "12[_]" << "12" << "{3}";
-        QTest::newRow("cut at end") << "123 ^X" << pusty << "123|" << "123" << "{}";
-        QTest::newRow("cut keeps blanks") << "1 <R> 3 <Tab> ^X" << pusty << "[_]__" << "" << "{1_3}";
-        QTest::newRow("copy") << "12 <Tab> ^C" << pusty << "[12_]" << "12" << "{12_}";
-        QTest::newRow("cut then paste") << "12 <Tab> ^X <R> ^V" << pusty << "_12|" << " 12" << "{12_}";
+        QTest::newRow("cut selection") << "123 <Home> <S-R> ^X" << pusty << "[_]_3"
+                                       << "  3"
+                                       << "{12}";
+        QTest::newRow("cut current") << "123 <L> ^X" << pusty << "12[_]"
+                                     << "12"
+                                     << "{3}";
+        QTest::newRow("cut at end") << "123 ^X" << pusty << "123|"
+                                    << "123"
+                                    << "{}";
+        QTest::newRow("cut keeps blanks") << "1 <R> 3 <Tab> ^X" << pusty << "[_]__"
+                                          << ""
+                                          << "{1_3}";
+        QTest::newRow("copy") << "12 <Tab> ^C" << pusty << "[12_]"
+                              << "12"
+                              << "{12_}";
+        QTest::newRow("cut then paste") << "12 <Tab> ^X <R> ^V" << pusty << "_12|"
+                                        << " 12"
+                                        << "{12_}";
 
-        QTest::newRow("paste 2,5") << "^V" << QByteArray("2,5") << "2_5|" << "2 5" << "";
-        QTest::newRow("paste 1234") << "^V" << QByteArray("1234") << "123|" << "123" << "";
-        QTest::newRow("paste into middle") << "123 <Home> <R> ^V" << QByteArray("9") << "19[3]" << "193" << "";
-        QTest::newRow("paste over all") << "123 <Tab> ^V" << QByteArray("7") << "7[_]_" << "7" << "";
-        QTest::newRow("paste over part") << "123 <Home> <S-R> ^V" << QByteArray("4") << "4[_]3" << "4 3" << "";
-        QTest::newRow("paste nothing") << "123 <Home> ^V" << pusty << "[_]23" << " 23" << "";
-        QTest::newRow("paste at end") << "123 ^V" << QByteArray("45") << "123|" << "123" << "";
-        QTest::newRow("paste trailing blank") << "^V" << QByteArray("1 ") << "1_[_]" << "1" << "";
-        QTest::newRow("paste letters") << "123 <Home> ^V" << QByteArray("ab") << "__[3]" << "  3" << "";
-        QTest::newRow("paste long") << "^V" << QByteArray(100000, '7') << "777|" << "777" << "";
-        QTest::newRow("paste NUL") << "^V" << QByteArray("\0" "7", 2) << "_7[_]" << " 7" << "";
-        QTest::newRow("paste 2-byte") << "^V" << QByteArray("\xc3\xa9" "1") << "_1[_]" << " 1" << "";
-        QTest::newRow("paste 3-byte") << "^V" << QByteArray("\xe2\x82\xac" "12") << "_12|" << " 12" << "";
-        QTest::newRow("paste 4-byte") << "^V" << QByteArray("\xf0\x9f\x98\x80" "12") << "_12|" << " 12" << "";
-        QTest::newRow("paste U+10FFFF") << "^V" << QByteArray("\xf4\x8f\xbf\xbf" "12") << "_12|" << " 12" << "";
-        QTest::newRow("paste arabic digit") << "^V" << QByteArray("\xd9\xa3" "4") << "_4[_]" << " 4" << "";
-        QTest::newRow("paste fullwidth digit") << "^V" << QByteArray("\xef\xbc\x91" "2") << "_2[_]" << " 2" << "";
-        QTest::newRow("paste cut-off 2-byte") << "^V" << QByteArray("\xc3" "12") << "_12|" << " 12" << "";
-        QTest::newRow("paste cut-off 3-byte") << "^V" << QByteArray("\xe2\x82" "1") << "__1|" << "  1" << "";
-        QTest::newRow("paste cut-off at end") << "^V" << QByteArray("1\xf0\x9f") << "1__|" << "1" << "";
-        QTest::newRow("paste lone continuations") << "^V" << QByteArray("\x80\xbf" "5") << "__5|" << "  5" << "";
-        QTest::newRow("paste overlong 2-byte") << "^V" << QByteArray("\xc0\xb1" "1") << "__1|" << "  1" << "";
-        QTest::newRow("paste overlong 3-byte") << "^V" << QByteArray("\xe0\x80\xb1" "1") << "___|" << "" << "";
-        QTest::newRow("paste surrogate") << "^V" << QByteArray("\xed\xa0\x80" "1") << "___|" << "" << "";
-        QTest::newRow("paste past U+10FFFF") << "^V" << QByteArray("\xf4\x90\x80\x80") << "___|" << "" << "";
-        QTest::newRow("paste FF byte") << "^V" << QByteArray("\xff" "9") << "_9[_]" << " 9" << "";
+        QTest::newRow("paste 2,5") << "^V" << QByteArray("2,5") << "2_5|"
+                                   << "2 5"
+                                   << "";
+        QTest::newRow("paste 1234") << "^V" << QByteArray("1234") << "123|"
+                                    << "123"
+                                    << "";
+        QTest::newRow("paste into middle") << "123 <Home> <R> ^V" << QByteArray("9") << "19[3]"
+                                           << "193"
+                                           << "";
+        QTest::newRow("paste over all") << "123 <Tab> ^V" << QByteArray("7") << "7[_]_"
+                                        << "7"
+                                        << "";
+        QTest::newRow("paste over part") << "123 <Home> <S-R> ^V" << QByteArray("4") << "4[_]3"
+                                         << "4 3"
+                                         << "";
+        QTest::newRow("paste nothing") << "123 <Home> ^V" << pusty << "[_]23"
+                                       << " 23"
+                                       << "";
+        QTest::newRow("paste at end") << "123 ^V" << QByteArray("45") << "123|"
+                                      << "123"
+                                      << "";
+        QTest::newRow("paste trailing blank") << "^V" << QByteArray("1 ") << "1_[_]"
+                                              << "1"
+                                              << "";
+        QTest::newRow("paste letters") << "123 <Home> ^V" << QByteArray("ab") << "__[3]"
+                                       << "  3"
+                                       << "";
+        QTest::newRow("paste long") << "^V" << QByteArray(100000, '7') << "777|"
+                                    << "777"
+                                    << "";
+        QTest::newRow("paste NUL") << "^V"
+                                   << QByteArray("\0"
+                                                 "7",
+                                                 2)
+                                   << "_7[_]"
+                                   << " 7"
+                                   << "";
+        QTest::newRow("paste 2-byte") << "^V"
+                                      << QByteArray("\xc3\xa9"
+                                                    "1")
+                                      << "_1[_]"
+                                      << " 1"
+                                      << "";
+        QTest::newRow("paste 3-byte") << "^V"
+                                      << QByteArray("\xe2\x82\xac"
+                                                    "12")
+                                      << "_12|"
+                                      << " 12"
+                                      << "";
+        QTest::newRow("paste 4-byte") << "^V"
+                                      << QByteArray("\xf0\x9f\x98\x80"
+                                                    "12")
+                                      << "_12|"
+                                      << " 12"
+                                      << "";
+        QTest::newRow("paste U+10FFFF") << "^V"
+                                        << QByteArray("\xf4\x8f\xbf\xbf"
+                                                      "12")
+                                        << "_12|"
+                                        << " 12"
+                                        << "";
+        QTest::newRow("paste arabic digit") << "^V"
+                                            << QByteArray("\xd9\xa3"
+                                                          "4")
+                                            << "_4[_]"
+                                            << " 4"
+                                            << "";
+        QTest::newRow("paste fullwidth digit") << "^V"
+                                               << QByteArray("\xef\xbc\x91"
+                                                             "2")
+                                               << "_2[_]"
+                                               << " 2"
+                                               << "";
+        QTest::newRow("paste cut-off 2-byte") << "^V"
+                                              << QByteArray("\xc3"
+                                                            "12")
+                                              << "_12|"
+                                              << " 12"
+                                              << "";
+        QTest::newRow("paste cut-off 3-byte") << "^V"
+                                              << QByteArray("\xe2\x82"
+                                                            "1")
+                                              << "__1|"
+                                              << "  1"
+                                              << "";
+        QTest::newRow("paste cut-off at end") << "^V" << QByteArray("1\xf0\x9f") << "1__|"
+                                              << "1"
+                                              << "";
+        QTest::newRow("paste lone continuations") << "^V"
+                                                  << QByteArray("\x80\xbf"
+                                                                "5")
+                                                  << "__5|"
+                                                  << "  5"
+                                                  << "";
+        QTest::newRow("paste overlong 2-byte") << "^V"
+                                               << QByteArray("\xc0\xb1"
+                                                             "1")
+                                               << "__1|"
+                                               << "  1"
+                                               << "";
+        QTest::newRow("paste overlong 3-byte") << "^V"
+                                               << QByteArray("\xe0\x80\xb1"
+                                                             "1")
+                                               << "___|"
+                                               << ""
+                                               << "";
+        QTest::newRow("paste surrogate") << "^V"
+                                         << QByteArray("\xed\xa0\x80"
+                                                       "1")
+                                         << "___|"
+                                         << ""
+                                         << "";
+        QTest::newRow("paste past U+10FFFF") << "^V" << QByteArray("\xf4\x90\x80\x80") << "___|"
+                                             << ""
+                                             << "";
+        QTest::newRow("paste FF byte") << "^V"
+                                       << QByteArray("\xff"
+                                                     "9")
+                                       << "_9[_]"
+                                       << " 9"
+                                       << "";
 
-        QTest::newRow("letter beeps") << "a" << pusty << "[_]__" << "" << "!";
-        QTest::newRow("space beeps") << "1 <Spc>" << pusty << "1[_]_" << "1" << "!";
-        QTest::newRow("arabic digit beeps") << QString::fromUtf8("\u0663") << pusty << "[_]__" << "" << "!";
-        QTest::newRow("beep keeps selection") << "123 <Tab> x" << pusty << "[123]" << "123" << "!";
-        QTest::newRow("beep at end") << "123 ." << pusty << "123|" << "123" << "!";
-        QTest::newRow("beeps counted") << "1a2b-" << pusty << "12[_]" << "12" << "!!!";
+        QTest::newRow("letter beeps") << "a" << pusty << "[_]__"
+                                      << ""
+                                      << "!";
+        QTest::newRow("space beeps") << "1 <Spc>" << pusty << "1[_]_"
+                                     << "1"
+                                     << "!";
+        QTest::newRow("arabic digit beeps") << QString::fromUtf8("\u0663") << pusty << "[_]__"
+                                            << ""
+                                            << "!";
+        QTest::newRow("beep keeps selection") << "123 <Tab> x" << pusty << "[123]"
+                                              << "123"
+                                              << "!";
+        QTest::newRow("beep at end") << "123 ." << pusty << "123|"
+                                     << "123"
+                                     << "!";
+        QTest::newRow("beeps counted") << "1a2b-" << pusty << "12[_]"
+                                       << "12"
+                                       << "!!!";
 
-        QTest::newRow("escape unedited") << "<Esc>" << pusty << "[_]__" << "" << "E";
-        QTest::newRow("escape restores") << "<Tab> 12 <Esc>" << pusty << "[___]" << "" << "";
-        QTest::newRow("escape after restore") << "<Tab> 12 <Esc> <Esc>" << pusty << "[___]" << "" << "E";
-        QTest::newRow("escape to recorded text") << "12 <Tab> 3 <Esc>" << pusty << "[12_]" << "12" << "";
-        QTest::newRow("escape after delete") << "12 <Tab> <End> <BS> <Esc>" << pusty << "[12_]" << "12" << "";
-        QTest::newRow("escape after paste") << "<Tab> ^V <Esc>" << QByteArray("9") << "[___]" << "" << "";
-        QTest::newRow("same digit is an edit") << "1 <Tab> <Home> 1 <Esc>" << pusty << "[1__]" << "1" << "";
-        QTest::newRow("moving is no edit") << "1 <Tab> <L> <Esc>" << pusty << "1_[_]" << "1" << "E";
-        QTest::newRow("digit at end is no edit") << "123 <Tab> <End> 4 <Esc>" << pusty << "123|" << "123" << "E";
-        QTest::newRow("refused key is no edit") << "<Tab> x <Esc>" << pusty << "[___]" << "" << "!E";
-        QTest::newRow("backspace at start is no edit") << "<Tab> <Home> <BS> <Esc>" << pusty << "[_]__" << "" << "E";
-        QTest::newRow("delete at end is no edit") << "<Tab> <End> <Del> <Esc>" << pusty << "___|" << "" << "E";
+        QTest::newRow("escape unedited") << "<Esc>" << pusty << "[_]__"
+                                         << ""
+                                         << "E";
+        QTest::newRow("escape restores") << "<Tab> 12 <Esc>" << pusty << "[___]"
+                                         << ""
+                                         << "";
+        QTest::newRow("escape after restore") << "<Tab> 12 <Esc> <Esc>" << pusty << "[___]"
+                                              << ""
+                                              << "E";
+        QTest::newRow("escape to recorded text") << "12 <Tab> 3 <Esc>" << pusty << "[12_]"
+                                                 << "12"
+                                                 << "";
+        QTest::newRow("escape after delete") << "12 <Tab> <End> <BS> <Esc>" << pusty << "[12_]"
+                                             << "12"
+                                             << "";
+        QTest::newRow("escape after paste") << "<Tab> ^V <Esc>" << QByteArray("9") << "[___]"
+                                            << ""
+                                            << "";
+        QTest::newRow("same digit is an edit") << "1 <Tab> <Home> 1 <Esc>" << pusty << "[1__]"
+                                               << "1"
+                                               << "";
+        QTest::newRow("moving is no edit") << "1 <Tab> <L> <Esc>" << pusty << "1_[_]"
+                                           << "1"
+                                           << "E";
+        QTest::newRow("digit at end is no edit") << "123 <Tab> <End> 4 <Esc>" << pusty << "123|"
+                                                 << "123"
+                                                 << "E";
+        QTest::newRow("refused key is no edit") << "<Tab> x <Esc>" << pusty << "[___]"
+                                                << ""
+                                                << "!E";
+        QTest::newRow("backspace at start is no edit") << "<Tab> <Home> <BS> <Esc>" << pusty << "[_]__"
+                                                       << ""
+                                                       << "E";
+        QTest::newRow("delete at end is no edit") << "<Tab> <End> <Del> <Esc>" << pusty << "___|"
+                                                  << ""
+                                                  << "E";
     }
 
     void klawisze()
@@ -328,7 +532,11 @@ private slots:
             QString blad;
             const unsigned operacja = los() % 20;
             switch (operacja) {
-            case 0: case 1: case 2: case 3: case 4: {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4: {
                 const char32_t znak = LosowyZnak(los);
                 const TWynik wynik = model.Znak(znak);
                 const bool cyfra = znak >= U'0' && znak <= U'9';
@@ -350,7 +558,10 @@ private slots:
                 }
                 break;
             }
-            case 5: case 6: case 7: case 8:
+            case 5:
+            case 6:
+            case 7:
+            case 8:
                 model.Przesun(static_cast<TRuch>(los() % 4), los() % 2 == 0);
                 pozaDo = 0;
                 break;
@@ -372,12 +583,14 @@ private slots:
                 schowek = model.Wytnij();
                 if (schowek != zaznaczone
                     || model.Pozycje().substr(static_cast<std::size_t>(od), zaznaczone.size())
-                           != std::string(zaznaczone.size(), ' '))
+                        != std::string(zaznaczone.size(), ' '))
                     blad = QStringLiteral("cut did not take and blank the selection");
                 poza = od;
                 pozaDo = od + dlugosc;
                 break;
-            case 13: case 14: case 15:
+            case 13:
+            case 14:
+            case 15:
             case 16: {
                 // In a buffer of its exact size, so that the sanitizer sees any read past it.
                 const std::string wzor = operacja == 16 ? schowek : LosowySchowek(los);
@@ -426,7 +639,11 @@ private slots:
                 blad = Niezgodnosc(model);
             if (!blad.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("step %1, operation %2 on '%3' (selection %4+%5): %6")
-                                     .arg(krok).arg(operacja).arg(Widoczny(przed)).arg(od).arg(dlugosc)
+                                     .arg(krok)
+                                     .arg(operacja)
+                                     .arg(Widoczny(przed))
+                                     .arg(od)
+                                     .arg(dlugosc)
                                      .arg(blad)));
         }
     }

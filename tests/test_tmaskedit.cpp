@@ -71,28 +71,17 @@ void Wyslij(const QString& klawisze, TOkno* okno = nullptr)
         Qt::KeyboardModifiers modyfikatory;
     };
     static const std::map<QString, TKlawisz> nazwane = {
-        {"<Left>", {Qt::Key_Left, Qt::NoModifier}},
-        {"<Right>", {Qt::Key_Right, Qt::NoModifier}},
-        {"<Home>", {Qt::Key_Home, Qt::NoModifier}},
-        {"<End>", {Qt::Key_End, Qt::NoModifier}},
-        {"<S-Left>", {Qt::Key_Left, Qt::ShiftModifier}},
-        {"<S-Right>", {Qt::Key_Right, Qt::ShiftModifier}},
-        {"<S-Home>", {Qt::Key_Home, Qt::ShiftModifier}},
-        {"<S-End>", {Qt::Key_End, Qt::ShiftModifier}},
-        {"<Del>", {Qt::Key_Delete, Qt::NoModifier}},
-        {"<S-Del>", {Qt::Key_Delete, Qt::ShiftModifier}},
-        {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},
-        {"<S-Ins>", {Qt::Key_Insert, Qt::ShiftModifier}},
-        {"<C-Ins>", {Qt::Key_Insert, Qt::ControlModifier}},
-        {"<Esc>", {Qt::Key_Escape, Qt::NoModifier}},
-        {"<Spc>", {Qt::Key_Space, Qt::NoModifier}},
-        {"<KP5>", {Qt::Key_5, Qt::KeypadModifier}},
-        {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},
-        {"<BTab>", {Qt::Key_Backtab, Qt::ShiftModifier}},
-        {"^A", {Qt::Key_A, Qt::ControlModifier}},
-        {"^C", {Qt::Key_C, Qt::ControlModifier}},
-        {"^V", {Qt::Key_V, Qt::ControlModifier}},
-        {"^X", {Qt::Key_X, Qt::ControlModifier}},
+        {"<Left>", {Qt::Key_Left, Qt::NoModifier}},         {"<Right>", {Qt::Key_Right, Qt::NoModifier}},
+        {"<Home>", {Qt::Key_Home, Qt::NoModifier}},         {"<End>", {Qt::Key_End, Qt::NoModifier}},
+        {"<S-Left>", {Qt::Key_Left, Qt::ShiftModifier}},    {"<S-Right>", {Qt::Key_Right, Qt::ShiftModifier}},
+        {"<S-Home>", {Qt::Key_Home, Qt::ShiftModifier}},    {"<S-End>", {Qt::Key_End, Qt::ShiftModifier}},
+        {"<Del>", {Qt::Key_Delete, Qt::NoModifier}},        {"<S-Del>", {Qt::Key_Delete, Qt::ShiftModifier}},
+        {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},      {"<S-Ins>", {Qt::Key_Insert, Qt::ShiftModifier}},
+        {"<C-Ins>", {Qt::Key_Insert, Qt::ControlModifier}}, {"<Esc>", {Qt::Key_Escape, Qt::NoModifier}},
+        {"<Spc>", {Qt::Key_Space, Qt::NoModifier}},         {"<KP5>", {Qt::Key_5, Qt::KeypadModifier}},
+        {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},           {"<BTab>", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"^A", {Qt::Key_A, Qt::ControlModifier}},           {"^C", {Qt::Key_C, Qt::ControlModifier}},
+        {"^V", {Qt::Key_V, Qt::ControlModifier}},           {"^X", {Qt::Key_X, Qt::ControlModifier}},
         {"^Z", {Qt::Key_Z, Qt::ControlModifier}},
     };
     for (const QString& slowo : klawisze.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -116,7 +105,7 @@ void Wyslij(const QString& klawisze, TOkno* okno = nullptr)
     }
 }
 
-}  // namespace
+}   // namespace
 
 class TestTMaskEdit : public QObject {
     Q_OBJECT
@@ -138,40 +127,99 @@ private slots:
         QTest::addColumn<QString>("schowekPo");
         const QString x = QStringLiteral("x");
 
-        QTest::newRow("untouched") << x << "" << "[_]__" << "" << 0 << x;
-        QTest::newRow("digits") << x << "12" << "12[_]" << "12" << 0 << x;
-        QTest::newRow("fourth digit") << x << "1234" << "123|" << "123" << 0 << x;
-        QTest::newRow("keypad digit") << x << "<KP5>" << "5[_]_" << "5" << 0 << x;
-        QTest::newRow("letter beeps") << x << "1x" << "1[_]_" << "1" << 1 << x;
-        QTest::newRow("space beeps") << x << "<Spc>" << "[_]__" << "" << 1 << x;
-        QTest::newRow("Polish letter beeps") << x << QString::fromUtf8("ą2ę") << "2[_]_" << "2" << 2 << x;
-        QTest::newRow("home then overwrite") << x << "123 <Home> 9" << "9[2]3" << "923" << 0 << x;
-        QTest::newRow("left then delete") << x << "123 <Left> <Del>" << "12[_]" << "12" << 0 << x;
-        QTest::newRow("backspace") << x << "123 <Left> <BS>" << "1[_]3" << "1 3" << 0 << x;
-        QTest::newRow("end") << x << "1 <End>" << "1__|" << "1" << 0 << x;
-        QTest::newRow("shift right then digit") << x << "123 <Home> <S-Right> 7" << "7[_]3" << "7 3" << 0 << x;
-        QTest::newRow("shift left") << x << "123 <Left> <S-Left>" << "1[23]" << "123" << 0 << x;
-        QTest::newRow("shift end") << x << "123 <Home> <S-End>" << "[123]" << "123" << 0 << x;
-        QTest::newRow("shift home") << x << "12 <S-Home>" << "[12_]" << "12" << 0 << x;
-        QTest::newRow("ctrl+a then digit") << x << "123 ^A 5" << "5[_]_" << "5" << 0 << x;
-        QTest::newRow("undo is not QLineEdit's") << x << "12 ^Z" << "12[_]" << "12" << 0 << x;
-        QTest::newRow("escape restores") << x << "12 <Esc>" << "[___]" << "" << 0 << x;
+        QTest::newRow("untouched") << x << ""
+                                   << "[_]__"
+                                   << "" << 0 << x;
+        QTest::newRow("digits") << x << "12"
+                                << "12[_]"
+                                << "12" << 0 << x;
+        QTest::newRow("fourth digit") << x << "1234"
+                                      << "123|"
+                                      << "123" << 0 << x;
+        QTest::newRow("keypad digit") << x << "<KP5>"
+                                      << "5[_]_"
+                                      << "5" << 0 << x;
+        QTest::newRow("letter beeps") << x << "1x"
+                                      << "1[_]_"
+                                      << "1" << 1 << x;
+        QTest::newRow("space beeps") << x << "<Spc>"
+                                     << "[_]__"
+                                     << "" << 1 << x;
+        QTest::newRow("Polish letter beeps") << x << QString::fromUtf8("ą2ę") << "2[_]_"
+                                             << "2" << 2 << x;
+        QTest::newRow("home then overwrite") << x << "123 <Home> 9"
+                                             << "9[2]3"
+                                             << "923" << 0 << x;
+        QTest::newRow("left then delete") << x << "123 <Left> <Del>"
+                                          << "12[_]"
+                                          << "12" << 0 << x;
+        QTest::newRow("backspace") << x << "123 <Left> <BS>"
+                                   << "1[_]3"
+                                   << "1 3" << 0 << x;
+        QTest::newRow("end") << x << "1 <End>"
+                             << "1__|"
+                             << "1" << 0 << x;
+        QTest::newRow("shift right then digit") << x << "123 <Home> <S-Right> 7"
+                                                << "7[_]3"
+                                                << "7 3" << 0 << x;
+        QTest::newRow("shift left") << x << "123 <Left> <S-Left>"
+                                    << "1[23]"
+                                    << "123" << 0 << x;
+        QTest::newRow("shift end") << x << "123 <Home> <S-End>"
+                                   << "[123]"
+                                   << "123" << 0 << x;
+        QTest::newRow("shift home") << x << "12 <S-Home>"
+                                    << "[12_]"
+                                    << "12" << 0 << x;
+        QTest::newRow("ctrl+a then digit") << x << "123 ^A 5"
+                                           << "5[_]_"
+                                           << "5" << 0 << x;
+        QTest::newRow("undo is not QLineEdit's") << x << "12 ^Z"
+                                                 << "12[_]"
+                                                 << "12" << 0 << x;
+        QTest::newRow("escape restores") << x << "12 <Esc>"
+                                         << "[___]"
+                                         << "" << 0 << x;
 
-        QTest::newRow("cut ctrl+x") << x << "123 <Home> <S-Right> ^X" << "[_]_3" << "  3" << 0 << "12";
-        QTest::newRow("cut shift+delete") << x << "123 <Left> <S-Del>" << "12[_]" << "12" << 0 << "3";
-        QTest::newRow("copy ctrl+c") << x << "12 ^A ^C" << "[12_]" << "12" << 0 << "12 ";
-        QTest::newRow("copy ctrl+insert") << x << "1 ^A <C-Ins>" << "[1__]" << "1" << 0 << "1  ";
-        QTest::newRow("copy with nothing selected") << x << "123 ^C" << "123|" << "123" << 0 << x;
-        QTest::newRow("paste ctrl+v") << "2,5" << "^V" << "2_5|" << "2 5" << 0 << "2,5";
-        QTest::newRow("paste shift+insert") << "1234" << "<S-Ins>" << "123|" << "123" << 0 << "1234";
-        QTest::newRow("paste into middle") << "9" << "123 <Home> <Right> ^V" << "19[3]" << "193" << 0 << "9";
-        QTest::newRow("paste surrogate pair is one") << QString::fromUtf8("😀7") << "^V" << "_7[_]" << " 7"
-                                                     << 0 << QString::fromUtf8("😀7");
-        QTest::newRow("paste arabic digits") << QString::fromUtf8("٣٤5") << "^V" << "__5|" << "  5" << 0
-                                             << QString::fromUtf8("٣٤5");
-        QTest::newRow("paste long") << QString(5000, QLatin1Char('8')) << "^V" << "888|" << "888" << 0
-                                    << QString(5000, QLatin1Char('8'));
-        QTest::newRow("cut then paste") << x << "12 ^A ^X <Right> ^V" << "_12|" << " 12" << 0 << "12 ";
+        QTest::newRow("cut ctrl+x") << x << "123 <Home> <S-Right> ^X"
+                                    << "[_]_3"
+                                    << "  3" << 0 << "12";
+        QTest::newRow("cut shift+delete") << x << "123 <Left> <S-Del>"
+                                          << "12[_]"
+                                          << "12" << 0 << "3";
+        QTest::newRow("copy ctrl+c") << x << "12 ^A ^C"
+                                     << "[12_]"
+                                     << "12" << 0 << "12 ";
+        QTest::newRow("copy ctrl+insert") << x << "1 ^A <C-Ins>"
+                                          << "[1__]"
+                                          << "1" << 0 << "1  ";
+        QTest::newRow("copy with nothing selected") << x << "123 ^C"
+                                                    << "123|"
+                                                    << "123" << 0 << x;
+        QTest::newRow("paste ctrl+v") << "2,5"
+                                      << "^V"
+                                      << "2_5|"
+                                      << "2 5" << 0 << "2,5";
+        QTest::newRow("paste shift+insert") << "1234"
+                                            << "<S-Ins>"
+                                            << "123|"
+                                            << "123" << 0 << "1234";
+        QTest::newRow("paste into middle") << "9"
+                                           << "123 <Home> <Right> ^V"
+                                           << "19[3]"
+                                           << "193" << 0 << "9";
+        QTest::newRow("paste surrogate pair is one") << QString::fromUtf8("😀7") << "^V"
+                                                     << "_7[_]"
+                                                     << " 7" << 0 << QString::fromUtf8("😀7");
+        QTest::newRow("paste arabic digits") << QString::fromUtf8("٣٤5") << "^V"
+                                             << "__5|"
+                                             << "  5" << 0 << QString::fromUtf8("٣٤5");
+        QTest::newRow("paste long") << QString(5000, QLatin1Char('8')) << "^V"
+                                    << "888|"
+                                    << "888" << 0 << QString(5000, QLatin1Char('8'));
+        QTest::newRow("cut then paste") << x << "12 ^A ^X <Right> ^V"
+                                        << "_12|"
+                                        << " 12" << 0 << "12 ";
     }
 
     void klawisze()
@@ -205,13 +253,20 @@ private slots:
         QTest::addColumn<bool>("klik");
         QTest::addColumn<QString>("stan");
 
-        QTest::newRow("left edge") << int(Qt::LeftButton) << QPointF(0.05, 0.5) << QPointF(0.05, 0.5) << true << "[1]23";
-        QTest::newRow("middle") << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << true << "[1]23";
-        QTest::newRow("right edge") << int(Qt::LeftButton) << QPointF(0.95, 0.5) << QPointF(0.95, 0.5) << true << "[1]23";
-        QTest::newRow("moved within") << int(Qt::LeftButton) << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << true << "[1]23";
-        QTest::newRow("released outside") << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 4) << false << "123|";
-        QTest::newRow("right button") << int(Qt::RightButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
-        QTest::newRow("middle button") << int(Qt::MiddleButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
+        QTest::newRow("left edge") << int(Qt::LeftButton) << QPointF(0.05, 0.5) << QPointF(0.05, 0.5) << true
+                                   << "[1]23";
+        QTest::newRow("middle") << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << true
+                                << "[1]23";
+        QTest::newRow("right edge") << int(Qt::LeftButton) << QPointF(0.95, 0.5) << QPointF(0.95, 0.5) << true
+                                    << "[1]23";
+        QTest::newRow("moved within")
+            << int(Qt::LeftButton) << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << true << "[1]23";
+        QTest::newRow("released outside")
+            << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 4) << false << "123|";
+        QTest::newRow("right button")
+            << int(Qt::RightButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
+        QTest::newRow("middle button")
+            << int(Qt::MiddleButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
     }
 
     void klik()
@@ -378,10 +433,18 @@ private slots:
         QTest::addColumn<QString>("klawisze");
         QTest::addColumn<QString>("zatwierdzony");
         QTest::addColumn<QString>("stan");
-        QTest::newRow("digit") << "" << "7" << "7[_]_";
-        QTest::newRow("digit and letter") << "" << "7x" << "7_[_]";
-        QTest::newRow("over the middle") << "123 <Home> <Right>" << "45678" << "145|";
-        QTest::newRow("composing only") << "12" << "" << "12[_]";
+        QTest::newRow("digit") << ""
+                               << "7"
+                               << "7[_]_";
+        QTest::newRow("digit and letter") << ""
+                                          << "7x"
+                                          << "7_[_]";
+        QTest::newRow("over the middle") << "123 <Home> <Right>"
+                                         << "45678"
+                                         << "145|";
+        QTest::newRow("composing only") << "12"
+                                        << ""
+                                        << "12[_]";
     }
 
     void metodaWprowadzania()

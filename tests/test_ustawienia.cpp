@@ -2,8 +2,8 @@
 #include "aplikacja.h"
 #include "czcionki.h"
 #include "formUstawienia.h"
-#include "kontrolki.h"
 #include "komunikaty.h"
+#include "kontrolki.h"
 #include "mainForm.h"
 #include "okna.h"
 #include "pomocnicy.h"
@@ -40,7 +40,7 @@ void Wpisz(TMaskEdit* pole, const QString& tekst)
     QTest::keyClicks(pole, tekst);
 }
 
-}  // namespace
+}   // namespace
 
 class TestUstawienia : public QObject {
     Q_OBJECT
@@ -73,10 +73,7 @@ class TestUstawienia : public QObject {
 private slots:
     void initTestCase() { PrzygotujAplikacje(); }
 
-    void init()
-    {
-        QVERIFY(OtworzOkna(FKomunikaty));
-    }
+    void init() { QVERIFY(OtworzOkna(FKomunikaty)); }
 
     void cleanup() { ZamknijOkna(); }
 
@@ -117,7 +114,10 @@ private slots:
         QCOMPARE(frmUstawienia->mskPochylenie->geometry(), QRect(216, 48, 48, 21));
         QCOMPARE(frmUstawienia->mskKatPionowy->geometry(), QRect(216, 80, 49, 21));
         QPoint pozycja;
-        Otworz([&] { pozycja = frmUstawienia->pos(); frmUstawienia->reject(); });
+        Otworz([&] {
+            pozycja = frmUstawienia->pos();
+            frmUstawienia->reject();
+        });
         QCOMPARE(pozycja, QPoint(211, 110));
     }
 
@@ -142,8 +142,9 @@ private slots:
     void okNaPustych()
     {
         QVERIFY(!Otworz([] { QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton); }));
-        QCOMPARE(Komunikaty(), (QStringList{"Podałeś zły format wysokości", "Podałeś zły format kąta pionowego",
-                                            "Podałeś zły format kąta pochylenia"}));
+        QCOMPARE(Komunikaty(),
+                 (QStringList{"Podałeś zły format wysokości", "Podałeś zły format kąta pionowego",
+                              "Podałeś zły format kąta pochylenia"}));
         for (const auto& k : FKomunikaty) {
             QCOMPARE(k.tytul, QStringLiteral("Błąd wprowadzania danych"));
             QCOMPARE(k.ikona, platforma::Ikona::Informacja);
@@ -166,15 +167,31 @@ private slots:
         const QString zleP = QStringLiteral("Podałeś zły format kąta pochylenia");
         // Fields are typed key by key; a blank key is refused, so blanks come from
         // typing past them with the arrow keys ("<" is Right here).
-        QTest::newRow("30 10 6") << "30" << "10" << "6" << QStringList{} << 30.0 << 10 << 6 << true;
-        QTest::newRow("blank then 12") << ">12" << "0" << "0" << QStringList{} << 12.0 << 0 << 0 << true;
-        QTest::newRow("007 and zeros") << "007" << "0" << "0" << QStringList{} << 7.0 << 0 << 0 << true;
-        QTest::newRow("999 clamps the angles") << "999" << "999" << "999" << QStringList{} << 999.0 << 90 << 180 << true;
-        QTest::newRow("1 blank 3 height") << "1>3" << "10" << "6" << QStringList{zleH} << 0.0 << 10 << 6 << false;
-        QTest::newRow("only S rejected") << "30" << "10" << "" << QStringList{zleS} << 30.0 << 10 << 0 << false;
+        QTest::newRow("30 10 6") << "30"
+                                 << "10"
+                                 << "6" << QStringList{} << 30.0 << 10 << 6 << true;
+        QTest::newRow("blank then 12") << ">12"
+                                       << "0"
+                                       << "0" << QStringList{} << 12.0 << 0 << 0 << true;
+        QTest::newRow("007 and zeros") << "007"
+                                       << "0"
+                                       << "0" << QStringList{} << 7.0 << 0 << 0 << true;
+        QTest::newRow("999 clamps the angles") << "999"
+                                               << "999"
+                                               << "999" << QStringList{} << 999.0 << 90 << 180 << true;
+        QTest::newRow("1 blank 3 height") << "1>3"
+                                          << "10"
+                                          << "6" << QStringList{zleH} << 0.0 << 10 << 6 << false;
+        QTest::newRow("only S rejected") << "30"
+                                         << "10"
+                                         << "" << QStringList{zleS} << 30.0 << 10 << 0 << false;
         QTest::newRow("both angles rejected, S first")
-            << "30" << "" << "4>4" << QStringList{zleS, zleP} << 30.0 << 0 << 0 << false;
-        QTest::newRow("letters refused") << "3a0" << "1x0" << "6" << QStringList{} << 30.0 << 10 << 6 << true;
+            << "30"
+            << ""
+            << "4>4" << QStringList{zleS, zleP} << 30.0 << 0 << 0 << false;
+        QTest::newRow("letters refused") << "3a0"
+                                         << "1x0"
+                                         << "6" << QStringList{} << 30.0 << 10 << 6 << true;
     }
 
     void konwersja()
@@ -348,10 +365,12 @@ private slots:
             frmUstawienia->reject();
         });
         QCOMPARE(fokusNaPoczatku, static_cast<QWidget*>(frmUstawienia->btnOK));
-        QCOMPARE(naprzod, (QStringList{"btnAnuluj", "mskWysokosc", "mskPochylenie", "mskKatPionowy", "btnOK",
-                                       "btnAnuluj"}));
-        QCOMPARE(wstecz, (QStringList{"btnOK", "mskKatPionowy", "mskPochylenie", "mskWysokosc", "btnAnuluj",
-                                      "btnOK"}));
+        QCOMPARE(naprzod,
+                 (QStringList{"btnAnuluj", "mskWysokosc", "mskPochylenie", "mskKatPionowy", "btnOK",
+                              "btnAnuluj"}));
+        QCOMPARE(
+            wstecz,
+            (QStringList{"btnOK", "mskKatPionowy", "mskPochylenie", "mskWysokosc", "btnAnuluj", "btnOK"}));
     }
 
     // A later opening starts where the focus was when the dialog closed, and a

@@ -40,7 +40,8 @@ private slots:
         wiersz("P=1 is 1 stopni", 30, 1, 1, {"30 m", "1 stopni", "1 stopni", "1146 m", "1719 m", brak});
         // the outer edge above the horizontal never meets the ground, however near
         // its mirror image lies
-        wiersz("H=30 P=2 S=6 outer above", 30, 2, 6, {"30 m", "2 stopni", "6 stopni", "343 m", "859 m", brak});
+        wiersz("H=30 P=2 S=6 outer above", 30, 2, 6,
+               {"30 m", "2 stopni", "6 stopni", "343 m", "859 m", brak});
         wiersz("H=30 P=10 S=30 outer above", 30, 10, 30,
                {"30 m", "10 stopni", "30 stopni", "64 m", "170 m", brak});
         // the inner edge at -180 degrees: no whole number holds its distance

@@ -44,7 +44,7 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Helpers
 
-QFont pixelFont(const QString &family, int px, bool bold = false)
+QFont pixelFont(const QString& family, int px, bool bold = false)
 {
     QFont f(family);
     f.setPixelSize(px);
@@ -60,7 +60,7 @@ QPointF polar(QPointF centre, double radius, double degreesDown)
 }
 
 // A filled arrowhead whose tip is at `tip`, pointing along `dir`.
-void arrowHead(QPainter &p, QPointF tip, QPointF dir, double length, double halfWidth, const QColor &c)
+void arrowHead(QPainter& p, QPointF tip, QPointF dir, double length, double halfWidth, const QColor& c)
 {
     const double n = std::hypot(dir.x(), dir.y());
     const QPointF d(dir.x() / n, dir.y() / n);
@@ -75,7 +75,7 @@ void arrowHead(QPainter &p, QPointF tip, QPointF dir, double length, double half
 }
 
 // Straight dimension line with an arrowhead at each end.
-void dimensionArrow(QPainter &p, QPointF a, QPointF b, const QColor &c)
+void dimensionArrow(QPainter& p, QPointF a, QPointF b, const QColor& c)
 {
     p.setPen(QPen(c, 1.0, Qt::SolidLine, Qt::FlatCap));
     const QPointF d = b - a;
@@ -88,7 +88,7 @@ void dimensionArrow(QPainter &p, QPointF a, QPointF b, const QColor &c)
 
 // Arc about `centre` from angle `from` to `to` (degrees, growing clockwise on screen) with an
 // arrowhead at each end pointing outwards along the arc, as angle dimensions are drawn.
-void angleArc(QPainter &p, QPointF centre, double radius, double from, double to, const QColor &c)
+void angleArc(QPainter& p, QPointF centre, double radius, double from, double to, const QColor& c)
 {
     QPainterPath path;
     const int steps = 48;
@@ -112,7 +112,7 @@ void angleArc(QPainter &p, QPointF centre, double radius, double from, double to
 }
 
 // Three-pass box blur on a premultiplied image; close enough to a Gaussian for soft shadows.
-void blur(QImage &img, int radius)
+void blur(QImage& img, int radius)
 {
     Q_ASSERT(img.format() == QImage::Format_ARGB32_Premultiplied);
     if (radius < 1)
@@ -120,7 +120,7 @@ void blur(QImage &img, int radius)
     const int w = img.width();
     const int h = img.height();
     std::vector<QRgb> line;
-    const auto pass = [&](QRgb *first, int n, int stride) {
+    const auto pass = [&](QRgb* first, int n, int stride) {
         line.assign(n, 0);
         for (int i = 0; i < n; ++i)
             line[i] = first[i * stride];
@@ -144,10 +144,10 @@ void blur(QImage &img, int radius)
     };
     for (int k = 0; k < 3; ++k) {
         for (int y = 0; y < h; ++y)
-            pass(reinterpret_cast<QRgb *>(img.scanLine(y)), w, 1);
+            pass(reinterpret_cast<QRgb*>(img.scanLine(y)), w, 1);
         const int stride = int(img.bytesPerLine() / sizeof(QRgb));
         for (int x = 0; x < w; ++x)
-            pass(reinterpret_cast<QRgb *>(img.bits()) + x, h, stride);
+            pass(reinterpret_cast<QRgb*>(img.bits()) + x, h, stride);
     }
 }
 
@@ -162,19 +162,19 @@ QImage transparentLayer(QSize size)
 // otherwise `keep` colours stay exact (the flat areas, above all the white background) and the
 // rest is split by median cut. The table is always padded to 256 entries, because Qt's BMP
 // writer drops to 4 bits per pixel for a table of 16 colours or fewer.
-QImage toIndexed8(const QImage &source, const std::vector<QRgb> &keep)
+QImage toIndexed8(const QImage& source, const std::vector<QRgb>& keep)
 {
     const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, int> histogram;
     for (int y = 0; y < rgb.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x)
             ++histogram[row[x] | 0xff000000u];
     }
 
     QList<QRgb> palette;
     if (histogram.size() <= 256) {
-        for (const auto &[colour, count] : histogram)
+        for (const auto& [colour, count] : histogram)
             palette << colour;
     } else {
         std::set<QRgb> kept;
@@ -187,11 +187,13 @@ QImage toIndexed8(const QImage &source, const std::vector<QRgb> &keep)
             int count;
         };
         std::vector<std::vector<Entry>> boxes(1);
-        for (const auto &[colour, count] : histogram) {
+        for (const auto& [colour, count] : histogram) {
             if (!kept.count(colour))
                 boxes[0].push_back({colour, count});
         }
-        const auto channel = [](QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); };
+        const auto channel = [](QRgb c, int ch) {
+            return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
+        };
         const size_t wanted = 256 - size_t(palette.size());
         while (boxes.size() < wanted) {
             int best = -1;
@@ -201,12 +203,12 @@ QImage toIndexed8(const QImage &source, const std::vector<QRgb> &keep)
                 if (boxes[i].size() < 2)
                     continue;
                 long total = 0;
-                for (const Entry &e : boxes[i])
+                for (const Entry& e : boxes[i])
                     total += e.count;
                 for (int ch = 0; ch < 3; ++ch) {
                     int lo = 255;
                     int hi = 0;
-                    for (const Entry &e : boxes[i]) {
+                    for (const Entry& e : boxes[i]) {
                         lo = std::min(lo, channel(e.colour, ch));
                         hi = std::max(hi, channel(e.colour, ch));
                     }
@@ -220,14 +222,14 @@ QImage toIndexed8(const QImage &source, const std::vector<QRgb> &keep)
             }
             if (best < 0)
                 break;
-            std::vector<Entry> &box = boxes[size_t(best)];
-            std::sort(box.begin(), box.end(), [&](const Entry &a, const Entry &b) {
+            std::vector<Entry>& box = boxes[size_t(best)];
+            std::sort(box.begin(), box.end(), [&](const Entry& a, const Entry& b) {
                 const int ca = channel(a.colour, bestChannel);
                 const int cb = channel(b.colour, bestChannel);
                 return ca != cb ? ca < cb : a.colour < b.colour;
             });
             long total = 0;
-            for (const Entry &e : box)
+            for (const Entry& e : box)
                 total += e.count;
             long acc = 0;
             size_t cut = 1;
@@ -243,11 +245,11 @@ QImage toIndexed8(const QImage &source, const std::vector<QRgb> &keep)
             box.resize(cut);
             boxes.push_back(std::move(tail));
         }
-        for (const auto &box : boxes) {
+        for (const auto& box : boxes) {
             if (box.empty())
                 continue;
             double r = 0, g = 0, b = 0, n = 0;
-            for (const Entry &e : box) {
+            for (const Entry& e : box) {
                 r += qRed(e.colour) * double(e.count);
                 g += qGreen(e.colour) * double(e.count);
                 b += qBlue(e.colour) * double(e.count);
@@ -258,7 +260,7 @@ QImage toIndexed8(const QImage &source, const std::vector<QRgb> &keep)
     }
 
     std::map<QRgb, uchar> index;
-    for (const auto &[colour, count] : histogram) {
+    for (const auto& [colour, count] : histogram) {
         int best = 0;
         int bestDistance = INT_MAX;
         for (int i = 0; i < palette.size(); ++i) {
@@ -279,21 +281,21 @@ QImage toIndexed8(const QImage &source, const std::vector<QRgb> &keep)
     QImage out(rgb.size(), QImage::Format_Indexed8);
     out.setColorTable(palette);
     for (int y = 0; y < rgb.height(); ++y) {
-        const auto *src = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        uchar *dst = out.scanLine(y);
+        const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* dst = out.scanLine(y);
         for (int x = 0; x < rgb.width(); ++x)
             dst[x] = index[src[x] | 0xff000000u];
     }
     return out;
 }
 
-void put16(QByteArray &b, quint16 v)
+void put16(QByteArray& b, quint16 v)
 {
     b.append(char(v & 0xff));
     b.append(char(v >> 8));
 }
 
-void put32(QByteArray &b, quint32 v)
+void put32(QByteArray& b, quint32 v)
 {
     put16(b, quint16(v & 0xffff));
     put16(b, quint16(v >> 16));
@@ -301,10 +303,10 @@ void put32(QByteArray &b, quint32 v)
 
 // An icon file whose entries are 8-bit indexed DIBs with a 1-bit transparency mask. Qt's own
 // ICO writer stores 32-bit entries; the 256-colour ones are the classic kind every reader takes.
-QByteArray icoFile(const std::vector<QImage> &images)
+QByteArray icoFile(const std::vector<QImage>& images)
 {
     std::vector<QByteArray> entries;
-    for (const QImage &image : images) {
+    for (const QImage& image : images) {
         const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
         const int w = argb.width();
         const int h = argb.height();
@@ -321,7 +323,7 @@ QByteArray icoFile(const std::vector<QImage> &images)
         QByteArray e;
         put32(e, 40);
         put32(e, quint32(w));
-        put32(e, quint32(h * 2)); // colour bitmap and mask stacked
+        put32(e, quint32(h * 2));   // colour bitmap and mask stacked
         put16(e, 1);
         put16(e, 8);
         put32(e, 0);
@@ -364,7 +366,7 @@ QByteArray icoFile(const std::vector<QImage> &images)
         const int h = images[i].height();
         out.append(char(w >= 256 ? 0 : w));
         out.append(char(h >= 256 ? 0 : h));
-        out.append(char(0)); // 0 means 256 colours
+        out.append(char(0));   // 0 means 256 colours
         out.append(char(0));
         put16(out, 1);
         put16(out, 8);
@@ -372,7 +374,7 @@ QByteArray icoFile(const std::vector<QImage> &images)
         put32(out, offset);
         offset += quint32(entries[i].size());
     }
-    for (const QByteArray &e : entries)
+    for (const QByteArray& e : entries)
         out.append(e);
     return out;
 }
@@ -383,14 +385,14 @@ QByteArray icoFile(const std::vector<QImage> &images)
 const QColor kTitleBlue(0x1b, 0x3a, 0x78);
 const QColor kCardBorder(0x8f, 0xa3, 0xb8);
 
-QPainterPath roundedRect(const QRectF &r, double radius)
+QPainterPath roundedRect(const QRectF& r, double radius)
 {
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
     return path;
 }
 
-void drawCalculator(QPainter &p)
+void drawCalculator(QPainter& p)
 {
     // Drawn upright about its own centre; the caller places and turns it.
     const QRectF body(-34, -58, 68, 116);
@@ -439,7 +441,7 @@ void drawCalculator(QPainter &p)
     for (int row = 0; row < 5; ++row) {
         for (int col = 0; col < 4; ++col) {
             if (col == 3 && row == 4)
-                continue; // covered by the tall "=" key
+                continue;   // covered by the tall "=" key
             QRectF key(x0 + col * (kw + gx), y0 + row * (kh + gy), kw, kh);
             if (col == 3 && row == 3)
                 key.setHeight(kh * 2 + gy);
@@ -466,7 +468,7 @@ void drawCalculator(QPainter &p)
 // The photograph-like scene: a lattice mast with sector panels and a technician at work.
 QImage drawMastScene(QSize size)
 {
-    const int ss = 2; // drawn at twice the size, then scaled down for soft edges
+    const int ss = 2;   // drawn at twice the size, then scaled down for soft edges
     QImage img(size * ss, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -499,11 +501,11 @@ QImage drawMastScene(QSize size)
             double x, y, rx, ry, a;
         };
         const Blob blobs[] = {
-            {18, 150, 30, 9, 150}, {42, 145, 24, 11, 140}, {64, 152, 22, 7, 120},
+            {18, 150, 30, 9, 150},  {42, 145, 24, 11, 140}, {64, 152, 22, 7, 120},
             {120, 118, 26, 8, 110}, {142, 112, 20, 9, 120}, {160, 120, 18, 6, 100},
-            {30, 196, 40, 7, 130}, {120, 204, 46, 8, 140}, {8, 60, 18, 5, 70},
+            {30, 196, 40, 7, 130},  {120, 204, 46, 8, 140}, {8, 60, 18, 5, 70},
         };
-        for (const Blob &b : blobs) {
+        for (const Blob& b : blobs) {
             c.setBrush(QColor(255, 255, 255, int(b.a)));
             c.drawEllipse(QPointF(b.x, b.y), b.rx, b.ry);
             c.drawEllipse(QPointF(b.x + b.rx * 0.3, b.y - b.ry * 0.6), b.rx * 0.55, b.ry * 0.9);
@@ -669,7 +671,7 @@ QImage drawMastScene(QSize size)
         const QColor jacket(0xf0, 0x6a, 0x1a), jacketShade(0xc4, 0x4e, 0x10);
         const QColor trousers(0x22, 0x2e, 0x4a), trousersShade(0x18, 0x20, 0x36);
         const QColor skin(0xd8, 0xa0, 0x7a), glove(0x3a, 0x3a, 0x36), boot(0x3a, 0x2a, 0x1e);
-        const auto limb = [&](const QList<QPointF> &pts, const QColor &c, double w) {
+        const auto limb = [&](const QList<QPointF>& pts, const QColor& c, double w) {
             QPainterPath path(pts.first());
             for (int i = 1; i < pts.size(); ++i)
                 path.lineTo(pts[i]);
@@ -738,7 +740,7 @@ QImage drawMastScene(QSize size)
         p.setPen(QPen(QColor(0xd8, 0x9c, 0x00), 1.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(104.3, 92.2), QPointF(115.8, 91.6));
         p.setPen(QPen(QColor(0x30, 0x30, 0x30), 0.5));
-        p.drawLine(QPointF(114.2, 92.0), QPointF(113.2, 97.0)); // chin strap
+        p.drawLine(QPointF(114.2, 92.0), QPointF(113.2, 97.0));   // chin strap
 
         // Near arm reaching up to the panel's lower clamp.
         limb({{111.5, 101.5}, {105.5, 93.5}, {107.0, 79.5}}, jacket, 3.2);
@@ -760,7 +762,7 @@ QImage drawMastScene(QSize size)
                      .convertToFormat(QImage::Format_RGB32);
     quint32 seed = 0x2400u;
     for (int y = 0; y < out.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             seed = seed * 1664525u + 1013904223u;
             const int n = int((seed >> 24) % 7) - 3;
@@ -831,14 +833,15 @@ QImage drawSplash()
     p.setFont(pixelFont(QStringLiteral("Liberation Sans"), 12));
     p.drawText(QPointF(textLeft + 1, brandBaseline), QStringLiteral("Brenvik · anteny sektorowe 2,4 GHz"));
 
-    const QStringList title{QStringLiteral("TELLARIS"), QStringLiteral("QUORVA"), QStringLiteral("ZASIĘG ANTENY")};
+    const QStringList title{QStringLiteral("TELLARIS"), QStringLiteral("QUORVA"),
+                            QStringLiteral("ZASIĘG ANTENY")};
     int px = 40;
     QFont titleFont;
     for (;; --px) {
         titleFont = pixelFont(QStringLiteral("Liberation Sans"), px, true);
         const QFontMetricsF fm(titleFont);
         double widest = 0;
-        for (const QString &line : title)
+        for (const QString& line : title)
             widest = std::max(widest, fm.horizontalAdvance(line));
         if (widest <= textRight - textLeft || px <= 12)
             break;
@@ -847,7 +850,7 @@ QImage drawSplash()
     p.setFont(titleFont);
     p.setPen(kTitleBlue);
     double baseline = brandBaseline + 8 + fm.ascent();
-    for (const QString &line : title) {
+    for (const QString& line : title) {
         p.drawText(QPointF(textLeft, baseline), line);
         baseline += fm.height() * 0.98;
     }
@@ -882,7 +885,7 @@ QImage drawSplash()
 // ---------------------------------------------------------------------------------------
 // Button icons.
 
-QImage roundButton(const QColor &top, const QColor &bottom, const QColor &rim)
+QImage roundButton(const QColor& top, const QColor& bottom, const QColor& rim)
 {
     QImage img(48, 48, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -918,8 +921,10 @@ QImage drawSettingsIcon()
         const double a = 360.0 * i / teeth;
         const double half = 360.0 / teeth / 2;
         const QPointF pts[] = {
-            polar(c, inner, a - half * 0.92), polar(c, outer, a - half * 0.42),
-            polar(c, outer, a + half * 0.42), polar(c, inner, a + half * 0.92),
+            polar(c, inner, a - half * 0.92),
+            polar(c, outer, a - half * 0.42),
+            polar(c, outer, a + half * 0.42),
+            polar(c, inner, a + half * 0.92),
         };
         if (i == 0)
             gear.moveTo(pts[0]);
@@ -976,7 +981,7 @@ constexpr double ground = 165;
 constexpr QPointF feed(62, 23);
 constexpr double innerX = 144, axisX = 269, outerX = 424;
 constexpr double rowInner = 187, rowAxis = 218, rowOuter = 249;
-} // namespace diag
+}   // namespace diag
 
 QImage drawDiagram()
 {
@@ -1102,7 +1107,7 @@ QImage drawDiagram()
 
     // Letters for the three inputs, clear of the value labels.
     p.setFont(pixelFont(QStringLiteral("Liberation Sans"), 12, true));
-    const auto letter = [&](QPointF centre, const QString &s, const QColor &col) {
+    const auto letter = [&](QPointF centre, const QString& s, const QColor& col) {
         const QRectF box(centre.x() - 6, centre.y() - 7, 12, 14);
         p.setPen(col);
         p.drawText(box, Qt::AlignCenter, s);
@@ -1112,9 +1117,10 @@ QImage drawDiagram()
     letter(polar(f, 62, (aAxis + aInner) * 0.5), QStringLiteral("S"), blue);
     p.end();
 
-    return toIndexed8(img, {qRgb(255, 255, 255), black.rgb(), blue.rgb(), red.rgb(), mastGrey.rgb(),
-                            panelYellow.rgb(), panelEdge.rgb(), coverGreen.rgb(), coverEdge.rgb(),
-                            dotted.rgb(), extension.rgb()});
+    return toIndexed8(img,
+                      {qRgb(255, 255, 255), black.rgb(), blue.rgb(), red.rgb(), mastGrey.rgb(),
+                       panelYellow.rgb(), panelEdge.rgb(), coverGreen.rgb(), coverEdge.rgb(), dotted.rgb(),
+                       extension.rgb()});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1206,20 +1212,20 @@ QImage drawProgramIcon(int size)
 
 // ---------------------------------------------------------------------------------------
 
-bool fail(const QString &message)
+bool fail(const QString& message)
 {
     std::fprintf(stderr, "brenvik_genassets: %s\n", qPrintable(message));
     return false;
 }
 
-bool save(const QImage &image, const QString &path, const char *format, int quality = -1)
+bool save(const QImage& image, const QString& path, const char* format, int quality = -1)
 {
     if (!image.save(path, format, quality))
         return fail(QStringLiteral("cannot write %1").arg(path));
     return true;
 }
 
-bool writeFile(const QString &path, const QByteArray &data)
+bool writeFile(const QString& path, const QByteArray& data)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
@@ -1228,7 +1234,7 @@ bool writeFile(const QString &path, const QByteArray &data)
 }
 
 // Reads every entry of a file back and checks its size and depth.
-bool check(const QString &path, const QList<QSize> &sizes, int depth)
+bool check(const QString& path, const QList<QSize>& sizes, int depth)
 {
     QImageReader reader(path);
     for (int i = 0; i < sizes.size(); ++i) {
@@ -1246,7 +1252,7 @@ bool check(const QString &path, const QList<QSize> &sizes, int depth)
 }
 
 // Qt reads 24-bit BMPs into 32-bit images, so read the header itself.
-bool checkBmpBits(const QString &path, int bits)
+bool checkBmpBits(const QString& path, int bits)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -1262,7 +1268,7 @@ bool checkBmpBits(const QString &path, int bits)
 
 void warnOnMissingFonts()
 {
-    for (const char *family : {"Liberation Sans", "DejaVu Sans Mono"}) {
+    for (const char* family : {"Liberation Sans", "DejaVu Sans Mono"}) {
         const QFontInfo info(QFont(QString::fromLatin1(family)));
         if (info.family() != QLatin1String(family))
             std::fprintf(stderr, "brenvik_genassets: font %s not found, using %s; the pictures will differ\n",
@@ -1270,9 +1276,9 @@ void warnOnMissingFonts()
     }
 }
 
-} // namespace
+}   // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // No display needed, and the same rendering wherever it runs.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -1288,22 +1294,20 @@ int main(int argc, char **argv)
         return 1;
     }
     warnOnMissingFonts();
-    const auto at = [&](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
 
     const QImage icon32 = drawProgramIcon(32);
     const QImage icon16 = drawProgramIcon(16);
 
     const bool ok = save(drawSplash(), at("splash.jpg"), "JPG", 92)
         && save(drawSettingsIcon(), at("ustawienia.bmp"), "BMP")
-        && save(drawComputeIcon(), at("oblicz.bmp"), "BMP")
-        && save(drawDiagram(), at("diagram.bmp"), "BMP")
+        && save(drawComputeIcon(), at("oblicz.bmp"), "BMP") && save(drawDiagram(), at("diagram.bmp"), "BMP")
         && save(icon32.convertToFormat(QImage::Format_ARGB32), at("brenvik.png"), "PNG")
         && writeFile(at("brenvik.ico"), icoFile({icon16, icon32}))
-        && check(at("splash.jpg"), {QSize(500, 327)}, 0)
-        && check(at("ustawienia.bmp"), {QSize(48, 48)}, 0) && checkBmpBits(at("ustawienia.bmp"), 24)
-        && check(at("oblicz.bmp"), {QSize(48, 48)}, 0) && checkBmpBits(at("oblicz.bmp"), 24)
-        && check(at("diagram.bmp"), {QSize(450, 254)}, 8) && checkBmpBits(at("diagram.bmp"), 8)
-        && check(at("brenvik.png"), {QSize(32, 32)}, 0)
+        && check(at("splash.jpg"), {QSize(500, 327)}, 0) && check(at("ustawienia.bmp"), {QSize(48, 48)}, 0)
+        && checkBmpBits(at("ustawienia.bmp"), 24) && check(at("oblicz.bmp"), {QSize(48, 48)}, 0)
+        && checkBmpBits(at("oblicz.bmp"), 24) && check(at("diagram.bmp"), {QSize(450, 254)}, 8)
+        && checkBmpBits(at("diagram.bmp"), 8) && check(at("brenvik.png"), {QSize(32, 32)}, 0)
         && check(at("brenvik.ico"), {QSize(16, 16), QSize(32, 32)}, 0);
     return ok ? 0 : 1;
 }

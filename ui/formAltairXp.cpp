@@ -3,7 +3,6 @@
 TfrmAltairXP* frmAltairXP = nullptr;
 
 TfrmAltairXP::TfrmAltairXP(QWidget* rodzic)
-    : TKartaAnteny(rodzic, "frmAltairXP", QStringLiteral("Altair XP"),
-                   {{196, 83}, {498, 464}, 417, 432, 137})
+    : TKartaAnteny(rodzic, "frmAltairXP", QStringLiteral("Altair XP"), {{196, 83}, {498, 464}, 417, 432, 137})
 {
 }

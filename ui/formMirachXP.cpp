@@ -3,7 +3,6 @@
 TfrmMirachXP* frmMirachXP = nullptr;
 
 TfrmMirachXP::TfrmMirachXP(QWidget* rodzic)
-    : TKartaAnteny(rodzic, "frmMirachXP", QStringLiteral("Mirach XP"),
-                   {{189, 89}, {502, 495}, 449, 464, 145})
+    : TKartaAnteny(rodzic, "frmMirachXP", QStringLiteral("Mirach XP"), {{189, 89}, {502, 495}, 449, 464, 145})
 {
 }

@@ -11,11 +11,11 @@ class TKartaAnteny : public TDialog {
     Q_OBJECT
 public:
     struct Wymiary {
-        QPoint pozycja;         // on the screen
-        QSize klient;           // client area
-        int wysokoscStron;      // PageControl1
-        int gornaPrzycisku;     // btnClose top
-        int szerokoscPrzycisku; // btnClose width
+        QPoint pozycja;           // on the screen
+        QSize klient;             // client area
+        int wysokoscStron;        // PageControl1
+        int gornaPrzycisku;       // btnClose top
+        int szerokoscPrzycisku;   // btnClose width
     };
 
     TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& wymiary);

@@ -1,11 +1,11 @@
 #include "mainForm.h"
 
+#include "czcionki.h"
 #include "formAbout.h"
 #include "formAltairMini.h"
 #include "formAltairXp.h"
 #include "formMirachXP.h"
 #include "formUstawienia.h"
-#include "czcionki.h"
 #include "klik.h"
 #include "kontrolki.h"
 #include "wyniki.h"
@@ -40,7 +40,7 @@ TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja, const QString& 
     return link;
 }
 
-}  // namespace
+}   // namespace
 
 // The client area. Only a click on its own background, the strip that no frame
 // covers, reaches it: GroupBox1 keeps every click inside itself.
@@ -62,8 +62,9 @@ private:
 };
 
 TfrmMain::TfrmMain(QWidget* rodzic)
-    : QMainWindow(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(rodzic,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tellaris Quorva"));
@@ -107,7 +108,8 @@ void TfrmMain::UtworzMenu()
     mnuKalkulator = rozwijane("mnuKalkulator", QStringLiteral("Kalkulator"));
     mnuUstawienia = pozycja(mnuKalkulator, "mnuUstawienia", QStringLiteral("Ustawienia"),
                             QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuOblicz = pozycja(mnuKalkulator, "mnuOblicz", QStringLiteral("Oblicz"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuOblicz = pozycja(mnuKalkulator, "mnuOblicz", QStringLiteral("Oblicz"),
+                        QKeySequence(Qt::CTRL | Qt::Key_L));
 
     mnuAntenySektorowe = rozwijane("mnuAntenySektorowe", QStringLiteral("Anteny sektorowe"));
     mnuAltairXP = pozycja(mnuAntenySektorowe, "mnuAltairXP", QStringLiteral("Altair XP"), {});
@@ -145,10 +147,13 @@ void TfrmMain::UtworzKontrolki()
     GroupBox2 = Ramka(GroupBox1, "GroupBox2", QStringLiteral("Ustawienie anteny"), {8, 16, 268, 129});
     Label1 = new TLabel(GroupBox2, QStringLiteral("Label1"), {8, 32}, QStringLiteral("Wysokość montażu:"));
     Label2 = new TLabel(GroupBox2, QStringLiteral("Label2"), {8, 56}, QStringLiteral("Kąt pochylenia:"));
-    Label3 = new TLabel(GroupBox2, QStringLiteral("Label3"), {8, 80}, QStringLiteral("Kąt promieniowania w pionie"));
+    Label3 = new TLabel(GroupBox2, QStringLiteral("Label3"), {8, 80},
+                        QStringLiteral("Kąt promieniowania w pionie"));
     lblWysokosc = new TLabel(GroupBox2, QStringLiteral("lblWysokosc"), {184, 32}, QStringLiteral("0 m"));
-    lblPochylenie = new TLabel(GroupBox2, QStringLiteral("lblPochylenie"), {184, 56}, QStringLiteral("0 stopni"));
-    lblKatPionowy = new TLabel(GroupBox2, QStringLiteral("lblKatPionowy"), {184, 80}, QStringLiteral("0 stopni"));
+    lblPochylenie = new TLabel(GroupBox2, QStringLiteral("lblPochylenie"), {184, 56},
+                               QStringLiteral("0 stopni"));
+    lblKatPionowy = new TLabel(GroupBox2, QStringLiteral("lblKatPionowy"), {184, 80},
+                               QStringLiteral("0 stopni"));
 
     GroupBox3 = Ramka(GroupBox1, "GroupBox3", QStringLiteral("Obszar pokrycia"), {280, 16, 273, 129});
     Label4 = new TLabel(GroupBox3, QStringLiteral("Label4"), {48, 32}, QStringLiteral("Wiązka wewnętrzna"));
@@ -189,11 +194,11 @@ void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
 void TfrmMain::PolaczZdarzenia()
 {
     connect(mnuOblicz, &QAction::triggered, this, &TfrmMain::mnuObliczClick);
-    connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);          // lblObliczClick
+    connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);   // lblObliczClick
     connect(imgOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
     connect(mnuUstawienia, &QAction::triggered, this, &TfrmMain::mnuUstawieniaClick);
-    connect(imgOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);       // imgOpcjeClick
-    connect(lblOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);       // lblOpcjeClick
+    connect(imgOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);   // imgOpcjeClick
+    connect(lblOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);   // lblOpcjeClick
     connect(mnuAltairXP, &QAction::triggered, this, [this] { PokazKarte(frmAltairXP); });
     connect(mnuAltairMini, &QAction::triggered, this, [this] { PokazKarte(frmAltairMini); });
     connect(mnuMirachXP, &QAction::triggered, this, [this] { PokazKarte(frmMirachXP); });

@@ -62,7 +62,7 @@ private:
     bool FWysrodkowane = false;
 
     class TTloOkna* FTlo = nullptr;   // the client area; a click on its own background
-                                       // returns to the splash view
+                                      // returns to the splash view
 public:
     // Controls, named as the windows' designer named them.
     QMenu* mnuPlik = nullptr;
