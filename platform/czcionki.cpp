@@ -5,29 +5,40 @@
 
 namespace platforma {
 
+QString NazwaKroju(TKroj kroj)
+{
+    return kroj == TKroj::Verdana ? QStringLiteral("Verdana") : QStringLiteral("MS Sans Serif");
+}
+
 void ZastapBrakujaceCzcionki()
 {
     struct Zastepstwo {
-        const char* brakujaca;
-        const char* zastepcza;
+        TKroj kroj;
+        const char* zastepczy;
     };
     static constexpr Zastepstwo zastepstwa[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Verdana", "DejaVu Sans"},
+        {TKroj::MsSansSerif, "Liberation Sans"},
+        {TKroj::Verdana, "DejaVu Sans"},
     };
     const QStringList rodziny = QFontDatabase::families();
     for (const auto& z : zastepstwa) {
-        if (!rodziny.contains(QLatin1String(z.brakujaca), Qt::CaseInsensitive))
-            QFont::insertSubstitution(QLatin1String(z.brakujaca), QLatin1String(z.zastepcza));
+        const QString nazwa = NazwaKroju(z.kroj);
+        if (!rodziny.contains(nazwa, Qt::CaseInsensitive))
+            QFont::insertSubstitution(nazwa, QLatin1String(z.zastepczy));
     }
 }
 
-QFont Czcionka(const QString& rodzina, int pikseli, bool pogrubiona)
+QFont Czcionka(TKroj kroj, int punkty, bool pogrubiona)
 {
-    QFont czcionka(rodzina);
-    czcionka.setPixelSize(pikseli);
+    QFont czcionka(NazwaKroju(kroj));
+    czcionka.setPixelSize(PikseleZPunktow(punkty));
     czcionka.setBold(pogrubiona);
     return czcionka;
+}
+
+QFont CzcionkaOkna()
+{
+    return Czcionka(TKroj::MsSansSerif, 8);
 }
 
 }   // namespace platforma

@@ -10,7 +10,7 @@ TDialog::TDialog(QWidget* rodzic, const QString& nazwa, const QString& tytul, QS
 {
     setObjectName(nazwa);
     setWindowTitle(tytul);
-    setFont(platforma::Czcionka(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platforma::CzcionkaOkna());
     setFixedSize(klient);
 }
 

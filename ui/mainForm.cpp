@@ -33,7 +33,7 @@ QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, const QString& tytul, const
 TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja, const QString& tekst)
 {
     auto* link = new TLabel(rodzic, QLatin1String(nazwa), pozycja);
-    link->setFont(platforma::Czcionka(QStringLiteral("Verdana"), 13, true));
+    link->setFont(platforma::Czcionka(platforma::TKroj::Verdana, 10, true));
     link->setCursor(Qt::PointingHandCursor);
     link->setAccessibleName(tekst);   // named before its text appears at the first activation
     UstawKolorTekstu(link, KolorLinku);
@@ -68,7 +68,7 @@ TfrmMain::TfrmMain(QWidget* rodzic)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tellaris Quorva"));
-    setFont(platforma::Czcionka(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platforma::CzcionkaOkna());
     UstawTlo(this, Qt::white);
     UtworzMenu();
     UtworzKontrolki();
