@@ -230,6 +230,7 @@ sesja_start() {
   export LANG=${SESJA_LANG:-C.UTF-8} LC_ALL=${SESJA_LANG:-C.UTF-8}
 
   local plik_ekranu=$ROBOCZY/display
+  rm -f "$plik_ekranu" "$ROBOCZY/bus"
   # -noreset: otherwise the server resets whenever its last client leaves, and a client
   # connecting meanwhile is turned away.
   w_tle Xvfb -displayfd 3 -screen 0 "${ekran}x24" -nolisten tcp -noreset 3>"$plik_ekranu" \
@@ -258,6 +259,19 @@ sesja_start() {
     blad "openbox did not take over the screen (see openbox.log)" || return 1
 }
 
+# sesja_zakoncz: ends the program, the window manager, the bus and the X server of this
+# session, so that a script can start another (on another screen size, say).
+sesja_zakoncz() {
+  program_zatrzymaj
+  local p
+  for p in $WM_PID $BUS_PID $X_PID; do
+    kill -TERM "$p" 2>/dev/null
+    wait "$p" 2>/dev/null
+  done
+  WM_PID="" BUS_PID="" X_PID=""
+  return 0
+}
+
 # --- running scenarios ---------------------------------------------------------
 
 sesja_logi() {
@@ -269,14 +283,15 @@ sesja_logi() {
   done
 }
 
-# scenariusze "FUNCTION:description" ...: runs each in order, the rest are skipped after
-# the first failure (they build on each other). Fails when any failed.
+# scenariusze "FUNCTION:description" ...: runs each in order; after the first failure the
+# rest are skipped, as they build on each other, unless SCENARIUSZE_NIEZALEZNE=1 says they
+# do not. Fails when any failed.
 scenariusze() {
   local zdane=0 niezdane=0 pominiete=0 s funkcja opis
   for s in "$@"; do
     funkcja=${s%%:*}
     opis=${s#*:}
-    if ((niezdane)); then
+    if ((niezdane)) && [ "${SCENARIUSZE_NIEZALEZNE:-0}" != 1 ]; then
       echo "SKIP $opis"
       ((pominiete++))
       continue
