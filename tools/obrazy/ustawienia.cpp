@@ -16,7 +16,7 @@ const scena::TGeometria Geometria{.ziemia = 165,
                                   .osX = 269,
                                   .zewnetrznaX = 416,
                                   .koniecOdniesienia = 403,
-                                  .koniecZiemi = 420};
+                                  .koniecZiemi = 424};
 
 QImage DiagramUstawien()
 {
