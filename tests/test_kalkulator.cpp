@@ -232,8 +232,8 @@ private slots:
         // edge points 64 degrees up and the outer one 64 degrees down
         QTest::newRow("S=INT32_MIN") << 0 << std::numeric_limits<std::int32_t>::min() << 1073741824.0 << 0.0
                                      << -1073741824.0 << "--+";
-        QTest::newRow("S=INT32_MIN, P=90")
-            << 90 << std::numeric_limits<std::int32_t>::min() << 1073741734.0 << -90.0 << -1073741914.0 << "+++";
+        QTest::newRow("S=INT32_MIN, P=90") << 90 << std::numeric_limits<std::int32_t>::min() << 1073741734.0
+                                           << -90.0 << -1073741914.0 << "+++";
     }
 
     void promienie()

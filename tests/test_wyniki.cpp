@@ -19,54 +19,61 @@ struct TPrzypadek {
     int p, s;
     const char* separator;
     std::array<const char*, 6> teksty;   // H, P, S, inner, axis, outer
-    bool wKazdymLocale;                  // also checked under every locale below
+    bool wKazdymLocale;
 };
 
 constexpr const char* Bez = "bez zasięgu";
 constexpr const char* Brak = "brak zasiegu";
 
+constexpr bool WeWszystkich = true;   // the row is checked once more under each locale below
+constexpr bool Raz = false;
+
+// clang-format off
 const TPrzypadek Przypadki[] = {
-    {"H=30 P=10 S=6", 30, 10, 6, ".", {"30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m"}, true},
-    {"H=30 P=0 S=6", 30, 0, 6, ".", {"30 m", "0 stopni", "6 stopni", "572 m", Bez, Brak}, false},
-    {"H=30 P=3 S=6", 30, 3, 6, ".", {"30 m", "3 stopni", "6 stopni", "285 m", "572 m", Brak}, false},
-    {"H=30 P=87 S=6", 30, 87, 6, ".", {"30 m", "87 stopni", "6 stopni", "0 m", "2 m", "3 m"}, false},
-    {"H=30 P=90 S=6", 30, 90, 6, ".", {"30 m", "90 stopni", "6 stopni", Bez, "0 m", "2 m"}, false},
+    {"H=30 P=10 S=6", 30, 10, 6, ".",
+     {"30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m"}, WeWszystkich},
+    {"H=30 P=0 S=6", 30, 0, 6, ".", {"30 m", "0 stopni", "6 stopni", "572 m", Bez, Brak}, Raz},
+    {"H=30 P=3 S=6", 30, 3, 6, ".", {"30 m", "3 stopni", "6 stopni", "285 m", "572 m", Brak}, Raz},
+    {"H=30 P=87 S=6", 30, 87, 6, ".", {"30 m", "87 stopni", "6 stopni", "0 m", "2 m", "3 m"}, Raz},
+    {"H=30 P=90 S=6", 30, 90, 6, ".", {"30 m", "90 stopni", "6 stopni", Bez, "0 m", "2 m"}, Raz},
     // equal rounded distances: no coverage at the edges, the axis keeps its number
-    {"H=30 P=45 S=0", 30, 45, 0, ".", {"30 m", "45 stopni", "0 stopni", Bez, "30 m", Brak}, false},
-    {"H=12 P=7 S=15", 12, 7, 15, ".", {"12 m", "7 stopni", "15 stopni", "46 m", "98 m", Brak}, false},
-    {"H=999 P=1 S=0", 999, 1, 0, ".", {"999 m", "1 stopni", "0 stopni", Bez, "57233 m", Brak}, true},
-    {"H=999 P=0 S=1", 999, 0, 1, ".", {"999 m", "0 stopni", "1 stopni", Bez, Bez, Brak}, false},
-    {"H=0 P=10 S=6", 0, 10, 6, ".", {"0 m", "10 stopni", "6 stopni", Bez, Bez, Brak}, false},
-    {"P=1 is 1 stopni", 30, 1, 1, ".", {"30 m", "1 stopni", "1 stopni", "1146 m", "1719 m", Brak}, false},
+    {"H=30 P=45 S=0", 30, 45, 0, ".", {"30 m", "45 stopni", "0 stopni", Bez, "30 m", Brak}, Raz},
+    {"H=12 P=7 S=15", 12, 7, 15, ".", {"12 m", "7 stopni", "15 stopni", "46 m", "98 m", Brak}, Raz},
+    {"H=999 P=1 S=0", 999, 1, 0, ".", {"999 m", "1 stopni", "0 stopni", Bez, "57233 m", Brak}, WeWszystkich},
+    {"H=999 P=0 S=1", 999, 0, 1, ".", {"999 m", "0 stopni", "1 stopni", Bez, Bez, Brak}, Raz},
+    {"H=0 P=10 S=6", 0, 10, 6, ".", {"0 m", "10 stopni", "6 stopni", Bez, Bez, Brak}, Raz},
+    {"P=1 is 1 stopni", 30, 1, 1, ".", {"30 m", "1 stopni", "1 stopni", "1146 m", "1719 m", Brak}, Raz},
     // the outer edge above the horizontal never meets the ground, however near its
     // mirror image lies
-    {"H=30 P=2 S=6 outer above", 30, 2, 6, ".", {"30 m", "2 stopni", "6 stopni", "343 m", "859 m", Brak}, false},
-    {"H=30 P=10 S=30 outer above", 30, 10, 30, ".", {"30 m", "10 stopni", "30 stopni", "64 m", "170 m", Brak}, false},
+    {"H=30 P=2 S=6 outer above", 30, 2, 6, ".",
+     {"30 m", "2 stopni", "6 stopni", "343 m", "859 m", Brak}, Raz},
+    {"H=30 P=10 S=30 outer above", 30, 10, 30, ".",
+     {"30 m", "10 stopni", "30 stopni", "64 m", "170 m", Brak}, Raz},
     // the inner edge at -180 degrees: no whole number holds its distance
-    {"H=30 P=90 S=180", 30, 90, 180, ".", {"30 m", "90 stopni", "180 stopni", Bez, "0 m", Brak}, false},
-    {"H=999 P=90 S=180", 999, 90, 180, ".", {"999 m", "90 stopni", "180 stopni", Bez, "0 m", Brak}, false},
-    {"H=1 P=90 S=180", 1, 90, 180, ".", {"1 m", "90 stopni", "180 stopni", Bez, "0 m", Brak}, false},
+    {"H=30 P=90 S=180", 30, 90, 180, ".", {"30 m", "90 stopni", "180 stopni", Bez, "0 m", Brak}, Raz},
+    {"H=999 P=90 S=180", 999, 90, 180, ".", {"999 m", "90 stopni", "180 stopni", Bez, "0 m", Brak}, Raz},
+    {"H=1 P=90 S=180", 1, 90, 180, ".", {"1 m", "90 stopni", "180 stopni", Bez, "0 m", Brak}, Raz},
     // only through the calculator's interface: a negative S puts the inner edge on or
     // above the horizontal
-    {"S=-20 inner on horizontal", 30, 10, -20, ".", {"30 m", "10 stopni", "-20 stopni", Bez, "170 m", Brak}, false},
-    {"S=-40 inner above", 30, 10, -40, ".", {"30 m", "10 stopni", "-40 stopni", Bez, "170 m", Brak}, false},
+    {"S=-20 inner on horizontal", 30, 10, -20, ".",
+     {"30 m", "10 stopni", "-20 stopni", Bez, "170 m", Brak}, Raz},
+    {"S=-40 inner above", 30, 10, -40, ".", {"30 m", "10 stopni", "-40 stopni", Bez, "170 m", Brak}, Raz},
     {"S=INT32_MIN", 30, 10, std::numeric_limits<std::int32_t>::min(), ".",
-     {"30 m", "10 stopni", "-2147483648 stopni", Bez, "170 m", Brak}, false},
-    {"H=2.5 comma", 2.5, 45, 0, ",", {"2,5 m", "45 stopni", "0 stopni", Bez, "2 m", Brak}, true},
-    {"H=3.5 ties to even", 3.5, 45, 0, ".", {"3.5 m", "45 stopni", "0 stopni", Bez, "4 m", Brak}, true},
+     {"30 m", "10 stopni", "-2147483648 stopni", Bez, "170 m", Brak}, Raz},
+    {"H=2.5 comma", 2.5, 45, 0, ",", {"2,5 m", "45 stopni", "0 stopni", Bez, "2 m", Brak}, WeWszystkich},
+    {"H=3.5 ties to even", 3.5, 45, 0, ".",
+     {"3.5 m", "45 stopni", "0 stopni", Bez, "4 m", Brak}, WeWszystkich},
     {"H=12.75 multi-byte separator", 12.75, 7, 15, "\xd9\xab",
-     {"12\xd9\xab"
-      "75 m",
-      "7 stopni", "15 stopni", "49 m", "104 m", Brak},
-     true},
-    {"H=-30", -30, 10, 6, ".", {"-30 m", "10 stopni", "6 stopni", "130 m", Bez, Brak}, false},
+     {"12\xd9\xab" "75 m", "7 stopni", "15 stopni", "49 m", "104 m", Brak}, WeWszystkich},
+    {"H=-30", -30, 10, 6, ".", {"-30 m", "10 stopni", "6 stopni", "130 m", Bez, Brak}, Raz},
     // heights no dialog admits: nothing fails, far distances are no coverage
-    {"H=1e300", 1e300, 10, 6, ".", {"1E300 m", "10 stopni", "6 stopni", Bez, Bez, Brak}, true},
+    {"H=1e300", 1e300, 10, 6, ".", {"1E300 m", "10 stopni", "6 stopni", Bez, Bez, Brak}, WeWszystkich},
     {"H=1e17 axis beyond 2^63", 1e17, 0, 170, ",",
-     {"1E17 m", "0 stopni", "170 stopni", "8,7488663525924E15 m", Bez, Brak}, true},
+     {"1E17 m", "0 stopni", "170 stopni", "8,7488663525924E15 m", Bez, Brak}, WeWszystkich},
     {"H=nan", std::numeric_limits<double>::quiet_NaN(), 10, 6, ".",
-     {"NAN m", "10 stopni", "6 stopni", Bez, Bez, Brak}, false},
+     {"NAN m", "10 stopni", "6 stopni", Bez, Bez, Brak}, Raz},
 };
+// clang-format on
 
 // The C library locales the program may find itself in: the default one, the users'
 // own, and one whose decimal point is two bytes long (U+066B ARABIC DECIMAL SEPARATOR).
@@ -137,8 +144,8 @@ private slots:
             const QStringList pola = linia.split(QLatin1Char('\t'));
             QCOMPARE(pola.size(), 9);
             QTest::addRow("reference %s", qPrintable(QStringList(pola.mid(0, 3)).join(QLatin1Char(' '))))
-                << QByteArray() << pola[0].toDouble() << pola[1].toInt() << pola[2].toInt() << QStringLiteral(".")
-                << pola.mid(3);
+                << QByteArray() << pola[0].toDouble() << pola[1].toInt() << pola[2].toInt()
+                << QStringLiteral(".") << pola.mid(3);
             ++wierszy;
         }
         QCOMPARE(wierszy, BRENVIK_TEKSTY_WZORCOWE_ILE);
