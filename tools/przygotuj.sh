@@ -34,8 +34,8 @@ lokalizacje=(pl_PL.UTF-8 ps_AF.UTF-8)
 jest_lokalizacja() {
   # `locale -a` spells UTF-8 as utf8, in any case
   local szukana
-  szukana=$(printf '%s' "$1" | tr 'A-Z' 'a-z' | sed 's/utf-8$/utf8/')
-  locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qxF "$szukana"
+  szukana=$(printf '%s' "$1" | tr '[:upper:]' '[:lower:]' | sed 's/utf-8$/utf8/')
+  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qxF "$szukana"
 }
 brakujace_lokalizacje=()
 for l in "${lokalizacje[@]}"; do
