@@ -24,20 +24,23 @@ void TKalkulator::SetWysokosc(double wartosc)
     FWysokosc = wartosc;
 }
 
-double KierunekWewnetrzny(std::int32_t pochylenie, std::int32_t katPionowy)
+// The edges are a subtraction from zero, not a negation: when the angles cancel
+// (P = S/2, or P = S = 0) the edge lies on the horizontal, and 0 - 0 is +0 where
+// -(0) would be -0. Every ray on the horizontal then has the one direction +0, the
+// one the axis gets from its integer negation.
+double TKalkulator::KierunekWewnetrzny() const
 {
-    return 0.0 - (static_cast<double>(pochylenie) + static_cast<double>(katPionowy) / 2.0);
+    return 0.0 - (static_cast<double>(FPochylenie) + static_cast<double>(FKatPionowy) / 2.0);
 }
 
-double KierunekCentralny(std::int32_t pochylenie)
+double TKalkulator::KierunekCentralny() const
 {
-    // Negated in 64 bits: INT32_MIN has no 32-bit negation.
-    return static_cast<double>(-static_cast<std::int64_t>(pochylenie));
+    return static_cast<double>(-FPochylenie);   // P is clamped to 0..90, its negation always exists
 }
 
-double KierunekZewnetrzny(std::int32_t pochylenie, std::int32_t katPionowy)
+double TKalkulator::KierunekZewnetrzny() const
 {
-    return 0.0 - (static_cast<double>(pochylenie) - static_cast<double>(katPionowy) / 2.0);
+    return 0.0 - (static_cast<double>(FPochylenie) - static_cast<double>(FKatPionowy) / 2.0);
 }
 
 bool PromienTrafiaZiemie(double kat)
@@ -60,15 +63,30 @@ double ZasiegPromienia(double wysokosc, double kat)
 
 double TKalkulator::ZasiegWewnetrzny() const
 {
-    return ZasiegPromienia(FWysokosc, KierunekWewnetrzny(FPochylenie, FKatPionowy));
+    return ZasiegPromienia(FWysokosc, KierunekWewnetrzny());
 }
 
 double TKalkulator::ZasiegCentralny() const
 {
-    return ZasiegPromienia(FWysokosc, KierunekCentralny(FPochylenie));
+    return ZasiegPromienia(FWysokosc, KierunekCentralny());
 }
 
 double TKalkulator::ZasiegZewnetrzny() const
 {
-    return ZasiegPromienia(FWysokosc, KierunekZewnetrzny(FPochylenie, FKatPionowy));
+    return ZasiegPromienia(FWysokosc, KierunekZewnetrzny());
+}
+
+bool TKalkulator::WewnetrznyTrafiaZiemie() const
+{
+    return PromienTrafiaZiemie(KierunekWewnetrzny());
+}
+
+bool TKalkulator::CentralnyTrafiaZiemie() const
+{
+    return PromienTrafiaZiemie(KierunekCentralny());
+}
+
+bool TKalkulator::ZewnetrznyTrafiaZiemie() const
+{
+    return PromienTrafiaZiemie(KierunekZewnetrzny());
 }

@@ -15,9 +15,22 @@ public:
     std::int32_t GetPochylenie() const { return FPochylenie; }
     double GetWysokosc() const { return FWysokosc; }
 
-    double ZasiegWewnetrzny() const;   // inner beam edge
-    double ZasiegCentralny() const;    // beam axis
-    double ZasiegZewnetrzny() const;   // outer beam edge
+    // Direction of each ray in degrees, negative below the horizontal. S/2 is a
+    // real half, so an odd S keeps its half degree.
+    double KierunekWewnetrzny() const;   // inner beam edge, P + S/2 down
+    double KierunekCentralny() const;    // beam axis, P down
+    double KierunekZewnetrzny() const;   // outer beam edge, P - S/2 down
+
+    // |H / tan| of each ray's direction. A ray at or above the horizontal gets the
+    // distance of its mirror image below it, so a distance alone does not say
+    // whether the ray reaches the ground: the Trafia... methods do.
+    double ZasiegWewnetrzny() const;
+    double ZasiegCentralny() const;
+    double ZasiegZewnetrzny() const;
+
+    bool WewnetrznyTrafiaZiemie() const;
+    bool CentralnyTrafiaZiemie() const;
+    bool ZewnetrznyTrafiaZiemie() const;
 
 private:
     std::int32_t FKatPionowy = 0;
@@ -25,18 +38,16 @@ private:
     double FWysokosc = 0.0;
 };
 
-// Direction of each ray in degrees, negative below the horizontal.
-// S/2 is a real half, so an odd S keeps its half degree.
-double KierunekWewnetrzny(std::int32_t pochylenie, std::int32_t katPionowy);
-double KierunekCentralny(std::int32_t pochylenie);
-double KierunekZewnetrzny(std::int32_t pochylenie, std::int32_t katPionowy);
-
 // True when a ray of direction kat (degrees) meets the ground, i.e. points strictly
 // below the horizontal: kat modulo 360 lies strictly between -180 and 0.
 bool PromienTrafiaZiemie(double kat);
 
-// |H / tan(kat)| with the extended-precision steps the distances are defined by;
-// an exactly zero tangent is replaced by MinTangens.
+// |H / tan(kat)| in fixed steps, not left to the compiler: radians and tangent in the
+// x87 extended format, the tangent rounded to double, the quotient in the extended
+// format again. Every build then gives the same figures, and the tests hold them bit
+// for bit to an exact computation (tools/zasiegi_wzorcowe.py). An exactly zero
+// tangent is replaced by MinTangens, so a ray on the horizontal gets 100 x H rather
+// than a division by zero.
 double ZasiegPromienia(double wysokosc, double kat);
 
 inline constexpr double MinTangens = 0.01;

@@ -1,50 +1,77 @@
 #include "liczby.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace {
 
 constexpr int CyfryZnaczace = 15;
 
 // 15 significant digits of |wartosc| (finite, non-zero) and the decimal exponent
-// of the first: |wartosc| ~ 0.d1d2...d15 x 10^(wykladnik + 1).
+// of the first: |wartosc| ~ d1.d2...d15 x 10^wykladnik.
 struct Cyfry {
     std::string cyfry;   // exactly 15 digits, the first non-zero
     int wykladnik = 0;
 };
 
-// Digits of |wartosc| in "%.*e" form, `poPrzecinku` digits after the first.
-void Rozwiniecie(char* bufor, std::size_t rozmiar, double wartosc, int poPrzecinku)
-{
-    std::snprintf(bufor, rozmiar, "%.*e", poPrzecinku, std::fabs(wartosc));
-}
+// |wartosc| in scientific form with `poPrzecinku` digits after the first, written
+// without the C library so that no locale's decimal point can slip in: digits are
+// at [0] and from [2] on, the exponent follows the 'e'. The digits are correctly
+// rounded from the exact binary value.
+struct Rozwiniecie {
+    // A double has at most 767 significant decimal digits; 780 after the first are exact.
+    static constexpr int Dokladne = 780;
+    char znaki[Dokladne + 16];
+    std::size_t dlugosc = 0;
+
+    Rozwiniecie(double wartosc, int poPrzecinku)
+    {
+        const auto wynik = std::to_chars(znaki, znaki + sizeof znaki, std::fabs(wartosc),
+                                         std::chars_format::scientific, poPrzecinku);
+        if (wynik.ec != std::errc())
+            std::abort();   // the buffer holds the longest form by construction
+        dlugosc = static_cast<std::size_t>(wynik.ptr - znaki);
+    }
+
+    char Cyfra(int i) const { return i == 0 ? znaki[0] : znaki[1 + i]; }   // i-th significant digit
+
+    int Wykladnik() const
+    {
+        const char* e = znaki;
+        while (*e != 'e')
+            ++e;
+        ++e;
+        const bool ujemny = *e == '-';
+        if (*e == '-' || *e == '+')
+            ++e;
+        int wykladnik = 0;
+        std::from_chars(e, znaki + dlugosc, wykladnik);
+        return ujemny ? -wykladnik : wykladnik;
+    }
+};
 
 Cyfry ZaokraglijDo15(double wartosc)
 {
     // Forty-one correctly rounded digits decide the 16th, except where rounding them
     // may have carried a 4 followed by nines up into a 5 followed by zeros; only
-    // then is the exact expansion needed (a double has at most 767 significant
-    // digits, so 780 after the point is exact).
-    char bufor[800];
-    Rozwiniecie(bufor, sizeof bufor, wartosc, 40);
-    bool niepewne = bufor[2 + CyfryZnaczace - 1] == '5';
-    for (int i = 2 + CyfryZnaczace; niepewne && i < 2 + 40; ++i)
-        niepewne = bufor[i] == '0';
+    // then is the exact expansion needed.
+    constexpr int Wstepne = 40;
+    Rozwiniecie r(wartosc, Wstepne);
+    bool niepewne = r.Cyfra(CyfryZnaczace) == '5';
+    for (int i = CyfryZnaczace + 1; niepewne && i <= Wstepne; ++i)
+        niepewne = r.Cyfra(i) == '0';
     if (niepewne)
-        Rozwiniecie(bufor, sizeof bufor, wartosc, 780);
-    const char* e = bufor;
-    while (*e != 'e')
-        ++e;
+        r = Rozwiniecie(wartosc, Rozwiniecie::Dokladne);
+
     Cyfry wynik;
-    wynik.wykladnik = std::atoi(e + 1);
-    wynik.cyfry.reserve(CyfryZnaczace + 1);
-    wynik.cyfry.push_back(bufor[0]);
-    for (const char* p = bufor + 2; static_cast<int>(wynik.cyfry.size()) < CyfryZnaczace; ++p)
-        wynik.cyfry.push_back(*p);
-    const char szesnasta = bufor[2 + CyfryZnaczace - 1];
-    if (szesnasta >= '5') {
+    wynik.wykladnik = r.Wykladnik();
+    wynik.cyfry.reserve(CyfryZnaczace);
+    for (int i = 0; i < CyfryZnaczace; ++i)
+        wynik.cyfry.push_back(r.Cyfra(i));
+    // Half up on the exact expansion: a 16th digit of 5 or more raises the 15th.
+    if (r.Cyfra(CyfryZnaczace) >= '5') {
         int i = CyfryZnaczace - 1;
         while (i >= 0 && wynik.cyfry[i] == '9')
             wynik.cyfry[i--] = '0';
@@ -108,9 +135,4 @@ std::string TekstLiczby(double wartosc, std::string_view separator)
         tekst += '-';
     tekst += std::to_string(std::abs(c.wykladnik));
     return tekst;
-}
-
-std::string TekstCalkowitej(std::int64_t wartosc)
-{
-    return std::to_string(wartosc);
 }

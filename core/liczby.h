@@ -1,14 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 // General decimal text of a real number: at most 15 significant digits (rounded
 // half up on the exact decimal expansion), no trailing zeros, plain notation from
 // 0.0001 up to but excluding 1E15 in magnitude, scientific notation otherwise
-// (1E15, 1,5E-5). The separator is UTF-8 and may be longer than one byte.
+// (1E15, 1,5E-5). The separator is UTF-8 and may be longer than one byte; the
+// C library's locale plays no part.
 std::string TekstLiczby(double wartosc, std::string_view separator);
-
-// Plain decimal digits of an integer, "-" before a negative one.
-std::string TekstCalkowitej(std::int64_t wartosc);

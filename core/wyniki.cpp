@@ -41,19 +41,16 @@ TTekstyWynikow TekstyWynikow(const TKalkulator& k, std::string_view separator)
     // A ray at or above the horizontal never reaches the ground, whatever distance its
     // mirror image below the horizontal has. Only its own label says so: the rounded
     // distances still take part in the comparisons unchanged.
-    const bool wewnetrznaTrafia = PromienTrafiaZiemie(KierunekWewnetrzny(p, s));
-    const bool centralnaTrafia = PromienTrafiaZiemie(KierunekCentralny(p));
-    const bool zewnetrznaTrafia = PromienTrafiaZiemie(KierunekZewnetrzny(p, s));
-
     TTekstyWynikow t;
     t.Wysokosc = Metry(h, separator);
-    t.Pochylenie = TekstCalkowitej(p) + " stopni";
-    t.KatPionowy = TekstCalkowitej(s) + " stopni";
-    t.Wewnetrzna = !wewnetrznaTrafia || std::isinf(dw) || dw >= dc ? std::string(BezZasiegu)
-                                                                   : Metry(dw, separator);
-    t.Centralna = !centralnaTrafia || std::isinf(dc) || granica <= dc ? std::string(BezZasiegu)
-                                                                      : Metry(dc, separator);
-    t.Zewnetrzna = !zewnetrznaTrafia || std::isinf(dz) || dz <= dc || granica <= dz ? std::string(BrakZasiegu)
-                                                                                    : Metry(dz, separator);
+    t.Pochylenie = std::to_string(p) + " stopni";
+    t.KatPionowy = std::to_string(s) + " stopni";
+    t.Wewnetrzna = !k.WewnetrznyTrafiaZiemie() || std::isinf(dw) || dw >= dc ? std::string(BezZasiegu)
+                                                                             : Metry(dw, separator);
+    t.Centralna = !k.CentralnyTrafiaZiemie() || std::isinf(dc) || granica <= dc ? std::string(BezZasiegu)
+                                                                                : Metry(dc, separator);
+    t.Zewnetrzna = !k.ZewnetrznyTrafiaZiemie() || std::isinf(dz) || dz <= dc || granica <= dz
+        ? std::string(BrakZasiegu)
+        : Metry(dz, separator);
     return t;
 }

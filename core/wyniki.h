@@ -10,6 +10,9 @@ struct TTekstyWynikow {
     std::string Wysokosc, Pochylenie, KatPionowy, Wewnetrzna, Centralna, Zewnetrzna;
 };
 
+// The no-coverage texts. The outer edge's has always read "brak zasiegu", without
+// the ogonek: users know the result view by these exact words, so it is kept as it
+// is and not "corrected" to match the other two.
 inline constexpr std::string_view BezZasiegu = "bez zasięgu";     // inner edge and axis
 inline constexpr std::string_view BrakZasiegu = "brak zasiegu";   // outer edge
 

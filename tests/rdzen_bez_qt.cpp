@@ -1,5 +1,15 @@
-// Must not compile: the core sees the standard library only. A test builds this
-// against brenvik_core's usage requirements and expects Qt's header to be missing.
+// Compiles only while the core sees the standard library alone. A test builds this
+// with brenvik_core's include path and usage requirements.
 #include "clsKalkulator.h"
+#include "liczby.h"
+#include "wyniki.h"
 
-#include <QString>
+// The check below means something only if __has_include finds what is there.
+#if !__has_include(<string>) || !__has_include("clsKalkulator.h")
+#error "__has_include does not find headers that are on the include path"
+#endif
+
+#if __has_include(<QString>) || __has_include(<QtCore/QString>) || __has_include(<QtGlobal>) \
+    || __has_include(<QtCore/qglobal.h>)
+#error "a Qt header is reachable from the core"
+#endif

@@ -1,6 +1,7 @@
 // The calculator against distances worked out independently, step by exact step
 // (tools/zasiegi_wzorcowe.py prints the expected values), compared bit for bit.
 #include "clsKalkulator.h"
+#include "kalkulator_testowy.h"
 
 #include <QtTest>
 
@@ -23,15 +24,6 @@ QByteArray Hex(double x)
                return std::string(b);
            }())
         + ")";
-}
-
-TKalkulator Ustawiony(double h, std::int32_t p, std::int32_t s)
-{
-    TKalkulator k;
-    k.SetWysokosc(h);
-    k.SetKatPionowy(s);
-    k.SetPochylenie(p);
-    return k;
 }
 
 }   // namespace
@@ -214,13 +206,52 @@ private slots:
         QCOMPARE(PromienTrafiaZiemie(kat), trafia);
     }
 
-    void kierunkiPromieni()
+    // Each ray's direction, and whether it meets the ground at all: only a ray
+    // strictly below the horizontal does, while its distance is that of its mirror
+    // image either way.
+    void promienie_data()
     {
-        QCOMPARE(KierunekWewnetrzny(10, 7), -13.5);
-        QCOMPARE(KierunekCentralny(10), -10.0);
-        QCOMPARE(KierunekZewnetrzny(10, 7), -6.5);
-        QCOMPARE(KierunekZewnetrzny(2, 6), 1.0);
-        QCOMPARE(KierunekWewnetrzny(10, -20), 0.0);
+        QTest::addColumn<int>("p");
+        QTest::addColumn<int>("s");
+        QTest::addColumn<double>("wewnetrzny");
+        QTest::addColumn<double>("centralny");
+        QTest::addColumn<double>("zewnetrzny");
+        QTest::addColumn<QString>("trafiaja");   // inner, axis, outer: + meets the ground, - does not
+        QTest::newRow("P=10 S=6") << 10 << 6 << -13.0 << -10.0 << -7.0 << "+++";
+        QTest::newRow("odd S keeps the half") << 10 << 7 << -13.5 << -10.0 << -6.5 << "+++";
+        QTest::newRow("outer above") << 2 << 6 << -5.0 << -2.0 << 1.0 << "++-";
+        QTest::newRow("outer on the horizontal") << 3 << 6 << -6.0 << -3.0 << 0.0 << "++-";
+        QTest::newRow("axis on the horizontal") << 0 << 6 << -3.0 << 0.0 << 3.0 << "+--";
+        QTest::newRow("all on the horizontal") << 0 << 0 << 0.0 << 0.0 << 0.0 << "---";
+        QTest::newRow("inner straight down") << 87 << 6 << -90.0 << -87.0 << -84.0 << "+++";
+        QTest::newRow("inner behind the mast") << 90 << 6 << -93.0 << -90.0 << -87.0 << "+++";
+        QTest::newRow("inner at -180") << 90 << 180 << -180.0 << -90.0 << 0.0 << "-+-";
+        QTest::newRow("negative S, inner on the horizontal") << 10 << -20 << 0.0 << -10.0 << -20.0 << "-++";
+        QTest::newRow("negative S, inner above") << 10 << -40 << 10.0 << -10.0 << -30.0 << "-++";
+        // only through the calculator's interface: 2^30 is 64 modulo 360, so the inner
+        // edge points 64 degrees up and the outer one 64 degrees down
+        QTest::newRow("S=INT32_MIN") << 0 << std::numeric_limits<std::int32_t>::min() << 1073741824.0 << 0.0
+                                     << -1073741824.0 << "--+";
+        QTest::newRow("S=INT32_MIN, P=90") << 90 << std::numeric_limits<std::int32_t>::min() << 1073741734.0
+                                           << -90.0 << -1073741914.0 << "+++";
+    }
+
+    void promienie()
+    {
+        QFETCH(int, p);
+        QFETCH(int, s);
+        QFETCH(double, wewnetrzny);
+        QFETCH(double, centralny);
+        QFETCH(double, zewnetrzny);
+        QFETCH(QString, trafiaja);
+        const TKalkulator k = Ustawiony(30, p, s);
+        // Bit for bit: a ray on the horizontal must be +0 whichever way it got there.
+        QVERIFY2(TeSameBity(k.KierunekWewnetrzny(), wewnetrzny), Hex(k.KierunekWewnetrzny()));
+        QVERIFY2(TeSameBity(k.KierunekCentralny(), centralny), Hex(k.KierunekCentralny()));
+        QVERIFY2(TeSameBity(k.KierunekZewnetrzny(), zewnetrzny), Hex(k.KierunekZewnetrzny()));
+        const QString wynik = QString(k.WewnetrznyTrafiaZiemie() ? '+' : '-')
+            + (k.CentralnyTrafiaZiemie() ? '+' : '-') + (k.ZewnetrznyTrafiaZiemie() ? '+' : '-');
+        QCOMPARE(wynik, trafiaja);
     }
 };
 

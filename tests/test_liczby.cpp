@@ -73,25 +73,6 @@ private slots:
         const std::string sep = separator.toStdString();
         QCOMPARE(QString::fromStdString(TekstLiczby(wartosc, sep)), tekst);
     }
-
-    void tekstCalkowitej_data()
-    {
-        QTest::addColumn<qint64>("wartosc");
-        QTest::addColumn<QString>("tekst");
-        QTest::newRow("0") << qint64(0) << "0";
-        QTest::newRow("1") << qint64(1) << "1";
-        QTest::newRow("180") << qint64(180) << "180";
-        QTest::newRow("-20") << qint64(-20) << "-20";
-        QTest::newRow("INT32_MIN") << qint64(std::numeric_limits<std::int32_t>::min()) << "-2147483648";
-        QTest::newRow("INT64_MIN") << std::numeric_limits<qint64>::min() << "-9223372036854775808";
-    }
-
-    void tekstCalkowitej()
-    {
-        QFETCH(qint64, wartosc);
-        QFETCH(QString, tekst);
-        QCOMPARE(QString::fromStdString(TekstCalkowitej(wartosc)), tekst);
-    }
 };
 
 QTEST_APPLESS_MAIN(TestLiczby)

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Reference ground distances and result texts, computed without the program's code.
 
-Every step is done exactly (Decimal at 120 digits) and then rounded to the
-format the distance is defined in: the 64-bit-significand extended format or
-double, to nearest with ties to even. Prints one C++ table row per case, the
-expected distances as hexadecimal floating-point literals.
+Every step is done exactly (Decimal at 120 digits) and then rounded where the
+calculator rounds: to the 64-bit-significand extended format or to double, to
+nearest with ties to even. Only the standard library is used. Prints one C++
+table row per case, the expected distances as hexadecimal floating-point literals.
 
-    python3 tools/zasiegi_wzorcowe.py            # distance table rows
-    python3 tools/zasiegi_wzorcowe.py --teksty N # N random settings and their six texts,
-                                                 # tab-separated (tests/dane/teksty.tsv)
+    python3 tools/zasiegi_wzorcowe.py                   # distance table rows
+    python3 tools/zasiegi_wzorcowe.py --teksty N [FILE] # N random settings and their six
+                                                        # texts, tab-separated; the build
+                                                        # writes them for test_wyniki
 """
 from decimal import Decimal, getcontext
 from fractions import Fraction
@@ -159,11 +160,12 @@ def texts(h, p_in, s_in):
 
 if __name__ == "__main__":
     import sys
-    if len(sys.argv) == 3 and sys.argv[1] == "--teksty":
+    if len(sys.argv) in (3, 4) and sys.argv[1] == "--teksty":
+        import os
         import random
         rnd = random.Random(2026)
         n = int(sys.argv[2])
-        print("# H\tP\tS\tthe six texts; written by tools/zasiegi_wzorcowe.py --teksty " + str(n))
+        lines = ["# H\tP\tS\tthe six texts; written by tools/zasiegi_wzorcowe.py --teksty " + str(n)]
         seen = set()
         i = 0
         while len(seen) < n:
@@ -179,7 +181,17 @@ if __name__ == "__main__":
             if (h, p, s) in seen:
                 continue
             seen.add((h, p, s))
-            print("\t".join([str(h), str(p), str(s)] + texts(h, p, s)))
+            lines.append("\t".join([str(h), str(p), str(s)] + texts(h, p, s)))
+        text = "\n".join(lines) + "\n"
+        if len(sys.argv) == 3:
+            sys.stdout.write(text)
+        else:
+            # whole or not at all: an interrupted run must not leave a short table
+            # that a build would take as up to date
+            target = sys.argv[3]
+            with open(target + ".tmp", "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+            os.replace(target + ".tmp", target)
         sys.exit(0)
     for h, p, s in CASES:
         d = case(Fraction(h), p, s)
