@@ -2,11 +2,15 @@
 #include "czcionki.h"
 #include "mainForm.h"
 #include "okna.h"
+#include "wierszPolecen.h"
 
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    // Any argument means the command line, which needs no window and no display.
+    if (argc > 1)
+        return UruchomWierszPolecen(argc, argv);
     platforma::TAplikacja aplikacja(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(QStringLiteral("Brenvik"));

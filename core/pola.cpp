@@ -1,0 +1,33 @@
+#include "pola.h"
+
+namespace {
+
+template <typename Znak> std::optional<int> Wartosc(std::basic_string_view<Znak> tekst)
+{
+    std::size_t i = 0;
+    while (i < tekst.size() && tekst[i] == Znak(' '))
+        ++i;
+    const std::size_t cyfr = tekst.size() - i;
+    if (cyfr < 1 || cyfr > 3)
+        return std::nullopt;
+    int wartosc = 0;
+    for (; i < tekst.size(); ++i) {
+        const Znak z = tekst[i];
+        if (z < Znak('0') || z > Znak('9'))
+            return std::nullopt;
+        wartosc = wartosc * 10 + int(z - Znak('0'));
+    }
+    return wartosc;
+}
+
+}   // namespace
+
+std::optional<int> WartoscPola(std::u32string_view tekst)
+{
+    return Wartosc(tekst);
+}
+
+std::optional<int> WartoscPola(std::string_view tekst)
+{
+    return Wartosc(tekst);
+}

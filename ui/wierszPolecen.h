@@ -1,0 +1,6 @@
+#pragma once
+
+// The program started with arguments: help, version, or the result texts for settings
+// given on the command line or read from standard input. Needs no display. Returns the
+// exit status.
+int UruchomWierszPolecen(int argc, char* argv[]);
