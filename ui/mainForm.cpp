@@ -8,6 +8,7 @@
 #include "formUstawienia.h"
 #include "klik.h"
 #include "kontrolki.h"
+#include "ustawieniaBudowy.h"
 #include "wyniki.h"
 
 #include <QAction>
@@ -333,11 +334,11 @@ void TfrmMain::mnuAboutClick()
 {
     PrzelaczWidok(false);
     mnuDrukuj->setEnabled(false);
-    frmAbout->lblCopyright->UstawTekst(QStringLiteral(BRENVIK_COPYRIGHT));
+    frmAbout->lblCopyright->UstawTekst(QString::fromUtf8(budowa::PrawaAutorskie));
     frmAbout->lblTytul01->UstawTekst(QStringLiteral("Tellaris"));
     frmAbout->lblTytul02->UstawTekst(QStringLiteral("Quorva"));
     frmAbout->lblVersion->UstawTekst(QStringLiteral("version 1.0"));
-    frmAbout->lblUrl->UstawTekst(QStringLiteral(BRENVIK_URL));
+    frmAbout->lblUrl->UstawTekst(QString::fromUtf8(budowa::AdresWitryny));
     frmAbout->exec();
 }
 
