@@ -2,6 +2,7 @@
 // the program's emblem and the separator strip under the band.
 
 #include "obrazy.h"
+#include "rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -60,17 +61,23 @@ QImage PasekSeparatora()
 // all inside the visible square; the cut columns are plain white.
 QImage Godlo()
 {
+    const QRectF kafel(3.5, 3.5, 57, 57);
+    const QPainterPath ksztalt = ZaokraglonyProstokat(kafel, 9);
+
+    // A soft shadow to the lower right, inside the visible square.
+    QImage cien = PrzezroczystaWarstwa({71, 65});
+    {
+        QPainter pc(&cien);
+        pc.setRenderHint(QPainter::Antialiasing);
+        pc.fillPath(ZaokraglonyProstokat(kafel.translated(1.5, 1.5), 9), QColor(60, 76, 100, 110));
+    }
+    Rozmyj(cien, 1);
+
     QImage obraz(71, 65, QImage::Format_RGB32);
     obraz.fill(Qt::white);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
-
-    const QRectF kafel(3.5, 3.5, 57, 57);
-    QPainterPath cienKafla;
-    cienKafla.addRoundedRect(kafel.translated(1.5, 1.5), 9, 9);
-    p.fillPath(cienKafla, QColor(200, 206, 216));
-    QPainterPath ksztalt;
-    ksztalt.addRoundedRect(kafel, 9, 9);
+    p.drawImage(0, 0, cien);
     QLinearGradient tlo(kafel.topLeft(), kafel.bottomLeft());
     tlo.setColorAt(0, QColor(236, 242, 250));
     tlo.setColorAt(1, QColor(196, 210, 228));
