@@ -171,6 +171,16 @@ private slots:
             Zamknij();
         }));
         QCOMPARE(ramka.topLeft(), QPoint(250, 160));
+        // Moved by the user, it opens where it was left.
+        QVERIFY(Pokaz([&] {
+            frmAbout->move(310, 205);
+            Zamknij();
+        }));
+        QVERIFY(Pokaz([&] {
+            ramka = frmAbout->frameGeometry();
+            Zamknij();
+        }));
+        QCOMPARE(ramka.topLeft(), QPoint(310, 205));
         QVERIFY2(!aktywny || aktywny == frmAbout, qPrintable(aktywny ? aktywny->objectName() : QString()));
         for (QWidget* w : frmAbout->findChildren<QWidget*>())
             QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
