@@ -113,12 +113,11 @@ class TestAbout : public QObject {
     {
         bool zamkniete = true;
         PoPokazaniuModalnego([&](QWidget* okno) {
-            if (okno != frmAbout) {
+            if (okno != frmAbout || !QTest::qWaitForWindowExposed(okno)) {
                 zamkniete = false;
                 okno->close();
                 return;
             }
-            QVERIFY(QTest::qWaitForWindowExposed(frmAbout));
             akcja();
             QApplication::processEvents();
             if (frmAbout->isVisible()) {
@@ -160,8 +159,9 @@ private slots:
         QCOMPARE(frmAbout->size(), QSize(343, 160));
         QCOMPARE(frmAbout->minimumSize(), frmAbout->maximumSize());
         QVERIFY(!(frmAbout->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(frmAbout->palette().color(frmAbout->backgroundRole()), QColor(Qt::white));
-        QVERIFY(frmAbout->autoFillBackground());
+        const QImage widok = frmAbout->grab().toImage();
+        for (QPoint tlo : {QPoint(2, 50), QPoint(300, 70), QPoint(200, 125), QPoint(342, 159)})
+            QCOMPARE(QColor(widok.pixel(tlo)), QColor(Qt::white));
         QCOMPARE(frmAbout->font().pixelSize(), 11);
         QRect ramka;
         QWidget* aktywny = nullptr;
@@ -187,7 +187,7 @@ private slots:
     }
 
     // Bottom to top, as a user sees them overlap.
-    void stapelowanie()
+    void kolejnoscWarstw()
     {
         QStringList odDolu;
         for (QObject* o : frmAbout->children())
