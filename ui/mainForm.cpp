@@ -9,6 +9,7 @@
 #include "klik.h"
 #include "kontrolki.h"
 #include "ramka.h"
+#include "ustawieniaBudowy.h"
 #include "wyniki.h"
 
 #include <QAction>
@@ -330,11 +331,11 @@ void TfrmMain::mnuAboutClick()
 {
     PrzelaczWidok(false);
     mnuDrukuj->setEnabled(false);
-    frmAbout->lblCopyright->UstawTekst(QStringLiteral(BRENVIK_COPYRIGHT));
+    frmAbout->lblCopyright->UstawTekst(QString::fromUtf8(budowa::PrawaAutorskie));
     frmAbout->lblTytul01->UstawTekst(QStringLiteral("Tellaris"));
     frmAbout->lblTytul02->UstawTekst(QStringLiteral("Quorva"));
     frmAbout->lblVersion->UstawTekst(QStringLiteral("version 1.0"));
-    frmAbout->lblUrl->UstawTekst(QStringLiteral(BRENVIK_URL));
+    frmAbout->lblUrl->UstawTekst(QString::fromUtf8(budowa::AdresWitryny));
     frmAbout->exec();
 }
 
