@@ -1,6 +1,7 @@
 #include "mainForm.h"
 
 #include "czcionki.h"
+#include "druk.h"
 #include "formAbout.h"
 #include "formAltairMini.h"
 #include "formAltairXp.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -77,7 +79,11 @@ TfrmMain::TfrmMain(QWidget* rodzic)
     FormResize();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The dialog works on the printer, which as a member goes before the children.
+    delete PrintDialog;
+}
 
 void TfrmMain::UtworzMenu()
 {
@@ -341,10 +347,28 @@ void TfrmMain::mnuAboutClick()
     frmAbout->exec();
 }
 
+QPrinter& TfrmMain::Drukarka()
+{
+    if (!FDrukarka)
+        FDrukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *FDrukarka;
+}
+
 void TfrmMain::mnuDrukujClick()
 {
-    // Printing the window comes with the print dialog; until then the entry only
-    // follows its enabled state.
+    // A shortcut can still arrive from a queued key press after the item was
+    // disabled; the item's state decides.
+    if (!mnuDrukuj->isEnabled())
+        return;
+    QPrinter& drukarka = Drukarka();
+    platforma::SprawdzDrukarki(drukarka);
+    if (!PrintDialog) {
+        PrintDialog = new platforma::TPrintDialog(&drukarka, this);
+        PrintDialog->setObjectName(QStringLiteral("PrintDialog"));
+    }
+    if (PrintDialog->exec() != QDialog::Accepted)
+        return;
+    platforma::DrukujWidzet(centralWidget(), drukarka);
 }
 
 void TfrmMain::mnuKoniecClick()
