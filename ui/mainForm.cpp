@@ -9,6 +9,7 @@
 #include "formUstawienia.h"
 #include "klik.h"
 #include "kontrolki.h"
+#include "ramka.h"
 #include "wyniki.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QScreen>
 #include <QTabWidget>
 
 TfrmMain* frmMain = nullptr;
@@ -242,15 +242,12 @@ void TfrmMain::resizeEvent(QResizeEvent* zdarzenie)
 
 void TfrmMain::showEvent(QShowEvent* zdarzenie)
 {
-    QMainWindow::showEvent(zdarzenie);
+    // Before the window is mapped: it appears in its place rather than jumping there.
     if (!FWysrodkowane) {
         FWysrodkowane = true;
-        if (const QScreen* ekran = screen()) {
-            QRect obszar = frameGeometry();
-            obszar.moveCenter(ekran->availableGeometry().center());
-            move(obszar.topLeft());
-        }
+        platforma::WysrodkujRamke(this);
     }
+    QMainWindow::showEvent(zdarzenie);
 }
 
 void TfrmMain::CzytajSeparator()
