@@ -62,6 +62,23 @@ QStringList OpcjeDialogu(QPrinter& drukarka)
                                   : QStringList();
 }
 
+// Why the scheduler turned a job away, in a few words for the user.
+QString Powod(ipp_status_t stan)
+{
+    switch (stan) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return QStringLiteral(": kolejka nie przyjmuje zadań");
+    case IPP_STATUS_ERROR_NOT_FOUND: return QStringLiteral(": nie ma takiej drukarki");
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED: return QStringLiteral(": brak uprawnień");
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL: return QStringLiteral(": system drukowania nie odpowiada");
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+        return QStringLiteral(": drukarka nie obsługuje tego dokumentu");
+    default: return {};
+    }
+}
+
 // Hands the finished document to the scheduler as one job with the printer's
 // settings. Qt's own printer submits its job without looking at the answer, so a
 // refusal would pass unnoticed; here every step's answer is checked.
@@ -81,14 +98,12 @@ void Wyslij(const QString& plik, QPrinter& drukarka)
 
     const QByteArray kolejka = drukarka.printerName().toUtf8();
     const auto odmowa = [&](int zadanie) {
-        const QString powod = QString::fromUtf8(cupsLastErrorString());
+        const ipp_status_t stan = cupsLastError();
         if (zadanie > 0)
             cupsCancelJob2(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, 0);
         cupsFreeOptions(ile, lista);
-        QString tekst = QStringLiteral("Drukarka „%1” nie przyjęła wydruku").arg(NazwaDrukarki(drukarka));
-        if (!powod.isEmpty())
-            tekst += QStringLiteral(": ") + powod;
-        Blad(tekst);
+        Blad(
+            QStringLiteral("Drukarka „%1” nie przyjęła wydruku%2").arg(NazwaDrukarki(drukarka), Powod(stan)));
     };
 
     QFile dokument(plik);
