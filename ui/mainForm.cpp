@@ -1,6 +1,7 @@
 #include "mainForm.h"
 
 #include "czcionki.h"
+#include "druk.h"
 #include "formAbout.h"
 #include "formAltairMini.h"
 #include "formAltairXp.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QTabWidget>
 
 TfrmMain* frmMain = nullptr;
@@ -78,7 +80,11 @@ TfrmMain::TfrmMain(QWidget* rodzic)
     FormResize();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The dialog works on the printer, which as a member goes before the children.
+    delete PrintDialog;
+}
 
 void TfrmMain::UtworzMenu()
 {
@@ -339,10 +345,28 @@ void TfrmMain::mnuAboutClick()
     frmAbout->exec();
 }
 
+QPrinter& TfrmMain::Drukarka()
+{
+    if (!FDrukarka)
+        FDrukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *FDrukarka;
+}
+
 void TfrmMain::mnuDrukujClick()
 {
-    // Printing the window comes with the print dialog; until then the entry only
-    // follows its enabled state.
+    // A shortcut can still arrive from a queued key press after the item was
+    // disabled; the item's state decides.
+    if (!mnuDrukuj->isEnabled())
+        return;
+    QPrinter& drukarka = Drukarka();
+    platforma::SprawdzDrukarki(drukarka);
+    if (!PrintDialog) {
+        PrintDialog = new platforma::TPrintDialog(&drukarka, this);
+        PrintDialog->setObjectName(QStringLiteral("PrintDialog"));
+    }
+    if (PrintDialog->exec() != QDialog::Accepted)
+        return;
+    platforma::DrukujWidzet(centralWidget(), drukarka);
 }
 
 void TfrmMain::mnuKoniecClick()

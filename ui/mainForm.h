@@ -10,6 +10,10 @@
 class QAction;
 class QGroupBox;
 class QMenu;
+namespace platforma {
+class TPrintDialog;
+}
+class QPrinter;
 class TImage;
 class TLabel;
 
@@ -63,7 +67,14 @@ private:
 
     class TTloOkna* FTlo = nullptr;   // the client area; a click on its own background
                                       // returns to the splash view
+
+    // The printer the print dialog sets up, kept with its settings for the run.
+    std::unique_ptr<QPrinter> FDrukarka;
+
 public:
+    QPrinter& Drukarka();
+    platforma::TPrintDialog* PrintDialog = nullptr;   // made at the first print command
+
     // Controls, named as the windows' designer named them.
     QMenu* mnuPlik = nullptr;
     QAction* mnuDrukuj = nullptr;

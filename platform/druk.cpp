@@ -1,0 +1,241 @@
+#include "druk.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+#ifdef BRENVIK_CUPS
+#include <cups/cups.h>
+#endif
+
+namespace platforma {
+
+namespace {
+
+// The resolution the windows are laid out for.
+constexpr int DpiEkranu = 96;
+
+[[noreturn]] void Blad(const QString& tekst)
+{
+    throw TBladDruku(tekst.toStdString());
+}
+
+QString NazwaDrukarki(const QPrinter& drukarka)
+{
+    return drukarka.printerName().isEmpty() ? QStringLiteral("?") : drukarka.printerName();
+}
+
+// Paints the picture on one page of `urzadzenie` and ends the job.
+void Namaluj(const QPixmap& obraz, QPrinter& urzadzenie)
+{
+    // Worked out before the job starts, so a printer reporting a nonsensical
+    // resolution leaves no job behind.
+    const QSize rozmiar = RozmiarWydruku(obraz.deviceIndependentSize().toSize(), urzadzenie.logicalDpiX(),
+                                         urzadzenie.logicalDpiY(),
+                                         QSize(urzadzenie.width(), urzadzenie.height()));
+    QPainter malarz;
+    if (!malarz.begin(&urzadzenie))
+        Blad(QStringLiteral("Nie można rozpocząć wydruku"));
+    // The painter's origin is the printable area's top-left corner. The whole
+    // pixmap goes in, so a picture grabbed from a dense screen keeps its detail.
+    malarz.drawPixmap(QRect(QPoint(0, 0), rozmiar), obraz);
+    if (!malarz.end())
+        Blad(QStringLiteral("Nie można dokończyć wydruku"));
+}
+
+#ifdef BRENVIK_CUPS
+
+// Settings that the print dialog's properties pages leave on the printer, as
+// name/value pairs; the key is the one Qt's print support uses for them.
+QStringList OpcjeDialogu(QPrinter& drukarka)
+{
+    constexpr auto KluczOpcji = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    return drukarka.printEngine() ? drukarka.printEngine()->property(KluczOpcji).toStringList()
+                                  : QStringList();
+}
+
+// Why the scheduler turned a job away, in a few words for the user.
+QString Powod(ipp_status_t stan)
+{
+    switch (stan) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return QStringLiteral(": kolejka nie przyjmuje zadań");
+    case IPP_STATUS_ERROR_NOT_FOUND: return QStringLiteral(": nie ma takiej drukarki");
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED: return QStringLiteral(": brak uprawnień");
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL: return QStringLiteral(": system drukowania nie odpowiada");
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+        return QStringLiteral(": drukarka nie obsługuje tego dokumentu");
+    default: return {};
+    }
+}
+
+// Hands the finished document to the scheduler as one job with the printer's
+// settings. Qt's own printer submits its job without looking at the answer, so a
+// refusal would pass unnoticed; here every step's answer is checked.
+void Wyslij(const QString& plik, QPrinter& drukarka)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> opcje;
+    opcje.emplace_back("media", drukarka.pageLayout().pageSize().key().toUtf8());
+    opcje.emplace_back("copies", QByteArray::number(qMax(1, drukarka.copyCount())));
+    const QStringList zDialogu = OpcjeDialogu(drukarka);
+    for (qsizetype i = 0; i + 1 < zDialogu.size(); i += 2)
+        opcje.emplace_back(zDialogu[i].toUtf8(), zDialogu[i + 1].toUtf8());
+
+    cups_option_t* lista = nullptr;
+    int ile = 0;
+    for (const auto& [nazwa, wartosc] : opcje)
+        ile = cupsAddOption(nazwa.constData(), wartosc.constData(), ile, &lista);
+
+    const QByteArray kolejka = drukarka.printerName().toUtf8();
+    const auto odmowa = [&](int zadanie) {
+        const ipp_status_t stan = cupsLastError();
+        if (zadanie > 0)
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, 0);
+        cupsFreeOptions(ile, lista);
+        Blad(
+            QStringLiteral("Drukarka „%1” nie przyjęła wydruku%2").arg(NazwaDrukarki(drukarka), Powod(stan)));
+    };
+
+    QFile dokument(plik);
+    if (!dokument.open(QIODevice::ReadOnly)) {
+        cupsFreeOptions(ile, lista);
+        Blad(QStringLiteral("Nie można odczytać przygotowanego wydruku"));
+    }
+    const int zadanie = cupsCreateJob(CUPS_HTTP_DEFAULT, kolejka.constData(), "", ile, lista);
+    if (zadanie <= 0)
+        odmowa(0);
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, "", CUPS_FORMAT_PDF, 1)
+        != HTTP_STATUS_CONTINUE)
+        odmowa(zadanie);
+    while (!dokument.atEnd()) {
+        const QByteArray kawalek = dokument.read(64 * 1024);
+        if (kawalek.isEmpty()
+            || cupsWriteRequestData(CUPS_HTTP_DEFAULT, kawalek.constData(), size_t(kawalek.size()))
+                != HTTP_STATUS_CONTINUE)
+            odmowa(zadanie);
+    }
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, kolejka.constData()) != IPP_STATUS_OK)
+        odmowa(zadanie);
+    cupsFreeOptions(ile, lista);
+}
+
+// The page for the scheduler: a PDF with the printer's paper, margins,
+// resolution and colour mode, so it prints as the printer itself would draw it.
+void DrukujPrzezSystem(const QPixmap& obraz, QPrinter& drukarka)
+{
+    QTemporaryDir katalog;
+    if (!katalog.isValid())
+        Blad(QStringLiteral("Nie można przygotować wydruku"));
+    const QString plik = katalog.filePath(QStringLiteral("wydruk.pdf"));
+    {
+        QPrinter strona(QPrinter::HighResolution);
+        strona.setOutputFormat(QPrinter::PdfFormat);
+        strona.setOutputFileName(plik);
+        strona.setResolution(drukarka.resolution());
+        strona.setFullPage(drukarka.fullPage());
+        strona.setPageLayout(drukarka.pageLayout());
+        strona.setColorMode(drukarka.colorMode());
+        strona.setDocName(QString());
+        strona.setCreator(QStringLiteral("Brenvik"));
+        Namaluj(obraz, strona);
+    }
+    Wyslij(plik, drukarka);
+}
+
+#endif
+
+}   // namespace
+
+long long PomnozPodziel(long long a, long long b, long long c)
+{
+    long long iloczyn = a * b;
+    const bool ujemny = (iloczyn < 0) != (c < 0);
+    if (iloczyn < 0)
+        iloczyn = -iloczyn;
+    if (c < 0)
+        c = -c;
+    const long long wynik = (iloczyn + c / 2) / c;
+    return ujemny ? -wynik : wynik;
+}
+
+QSize RozmiarWydruku(QSize obraz, int dpiX, int dpiY, QSize obszar)
+{
+    if (dpiX < 1 || dpiY < 1)
+        Blad(QStringLiteral("Drukarka podaje nieprawidłową rozdzielczość"));
+    long long szer = PomnozPodziel(obraz.width(), dpiX, DpiEkranu);
+    long long wys = PomnozPodziel(obraz.height(), dpiY, DpiEkranu);
+    if (obszar.isEmpty() || szer < 1 || wys < 1 || (szer <= obszar.width() && wys <= obszar.height()))
+        return QSize(int(szer), int(wys));
+    // Too large for the printable area: the tighter side fills it, the other one
+    // follows in proportion, so nothing of the picture is cut off.
+    const long long W = obszar.width(), H = obszar.height();
+    if (W * wys <= H * szer) {
+        wys = qMin(H, PomnozPodziel(wys, W, szer));
+        szer = W;
+    } else {
+        szer = qMin(W, PomnozPodziel(szer, H, wys));
+        wys = H;
+    }
+    return QSize(int(szer), int(wys));
+}
+
+void SprawdzDrukarki(const QPrinter& drukarka)
+{
+    // With no printer installed Qt quietly turns a new printer into a PDF writer
+    // without a file, so the format says nothing here.
+    if (drukarka.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        Blad(QStringLiteral("Nie zainstalowano żadnej drukarki"));
+}
+
+TPrintDialog::TPrintDialog(QPrinter* drukarka, QWidget* rodzic)
+    : QPrintDialog(drukarka, rodzic)
+{
+    // The page size belongs to the printer's properties; collating one page means nothing.
+    setOptions(QAbstractPrintDialog::PrintShowPageSize);
+}
+
+void TPrintDialog::setVisible(bool widoczny)
+{
+    QPrintDialog::setVisible(widoczny);
+    if (widoczny)
+        if (QWidget* zakres = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+            zakres->hide();
+}
+
+void DrukujObraz(const QPixmap& obraz, QPrinter& drukarka)
+{
+    if (obraz.isNull())
+        Blad(QStringLiteral("Brak obrazu do wydruku"));
+    if (drukarka.outputFormat() == QPrinter::NativeFormat ? drukarka.printerName().isEmpty()
+                                                          : drukarka.outputFileName().isEmpty())
+        Blad(QStringLiteral("Nie wybrano drukarki"));
+    if (!drukarka.isValid())
+        Blad(QStringLiteral("Drukarka „%1” jest niedostępna").arg(NazwaDrukarki(drukarka)));
+    drukarka.setDocName(QString());
+#ifdef BRENVIK_CUPS
+    if (drukarka.outputFormat() == QPrinter::NativeFormat) {
+        DrukujPrzezSystem(obraz, drukarka);
+        return;
+    }
+#endif
+    Namaluj(obraz, drukarka);
+}
+
+void DrukujWidzet(QWidget* widzet, QPrinter& drukarka)
+{
+    if (!widzet)
+        Blad(QStringLiteral("Brak obrazu do wydruku"));
+    DrukujObraz(widzet->grab(), drukarka);
+}
+
+}   // namespace platforma

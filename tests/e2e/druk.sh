@@ -1,0 +1,277 @@
+#!/usr/bin/env bash
+# Printing from the real program through a printing system of the test's own: a
+# private CUPS scheduler (own configuration, spool, logs and socket, reached through
+# CUPS_SERVER; the machine's scheduler is never asked) with a colour PostScript queue
+# that writes to a file in the test folder. The print dialog is answered with real
+# X input.
+#
+#     tests/e2e/druk.sh path/to/brenvik
+set -uo pipefail
+
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+  echo "usage: $0 PATH-TO-BRENVIK (an executable file)" >&2
+  exit 2
+fi
+PROGRAM=$(realpath "$1")
+TUTAJ=$(cd "$(dirname "$0")" && pwd)
+PYTHON=/usr/bin/python3
+# shellcheck source=sesja.sh
+source "$TUTAJ/sesja.sh"
+sesja_artefakty e2e-druk
+
+OKNO_GLOWNE="Tellaris Quorva"
+OKNO_USTAWIEN="Ustawienie anteny"
+OKNO_BLEDU="Brenvik"
+KOLEJKA=Kolor
+
+for narzedzie in /usr/sbin/cupsd lpadmin lpstat cupsreject pdfinfo pdfimages pdftoppm; do
+  command -v "$narzedzie" >/dev/null || { echo "e2e: $narzedzie is missing (tools/debian-packages.txt)" >&2; exit 1; }
+done
+
+# --- the private scheduler -------------------------------------------------------
+
+CUPS_PID="" DRUKARNIA=""
+
+# drukarnia_start: a new scheduler in a folder of its own, with no printer yet.
+drukarnia_start() {
+  DRUKARNIA=$ROBOCZY/cups-$RANDOM
+  mkdir -p "$DRUKARNIA"/{conf,spool/tmp,log,cache,state,run,wyjscie}
+  # Filters run as lp: they must reach the spool and the output folder.
+  chmod 755 "$ROBOCZY"
+  chmod -R a+rwX "$DRUKARNIA"
+  cat >"$DRUKARNIA/conf/cupsd.conf" <<KONIEC
+Listen $DRUKARNIA/run/cups.sock
+Browsing No
+BrowseLocalProtocols none
+WebInterface No
+LogLevel debug
+PreserveJobFiles Yes
+PreserveJobHistory Yes
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+KONIEC
+  cat >"$DRUKARNIA/conf/cups-files.conf" <<KONIEC
+FileDevice Yes
+ServerRoot $DRUKARNIA/conf
+RequestRoot $DRUKARNIA/spool
+TempDir $DRUKARNIA/spool/tmp
+StateDir $DRUKARNIA/state
+CacheDir $DRUKARNIA/cache
+Printcap $DRUKARNIA/state/printcap
+ErrorLog $DRUKARNIA/log/error_log
+AccessLog $DRUKARNIA/log/access_log
+PageLog $DRUKARNIA/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+User lp
+Group lp
+SystemGroup root
+KONIEC
+  export CUPS_SERVER=$DRUKARNIA/run/cups.sock
+  w_tle /usr/sbin/cupsd -f -c "$DRUKARNIA/conf/cupsd.conf" -s "$DRUKARNIA/conf/cups-files.conf" \
+    >>"$ARTEFAKTY/cupsd.log" 2>&1
+  CUPS_PID=$!
+  # The socket appears once the scheduler listens.
+  czekaj 20 test -S "$CUPS_SERVER" || blad "the private scheduler did not start (see cupsd.log)" || return 1
+}
+
+# drukarnia_kolejka: the colour PostScript queue on a file of the test folder.
+drukarnia_kolejka() {
+  lpadmin -p "$KOLEJKA" -E -v "file://$DRUKARNIA/wyjscie/$KOLEJKA.ps" -m drv:///sample.drv/generic.ppd \
+    >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not add the queue (see lpadmin.log)" || return 1
+  lpadmin -d "$KOLEJKA" >>"$ARTEFAKTY/lpadmin.log" 2>&1
+  lpstat -p "$KOLEJKA" | grep -q "enabled" || blad "queue $KOLEJKA is not enabled" || return 1
+}
+
+drukarnia_stop() {
+  [ -n "$CUPS_PID" ] || return 0
+  kill -TERM "$CUPS_PID" 2>/dev/null
+  wait "$CUPS_PID" 2>/dev/null
+  CUPS_PID=""
+  cp -r "$DRUKARNIA/log" "$ARTEFAKTY/cups-log-$(basename "$DRUKARNIA")" 2>/dev/null
+  unset CUPS_SERVER
+}
+
+# The spooled control files (c*) and documents (d*) of all jobs.
+zadania() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | sort; }
+ile_zadan() { zadania | wc -l; }
+zadan_co_najmniej() { (($(ile_zadan) >= $1)); }
+
+# atrybut CONTROL-FILE NAME: the value of one job attribute, from the IPP control file.
+atrybut() {
+  "$PYTHON" - "$1" "$2" <<'KONIEC'
+import struct, sys
+dane = open(sys.argv[1], 'rb').read()
+szukany = sys.argv[2]
+i, nazwa = 8, None   # after version, operation and request id
+while i < len(dane):
+    znacznik = dane[i]; i += 1
+    if znacznik < 0x10:          # a group delimiter
+        if znacznik == 3:
+            break
+        continue
+    dl = struct.unpack('>H', dane[i:i + 2])[0]; i += 2
+    n = dane[i:i + dl].decode(); i += dl
+    dl = struct.unpack('>H', dane[i:i + 2])[0]; i += 2
+    wartosc = dane[i:i + dl]; i += dl
+    if n:
+        nazwa = n
+    if nazwa == szukany:
+        if znacznik in (0x21, 0x23) and dl == 4:
+            print(struct.unpack('>i', wartosc)[0])
+        else:
+            print(wartosc.decode('utf-8', 'replace'))
+        sys.exit(0)
+sys.exit(1)
+KONIEC
+}
+
+# --- the program -------------------------------------------------------------------
+
+# zrzut_okna TITLE FILE: a picture of the window's client area only.
+zrzut_okna() { import -display "$DISPLAY" -window "$(okno_id "$1")" "$2" 2>>"$ARTEFAKTY/import.log"; }
+
+# Settings H=30, P=10, S=6 and compute, as a user does it.
+oblicz() {
+  czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+o || return 1
+  czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open the settings" || return 1
+  klawisze "$OKNO_USTAWIEN" Tab Tab || return 1
+  pisz "$OKNO_USTAWIEN" 30 || return 1
+  klawisze "$OKNO_USTAWIEN" Tab || return 1
+  pisz "$OKNO_USTAWIEN" 10 || return 1
+  klawisze "$OKNO_USTAWIEN" Tab || return 1
+  pisz "$OKNO_USTAWIEN" 6 || return 1
+  klawisze "$OKNO_USTAWIEN" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings did not close" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+l || return 1
+  sleep 0.5
+}
+
+# The print dialog is Qt's own; the session runs in the C locale, so its title is Qt's.
+OKNO_DRUKU="Print"
+
+otworz_dialog() {
+  klawisze "$OKNO_GLOWNE" ctrl+p || return 1
+  czekaj 10 okno_aktywne "$OKNO_DRUKU" || blad "Ctrl+P did not open the print dialog, active: \"$(aktywne_okno)\"" || return 1
+}
+
+# The picture of the main window's client area: the window less its menu bar.
+klient() {
+  zrzut_okna "$OKNO_GLOWNE" "$ROBOCZY/okno.png" || return 1
+  convert "$ROBOCZY/okno.png" -gravity SouthWest -crop 562x450+0+0 +repage "$1"
+}
+
+# rmse A B: the normalised root-mean-square difference of two pictures, 0 to 1.
+rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'; }
+rowne_do() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+bez_zmian() {
+  klient "$ROBOCZY/po.png" || blad "no picture of the main window" || return 1
+  local r
+  r=$(rmse "$ROBOCZY/przed.png" "$ROBOCZY/po.png")
+  rowne_do "${r:-1}" 0.002 || blad "the main window changed (difference $r)"
+}
+
+start_z_kolejka() {
+  drukarnia_start || return 1
+  drukarnia_kolejka || return 1
+  sesja_start --ekran 1024x768 || return 1
+  program_start "$PROGRAM" CUPS_SERVER="$CUPS_SERVER"
+  oblicz || return 1
+  klient "$ROBOCZY/przed.png" || blad "no picture of the main window" || return 1
+  zrzut 1-wyniki
+}
+
+# Three copies chosen in the dialog: one job, copies = 3 in its control file, no
+# name, and the spooled document a one-page PDF holding the window's picture.
+trzy_kopie() {
+  otworz_dialog || return 1
+  # "Options >>" shows the copies; the field's place in the dialog is Qt's layout.
+  klawisze "$OKNO_DRUKU" alt+o || return 1
+  sleep 0.5
+  xdotool mousemove --window "$(okno_id "$OKNO_DRUKU")" 100 195 click 1 key ctrl+a type 3
+  sleep 0.3
+  zrzut 2-dialog
+  klawisze "$OKNO_DRUKU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
+  czekaj 20 zadan_co_najmniej 1 || blad "no job reached the scheduler" || return 1
+  sleep 2
+  [ "$(ile_zadan)" = 1 ] || blad "$(ile_zadan) jobs, expected one" || return 1
+  local c d
+  c=$(zadania)
+  d=$(dirname "$c")/d${c##*/c}-001
+  [ "$(atrybut "$c" copies)" = 3 ] || blad "copies = $(atrybut "$c" copies), expected 3" || return 1
+  atrybut "$c" job-name >"$ROBOCZY/nazwa" || blad "the job has no job-name" || return 1
+  [ -z "$(cat "$ROBOCZY/nazwa")" ] || blad "job name \"$(cat "$ROBOCZY/nazwa")\", expected none" || return 1
+  [ "$(head -c 5 "$d")" = "%PDF-" ] || blad "the spooled document is not a PDF" || return 1
+  local strony
+  strony=$(pdfinfo "$d" | awk '/^Pages:/ {print $2}')
+  [ "$strony" = 1 ] || blad "the document has ${strony:-no} pages, expected 1" || return 1
+  pdfimages -list "$d" | awk 'NR > 2 && $3 == "image" {print $4 "x" $5}' >"$ROBOCZY/obrazy"
+  [ "$(cat "$ROBOCZY/obrazy")" = 562x450 ] || blad "pictures in the document: $(paste -sd, "$ROBOCZY/obrazy")" || return 1
+  pdfimages -png "$d" "$ROBOCZY/obraz" || return 1
+  local r
+  r=$(rmse "$ROBOCZY/obraz-000.png" "$ROBOCZY/przed.png")
+  # JPEG in the PDF.
+  rowne_do "${r:-1}" 0.05 || blad "the printed picture differs from the window (difference $r)" || return 1
+  pdftoppm -r 96 -png -singlefile "$d" "$ARTEFAKTY/strona"
+  bez_zmian
+}
+
+# A queue that refuses jobs: the error box, no job, the window as it was.
+odmowa() {
+  cupsreject "$KOLEJKA" || blad "cupsreject failed" || return 1
+  local przed
+  przed=$(ile_zadan)
+  otworz_dialog || return 1
+  klawisze "$OKNO_DRUKU" Return || return 1
+  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box after a refused job, active: \"$(aktywne_okno)\"" || return 1
+  zrzut 3-odmowa
+  klawisze "$OKNO_BLEDU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
+  [ "$(ile_zadan)" = "$przed" ] || blad "a refused print left a job" || return 1
+  cupsaccept "$KOLEJKA"
+  bez_zmian
+}
+
+# A scheduler without printers: Ctrl+P shows the error box at once, no dialog.
+bez_drukarek() {
+  sesja_zakoncz
+  drukarnia_stop
+  drukarnia_start || return 1
+  sesja_start --ekran 1024x768 || return 1
+  program_start "$PROGRAM" CUPS_SERVER="$CUPS_SERVER"
+  oblicz || return 1
+  klient "$ROBOCZY/przed.png" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+p || return 1
+  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box, active: \"$(aktywne_okno)\"" || return 1
+  okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog opened with no printer" || return 1
+  zrzut 4-bez-drukarek
+  klawisze "$OKNO_BLEDU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
+  czekaj 5 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back" || return 1
+  bez_zmian || return 1
+  [ "$(ile_zadan)" = 0 ] || blad "a job without a printer" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+x || return 1
+  czekaj 10 program_zakonczony || blad "Ctrl+X did not end the program" || return 1
+  drukarnia_stop
+}
+
+scenariusze \
+  "start_z_kolejka:private scheduler with a colour queue; results shown" \
+  "trzy_kopie:three copies: one job, copies 3, no name, one-page PDF of the window" \
+  "odmowa:a queue that refuses the job: error box, nothing else changes" \
+  "bez_drukarek:no printer at all: Ctrl+P shows the error box, no dialog"
+rc=$?
+drukarnia_stop
+exit $rc
