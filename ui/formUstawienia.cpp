@@ -65,7 +65,7 @@ void TfrmUstawienia::UtworzKontrolki()
     mskKatPionowy = pole("mskKatPionowy", {216, 80, 49, 21});
     Label7 = etykieta("Label7", {280, 84}, "stopni");
     Image1 = new TImage(GroupBox2, QStringLiteral("Image1"), {4, 107, 425, 201},
-                        QPixmap(QStringLiteral(":/assets/diagram.bmp")));
+                        QPixmap(QStringLiteral(":/assets/diagram_ustawien.bmp")));
     mskWysokosc->setAccessibleName(Label12->text());
     mskPochylenie->setAccessibleName(Label11->text());
     mskKatPionowy->setAccessibleName(Label10->text());

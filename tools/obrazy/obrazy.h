@@ -1,0 +1,28 @@
+// The pictures Brenvik shows, drawn by brenvik_obrazy and committed under assets/.
+//
+// Each window's pictures come from one function; main.cpp writes them all. The writer picks
+// the format from the file name's extension:
+//   .bmp  keeps the image's depth: QImage::Format_Indexed8 gives an 8-bit file with a
+//         256-entry colour table, RGB888 or RGB32 a 24-bit one;
+//   .jpg  one fixed quality, so regenerating gives the same bytes;
+//   .png  as the image is (an ARGB32 image keeps its transparency);
+//   .ico  256-colour entries with a transparency mask: `obraz` and every image of
+//         `inneRozmiary`, smallest first.
+
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+struct TObraz {
+    QString plik;   // file name inside assets/
+    QImage obraz;
+    std::vector<QImage> inneRozmiary = {};   // further sizes of an icon file
+};
+
+std::vector<TObraz> ObrazyPowitania();      // start-up card
+std::vector<TObraz> ObrazyOknaGlownego();   // button icons and the result diagram
+std::vector<TObraz> ObrazyUstawien();       // the settings dialog's diagram
+std::vector<TObraz> ObrazyIkony();          // the program icon

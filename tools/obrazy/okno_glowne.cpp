@@ -1,0 +1,194 @@
+// The main window's pictures: the two button icons and the result diagram.
+
+#include "obrazy.h"
+#include "rysowanie.h"
+#include "scena.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+namespace {
+
+QImage OkraglyPrzycisk(const QColor& gora, const QColor& dol, const QColor& obwodka)
+{
+    QImage obraz(48, 48, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(24, 24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 28));
+    p.drawEllipse(c + QPointF(0.6, 1.2), 22.6, 22.6);
+    QLinearGradient wypelnienie(0, 2, 0, 46);
+    wypelnienie.setColorAt(0, gora);
+    wypelnienie.setColorAt(1, dol);
+    p.setPen(QPen(obwodka, 1.2));
+    p.setBrush(wypelnienie);
+    p.drawEllipse(c, 22.0, 22.0);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(3.5, 3.5, 41, 41), 30 * 16, 120 * 16);
+    p.end();
+    return obraz;
+}
+
+QPainterPath ZebatkaZOtworem(QPointF c)
+{
+    const int zeby = 8;
+    const double zewnetrzny = 15.0, wewnetrzny = 11.2;
+    QPainterPath zebatka;
+    for (int i = 0; i < zeby; ++i) {
+        const double a = 360.0 * i / zeby;
+        const double pol = 360.0 / zeby / 2;
+        const QPointF punkty[] = {
+            PunktNaOkregu(c, wewnetrzny, a - pol * 0.92),
+            PunktNaOkregu(c, zewnetrzny, a - pol * 0.42),
+            PunktNaOkregu(c, zewnetrzny, a + pol * 0.42),
+            PunktNaOkregu(c, wewnetrzny, a + pol * 0.92),
+        };
+        if (i == 0)
+            zebatka.moveTo(punkty[0]);
+        else
+            zebatka.lineTo(punkty[0]);
+        for (int k = 1; k < 4; ++k)
+            zebatka.lineTo(punkty[k]);
+    }
+    zebatka.closeSubpath();
+    zebatka.addEllipse(c, 4.6, 4.6);
+    zebatka.setFillRule(Qt::OddEvenFill);
+    return zebatka;
+}
+
+QImage IkonaUstawien()
+{
+    QImage obraz = OkraglyPrzycisk(QColor(0xfb, 0xfc, 0xfd), QColor(0xd6, 0xde, 0xe7),
+                                   QColor(0x98, 0xa6, 0xb6));
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(24, 24);
+    QLinearGradient gradient(0, 9, 0, 39);
+    gradient.setColorAt(0, QColor(0x78, 0x90, 0xaa));
+    gradient.setColorAt(1, QColor(0x46, 0x5c, 0x76));
+    p.setPen(QPen(QColor(0x36, 0x48, 0x5e), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(gradient);
+    p.drawPath(ZebatkaZOtworem(c));
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 8.3, 8.3);
+    p.end();
+    return obraz;
+}
+
+QImage IkonaObliczania()
+{
+    QImage obraz = OkraglyPrzycisk(QColor(0xea, 0xea, 0xea), QColor(0xb0, 0xb0, 0xb0),
+                                   QColor(0x7a, 0x7a, 0x7a));
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath strzalka;
+    strzalka.moveTo(20, 10);
+    strzalka.lineTo(28, 10);
+    strzalka.lineTo(28, 23);
+    strzalka.lineTo(35.5, 23);
+    strzalka.lineTo(24, 37);
+    strzalka.lineTo(12.5, 23);
+    strzalka.lineTo(20, 23);
+    strzalka.closeSubpath();
+    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x10, 0x10, 0x10));
+    p.drawPath(strzalka);
+    p.end();
+    return obraz;
+}
+
+// The diagram's coordinates are fixed: the window paints the entered and computed values
+// over it at picture coordinates.
+const scena::TGeometria Geometria{.ziemia = 165,
+                                  .zasilanie = {62, 23},
+                                  .wewnetrznaX = 144,
+                                  .osX = 269,
+                                  .zewnetrznaX = 424,
+                                  .koniecOdniesienia = 403,
+                                  .koniecZiemi = 449};
+
+// Where the window's value labels lie on the picture (the picture sits at (40, 16) of the
+// diagram frame), each as wide as its widest text in the window's 11-pixel font, and a few
+// pixels more; the labels are 13 pixels high. Lines that would run under a label stop at its
+// edge, so every value stays readable: the beam axis passes through the beam angle's place.
+struct TPoleEtykiety {
+    const char* etykieta;
+    QRect obszar;
+};
+const TPoleEtykiety PolaEtykiet[] = {
+    {"Label7", {120, 32, 56, 13}},     // tilt, up to "90 stopni"
+    {"Label8", {126, 78, 64, 17}},     // beam angle, up to "180 stopni"; 2 px more around it
+    {"Label9", {80, 172, 62, 13}},     // inner distance, "bez zasięgu" or five digits
+    {"Label10", {120, 203, 70, 13}},   // axis distance, likewise
+    {"Label11", {184, 235, 76, 13}},   // outer distance, "brak zasiegu" or five digits
+    {"Label12", {-32, 80, 33, 13}},    // height, up to "999 m", left of the picture
+};
+
+QRegion PozaEtykietami(const QRect& obraz)
+{
+    QRegion wolne(obraz);
+    for (const TPoleEtykiety& pole : PolaEtykiet)
+        wolne -= pole.obszar;
+    return wolne;
+}
+
+constexpr double WierszWewnetrznej = 187, WierszOsi = 218, WierszZewnetrznej = 249;
+
+// Distances along the ground, measured from under the feed.
+void RysujOdleglosci(QPainter& p, const scena::TGeometria& g)
+{
+    using scena::Srodek;
+    const double xf = g.zasilanie.x();
+    const QPen pomocnicze(scena::Pomocniczy, 1.0);
+    QPen kreski(QColor(0xa8, 0xa8, 0xa8), 1.0, Qt::CustomDashLine, Qt::FlatCap);
+    kreski.setDashPattern({3.0, 3.0});
+    p.setPen(kreski);
+    p.drawLine(Srodek(xf, 48), Srodek(xf, g.ziemia - 1));
+    p.setPen(pomocnicze);
+    p.drawLine(Srodek(xf, g.ziemia + 1), Srodek(xf, WierszZewnetrznej + 4));
+    p.drawLine(Srodek(g.wewnetrznaX, g.ziemia + 1), Srodek(g.wewnetrznaX, WierszWewnetrznej + 4));
+    p.drawLine(Srodek(g.osX, g.ziemia + 1), Srodek(g.osX, WierszOsi + 4));
+    p.drawLine(Srodek(g.zewnetrznaX, g.ziemia + 1), Srodek(g.zewnetrznaX, WierszZewnetrznej + 4));
+    StrzalkaWymiarowa(p, Srodek(xf + 1, WierszWewnetrznej), Srodek(g.wewnetrznaX - 1, WierszWewnetrznej),
+                      scena::Niebieski);
+    StrzalkaWymiarowa(p, Srodek(xf + 1, WierszOsi), Srodek(g.osX - 1, WierszOsi), scena::Czerwony);
+    StrzalkaWymiarowa(p, Srodek(xf + 1, WierszZewnetrznej), Srodek(g.zewnetrznaX - 1, WierszZewnetrznej),
+                      scena::Niebieski);
+}
+
+QImage DiagramWynikow()
+{
+    QImage obraz(450, 254, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRegion(PozaEtykietami(obraz.rect()));
+    scena::RysujZiemie(p, Geometria);
+    scena::RysujMaszt(p, Geometria);
+    scena::RysujPanel(p);
+    scena::RysujOdniesienie(p, Geometria);
+    scena::RysujWiazke(p, Geometria);
+    scena::RysujLukiKatow(p, Geometria);
+    scena::RysujWysokosc(p, Geometria);
+    RysujOdleglosci(p, Geometria);
+    scena::RysujLitery(p, Geometria);
+    p.end();
+    return Do256Kolorow(obraz, scena::KoloryPlaskie());
+}
+
+}   // namespace
+
+std::vector<TObraz> ObrazyOknaGlownego()
+{
+    return {
+        {QStringLiteral("ustawienia.bmp"), IkonaUstawien()},
+        {QStringLiteral("oblicz.bmp"), IkonaObliczania()},
+        {QStringLiteral("diagram.bmp"), DiagramWynikow()},
+    };
+}

@@ -1,0 +1,44 @@
+// The settings dialog's diagram: the same scene as the result diagram, with the letters of the
+// three inputs and without the ground distances. The dialog shows only its top-left 425 x 201,
+// so the scene is laid out to end inside that part.
+
+#include "obrazy.h"
+#include "rysowanie.h"
+#include "scena.h"
+
+#include <QPainter>
+
+namespace {
+
+const scena::TGeometria Geometria{.ziemia = 165,
+                                  .zasilanie = {62, 23},
+                                  .wewnetrznaX = 144,
+                                  .osX = 269,
+                                  .zewnetrznaX = 416,
+                                  .koniecOdniesienia = 403,
+                                  .koniecZiemi = 424};
+
+QImage DiagramUstawien()
+{
+    QImage obraz(450, 254, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    scena::RysujZiemie(p, Geometria);
+    scena::RysujMaszt(p, Geometria);
+    scena::RysujPanel(p);
+    scena::RysujOdniesienie(p, Geometria);
+    scena::RysujWiazke(p, Geometria);
+    scena::RysujLukiKatow(p, Geometria);
+    scena::RysujWysokosc(p, Geometria);
+    scena::RysujLitery(p, Geometria);
+    p.end();
+    return Do256Kolorow(obraz, scena::KoloryPlaskie());
+}
+
+}   // namespace
+
+std::vector<TObraz> ObrazyUstawien()
+{
+    return {{QStringLiteral("diagram_ustawien.bmp"), DiagramUstawien()}};
+}
