@@ -2,17 +2,11 @@
 
 #include <QDialog>
 
-// A fixed dialog window: title bar with the system menu and close box only, a
-// client area that cannot be resized, and a screen position of its own that every
-// showing returns to.
+// A fixed dialog window: title bar with the system menu and close box only, and a client
+// area that cannot be resized. Its outer frame opens at the given screen position the
+// first time; afterwards the window opens wherever the user last left it.
 class TDialog : public QDialog {
     Q_OBJECT
 public:
     TDialog(QWidget* rodzic, const QString& nazwa, const QString& tytul, QSize klient, QPoint pozycja);
-
-protected:
-    void showEvent(QShowEvent* zdarzenie) override;
-
-private:
-    QPoint FPozycja;
 };

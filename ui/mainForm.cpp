@@ -8,6 +8,7 @@
 #include "formUstawienia.h"
 #include "klik.h"
 #include "kontrolki.h"
+#include "ramka.h"
 #include "wyniki.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTabWidget>
 
 TfrmMain* frmMain = nullptr;
@@ -236,15 +236,12 @@ void TfrmMain::resizeEvent(QResizeEvent* zdarzenie)
 
 void TfrmMain::showEvent(QShowEvent* zdarzenie)
 {
-    QMainWindow::showEvent(zdarzenie);
+    // Before the window is mapped: it appears in its place rather than jumping there.
     if (!FWysrodkowane) {
         FWysrodkowane = true;
-        if (const QScreen* ekran = screen()) {
-            QRect obszar = frameGeometry();
-            obszar.moveCenter(ekran->availableGeometry().center());
-            move(obszar.topLeft());
-        }
+        platforma::WysrodkujRamke(this);
     }
+    QMainWindow::showEvent(zdarzenie);
 }
 
 void TfrmMain::CzytajSeparator()

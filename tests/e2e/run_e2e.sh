@@ -27,110 +27,9 @@ POLE_H="Wysokość umieszczenia: (H)"
 POLE_P="Pochylenie (P)"
 POLE_S="Kąt promieniowania w pionie (S)"
 
-# --- helpers -----------------------------------------------------------------
-
-BLAD=""
-blad() { BLAD="$*"; return 1; }
-
-# czekaj SECONDS COMMAND...: polls COMMAND until it succeeds.
-czekaj() {
-  local koniec=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS >= koniec)) && return 1
-    sleep 0.2
-  done
-}
-
-w_tle() { env "$ZNACZNIK" "$@" & }
-
-zrzut() {
-  import -display "$DISPLAY" -window root "$ARTEFAKTY/$1.png" 2>>"$ARTEFAKTY/import.log" ||
-    echo "e2e: screenshot $1 failed" >&2
-}
-
-okno_widoczne() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-okno_zamkniete() { ! okno_widoczne "$1"; }
-aktywne_okno() { xdotool getactivewindow getwindowname 2>/dev/null; }
-okno_aktywne() { [ "$(aktywne_okno)" = "$1" ]; }
-
-# Our own child stays a zombie until waited for, so kill -0 would still find it.
-program_zakonczony() {
-  local stat
-  stat=$(cat "/proc/$APP_PID/stat" 2>/dev/null) || return 0
-  stat=${stat##*) }
-  [ "${stat:0:1}" = Z ]
-}
-program_dziala() { [ -n "$APP_PID" ] && ! program_zakonczony; }
-
-# Every process started here, and whatever those start in turn (the bus daemon
-# activates the accessibility services, which detach), carries this variable;
-# clean-up ends exactly those.
-ZNACZNIK="BRENVIK_E2E_RUN=$$-$RANDOM$RANDOM"
-X_PID="" BUS_PID="" WM_PID="" APP_PID="" ROBOCZY="" ARTEFAKTY_TYMCZASOWE=""
-
-nasze_procesy() {
-  local p
-  for p in /proc/[0-9]*; do
-    p=${p#/proc/}
-    [ "$p" = "$$" ] && continue
-    if grep -qzxF -- "$ZNACZNIK" "/proc/$p/environ" 2>/dev/null; then
-      echo "$p"
-    fi
-  done
-}
-
-sprzatnij() {
-  local rc=$? p i zostaly
-  # A second signal must not cut the clean-up short.
-  trap '' INT TERM
-  trap - EXIT
-  # The program first, so it does not lose its X server and bus while still
-  # running; then the window manager, the bus and the X server.
-  if program_dziala; then
-    kill -TERM "$APP_PID" 2>/dev/null
-    czekaj 3 program_zakonczony
-  fi
-  for p in $WM_PID $BUS_PID $X_PID; do
-    kill -TERM "$p" 2>/dev/null
-  done
-  for ((i = 0; i < 50; i++)); do
-    zostaly=$(nasze_procesy)
-    [ -z "$zostaly" ] && break
-    ((i == 10)) && kill -TERM $zostaly 2>/dev/null
-    sleep 0.1
-  done
-  zostaly=$(nasze_procesy)
-  if [ -n "$zostaly" ]; then
-    echo "e2e: killing leftover processes: $zostaly" >&2
-    kill -KILL $zostaly 2>/dev/null
-  fi
-  wait 2>/dev/null
-  [ -n "$ROBOCZY" ] && rm -rf "$ROBOCZY"
-  # A folder of our own in /tmp is only worth keeping when something failed.
-  if [ -n "$ARTEFAKTY_TYMCZASOWE" ]; then
-    if ((rc == 0)); then rm -rf "$ARTEFAKTY"; else echo "e2e: screenshots and logs kept in $ARTEFAKTY"; fi
-  fi
-  exit "$rc"
-}
-trap sprzatnij EXIT
-trap 'echo "e2e: interrupted" >&2; exit 130' INT
-trap 'echo "e2e: terminated" >&2; exit 143' TERM
-
-ROBOCZY=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-e2e.XXXXXX")
-if [ -n "${E2E_ARTEFAKTY:-}" ]; then
-  ARTEFAKTY=$E2E_ARTEFAKTY
-elif [ -f CTestTestfile.cmake ]; then
-  ARTEFAKTY=$PWD/e2e-artefakty
-else
-  ARTEFAKTY=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-e2e-artefakty.XXXXXX")
-  ARTEFAKTY_TYMCZASOWE=1
-fi
-mkdir -p "$ARTEFAKTY" || exit 1
-# Only what an earlier run left, so an old failure's screenshot cannot mislead.
-rm -f "$ARTEFAKTY"/[0-9]-*.png "$ARTEFAKTY"/[0-9]-*.txt "$ARTEFAKTY"/blad-*.png \
-  "$ARTEFAKTY"/{brenvik,atspi,openbox,dbus,xvfb,import}.log
-echo "e2e: screenshots and logs in $ARTEFAKTY"
+# shellcheck source=sesja.sh
+source "$TUTAJ/sesja.sh"
+sesja_artefakty e2e-artefakty
 
 # atspi ARGS...: the helper's output for the running program.
 atspi() { timeout 20 "$PYTHON" "$POMOCNIK" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; }
@@ -159,18 +58,6 @@ pole_z_fokusem() {
 okna_programu() { atspi --okna | LC_ALL=C sort; }
 okna_sa() { [ "$(okna_programu)" = "$(printf '%s\n' "$@" | LC_ALL=C sort)" ]; }
 
-# klawisze WINDOW KEYS...: sends the keys once WINDOW has the focus.
-klawisze() {
-  local okno=$1
-  shift
-  czekaj 10 okno_aktywne "$okno" || blad "expected \"$okno\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool key --delay 60 "$@"
-}
-pisz() {
-  czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool type --delay 60 "$2"
-}
-
 otworz_ustawienia() {
   klawisze "$OKNO_GLOWNE" ctrl+o || return 1
   czekaj 10 okno_widoczne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open \"$OKNO_USTAWIEN\"" || return 1
@@ -192,41 +79,8 @@ roznica() {
 # --- environment -------------------------------------------------------------
 
 srodowisko() {
-  mkdir -m 700 "$ROBOCZY/run" "$ROBOCZY/config" "$ROBOCZY/cache" "$ROBOCZY/data"
-  export XDG_RUNTIME_DIR=$ROBOCZY/run XDG_CONFIG_HOME=$ROBOCZY/config
-  export XDG_CACHE_HOME=$ROBOCZY/cache XDG_DATA_HOME=$ROBOCZY/data
-  # The bus finds the accessibility services' activation files here.
-  export XDG_DATA_DIRS=/usr/local/share:/usr/share
-  unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-  export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
-  local plik_ekranu=$ROBOCZY/display
-  # -noreset: otherwise the server resets whenever its last client leaves, and
-  # a client connecting meanwhile is turned away.
-  w_tle Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$plik_ekranu" >"$ARTEFAKTY/xvfb.log" 2>&1
-  X_PID=$!
-  czekaj 20 test -s "$plik_ekranu" || blad "Xvfb did not report a display (see xvfb.log)" || return 1
-  export DISPLAY=":$(head -n1 "$plik_ekranu")"
-  czekaj 10 xdpyinfo >/dev/null 2>&1 || blad "X server $DISPLAY does not answer" || return 1
-
-  local plik_szyny=$ROBOCZY/bus
-  w_tle dbus-daemon --session --nofork --print-address=4 4>"$plik_szyny" >"$ARTEFAKTY/dbus.log" 2>&1
-  BUS_PID=$!
-  czekaj 20 test -s "$plik_szyny" || blad "the session bus did not start (see dbus.log)" || return 1
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$plik_szyny")
-  export DBUS_SESSION_BUS_ADDRESS
-  # Activates the accessibility bus now, so a broken one shows up here.
-  timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >"$ROBOCZY/a11y" 2>&1 || blad "the accessibility bus (org.a11y.Bus) did not start: $(cat "$ROBOCZY/a11y")" || return 1
-
-  w_tle openbox --sm-disable >"$ARTEFAKTY/openbox.log" 2>&1
-  WM_PID=$!
-  czekaj 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    blad "openbox did not take over the screen (see openbox.log)" || return 1
-
-  (cd "$ROBOCZY" && exec env "$ZNACZNIK" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-    "$PROGRAM" >"$ARTEFAKTY/brenvik.log" 2>&1) &
-  APP_PID=$!
+  sesja_start --szyna || return 1
+  program_start "$PROGRAM"
 }
 
 # --- scenarios ---------------------------------------------------------------
@@ -337,70 +191,33 @@ odrzucone_pole() {
 koniec() {
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
   czekaj 10 program_zakonczony || blad "the program is still running 10 s after Ctrl+X" || return 1
-  local rc=0
-  wait "$APP_PID" || rc=$?
-  APP_PID=""
+  local rc
+  rc=$(program_status)
   [ "$rc" -eq 0 ] || blad "the program exited with status $rc" || return 1
 }
 
 # --- run -----------------------------------------------------------------------
 
-zdane=0 niezdane=0 pominiete=0
-pokaz_logi() {
-  local plik
-  for plik in brenvik.log atspi.log openbox.log; do
-    [ -s "$ARTEFAKTY/$plik" ] || continue
-    echo "----- $plik (last 40 lines) -----"
-    tail -n 40 "$ARTEFAKTY/$plik"
-  done
+# Each scenario but the last, which ends it, needs the program still running.
+dzialajacy() {
+  program_dziala || blad "the program is not running" || return 1
+  "$@"
 }
-
-SCENARIUSZE=(
-  "start:start: the main window maps and is active, results hidden"
-  "oblicz_bez_ustawien:Ctrl+L before any settings changes nothing"
-  "jedno_obliczenie:one calculation: settings 30/10/6, Ctrl+L shows the ranges"
-  "odrzucone_pole:an empty S is rejected, cancelling keeps the results"
-  "koniec:Ctrl+X ends the program with status 0"
-)
+start_() { dzialajacy start; }
+oblicz_bez_ustawien_() { dzialajacy oblicz_bez_ustawien; }
+jedno_obliczenie_() { dzialajacy jedno_obliczenie; }
+odrzucone_pole_() { dzialajacy odrzucone_pole; }
 
 if ! srodowisko; then
   echo "FAIL environment: $BLAD"
-  pokaz_logi
-  echo "e2e: 0 passed, 1 failed, ${#SCENARIUSZE[@]} skipped"
+  sesja_logi
   exit 1
 fi
 echo "e2e: display $DISPLAY, program process $APP_PID"
 
-for s in "${SCENARIUSZE[@]}"; do
-  funkcja=${s%%:*}
-  opis=${s#*:}
-  if ((niezdane)); then
-    echo "SKIP $opis"
-    ((pominiete++))
-    continue
-  fi
-  BLAD=""
-  if ! program_dziala && [ "$funkcja" != koniec ]; then
-    BLAD="the program is not running"
-    false
-  else
-    "$funkcja"
-  fi
-  if (($? == 0)); then
-    echo "ok   $opis"
-    ((zdane++))
-  else
-    echo "FAIL $opis"
-    echo "     ${BLAD:-no reason given}"
-    zrzut "blad-$funkcja"
-    ((niezdane++))
-  fi
-done
-
-((niezdane)) && pokaz_logi
-if ((pominiete)); then
-  echo "e2e: $zdane passed, $niezdane failed, $pominiete skipped"
-else
-  echo "e2e: $zdane passed, $niezdane failed"
-fi
-((niezdane == 0))
+scenariusze \
+  "start_:start: the main window maps and is active, results hidden" \
+  "oblicz_bez_ustawien_:Ctrl+L before any settings changes nothing" \
+  "jedno_obliczenie_:one calculation: settings 30/10/6, Ctrl+L shows the ranges" \
+  "odrzucone_pole_:an empty S is rejected, cancelling keeps the results" \
+  "koniec:Ctrl+X ends the program with status 0"

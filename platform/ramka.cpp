@@ -1,0 +1,128 @@
+#include "ramka.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#if defined(BRENVIK_XCB)
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#endif
+
+namespace platforma {
+
+namespace {
+
+#if defined(BRENVIK_XCB)
+
+struct ZwolnijXcb {
+    void operator()(void* wskaznik) const { std::free(wskaznik); }
+};
+template <typename T> using OdpowiedzXcb = std::unique_ptr<T, ZwolnijXcb>;
+
+xcb_atom_t Atom(xcb_connection_t* polaczenie, const char* nazwa)
+{
+    const OdpowiedzXcb<xcb_intern_atom_reply_t> odpowiedz(xcb_intern_atom_reply(
+        polaczenie, xcb_intern_atom(polaczenie, 0, std::strlen(nazwa), nazwa), nullptr));
+    return odpowiedz ? odpowiedz->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a window property, empty when it is not set.
+std::vector<quint32> Wlasciwosc(xcb_connection_t* polaczenie, xcb_window_t okno, xcb_atom_t nazwa,
+                                xcb_atom_t typ)
+{
+    const OdpowiedzXcb<xcb_get_property_reply_t> odpowiedz(xcb_get_property_reply(
+        polaczenie, xcb_get_property(polaczenie, 0, okno, nazwa, typ, 0, 1024), nullptr));
+    if (!odpowiedz || odpowiedz->format != 32)
+        return {};
+    const auto* wartosci = static_cast<const quint32*>(xcb_get_property_value(odpowiedz.get()));
+    return {wartosci, wartosci + xcb_get_property_value_length(odpowiedz.get()) / 4};
+}
+
+// Window managers that follow the desktop conventions set _NET_FRAME_EXTENTS on a window
+// that is not mapped yet when asked with _NET_REQUEST_FRAME_EXTENTS, precisely so that a
+// program can place its frame before the window appears. Qt does not ask.
+bool MarginesX11(QWidget* okno, QMargins& marginesy)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* polaczenie = x11->connection();
+    const auto id = static_cast<xcb_window_t>(okno->winId());
+    const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(polaczenie)).data->root;
+
+    const xcb_atom_t zadanie = Atom(polaczenie, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t rozszerzenia = Atom(polaczenie, "_NET_FRAME_EXTENTS");
+    const std::vector<quint32> obslugiwane = Wlasciwosc(polaczenie, korzen,
+                                                        Atom(polaczenie, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (zadanie == XCB_ATOM_NONE
+        || std::find(obslugiwane.begin(), obslugiwane.end(), zadanie) == obslugiwane.end())
+        return false;   // no window manager, or one that cannot tell in advance
+
+    xcb_client_message_event_t prosba{};
+    prosba.response_type = XCB_CLIENT_MESSAGE;
+    prosba.format = 32;
+    prosba.window = id;
+    prosba.type = zadanie;
+    xcb_send_event(polaczenie, 0, korzen,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&prosba));
+    xcb_flush(polaczenie);
+
+    // The answer is a property change made by another process: a short wait, bounded so
+    // that a window manager that never answers costs a fifth of a second once.
+    using namespace std::chrono_literals;
+    const auto koniec = std::chrono::steady_clock::now() + 200ms;
+    do {
+        const std::vector<quint32> w = Wlasciwosc(polaczenie, id, rozszerzenia, XCB_ATOM_CARDINAL);
+        if (w.size() == 4) {   // left, right, top, bottom
+            marginesy = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+            return true;
+        }
+        std::this_thread::sleep_for(2ms);
+    } while (std::chrono::steady_clock::now() < koniec);
+    return false;
+}
+
+#endif
+
+}   // namespace
+
+QMargins MarginesRamki(QWidget* okno)
+{
+#if defined(BRENVIK_XCB)
+    if (QMargins marginesy;
+        QGuiApplication::platformName() == QLatin1String("xcb") && MarginesX11(okno, marginesy))
+        return marginesy;
+#endif
+    const QRect ramka = okno->frameGeometry();
+    const QRect klient = okno->geometry();
+    return {klient.left() - ramka.left(), klient.top() - ramka.top(), ramka.right() - klient.right(),
+            ramka.bottom() - klient.bottom()};
+}
+
+void WysrodkujRamke(QWidget* okno)
+{
+    const QScreen* ekran = okno->screen();
+    if (!ekran)
+        return;
+    const QRect obszar = ekran->availableGeometry();
+    const QMargins marginesy = MarginesRamki(okno);
+    const QSize ramka = okno->size().grownBy(marginesy);
+    const QPoint naroznik(obszar.left() + std::max(0, (obszar.width() - ramka.width()) / 2),
+                          obszar.top() + std::max(0, (obszar.height() - ramka.height()) / 2));
+    // A widget's geometry is its client area's, whatever the toolkit knows of the frame.
+    okno->setGeometry(QRect(naroznik + QPoint(marginesy.left(), marginesy.top()), okno->size()));
+}
+
+}   // namespace platforma

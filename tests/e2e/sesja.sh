@@ -1,0 +1,317 @@
+# A private X session for the end-to-end tests, the benchmark and the screenshot script:
+# an X server of its own (Xvfb on a free display), optionally a session bus with the
+# accessibility services, the openbox window manager, and the program under test.
+# Sourced, not run:
+#
+#     source tests/e2e/sesja.sh
+#     sesja_artefakty nazwa          # where screenshots and logs go ($ARTEFAKTY)
+#     sesja_start [--ekran 1024x768] [--szyna] || exit 1
+#     program_start path/to/brenvik [VAR=value ...]
+#     ...                            # okno_widoczne, klawisze, ramka_okna, zrzut, ...
+#     scenariusze "funkcja:opis" ... # runs them in order, prints ok / FAIL / SKIP
+#
+# Everything started here, and whatever that starts in turn (the bus activates the
+# accessibility services, which detach), carries one environment variable; the clean-up
+# on exit ends exactly those processes and no others on the machine.
+
+SESJA_ZNACZNIK="BRENVIK_E2E_RUN=$$-$RANDOM$RANDOM"
+X_PID="" BUS_PID="" WM_PID="" APP_PID="" ROBOCZY="" ARTEFAKTY="" ARTEFAKTY_TYMCZASOWE=""
+BLAD=""
+
+# --- waiting and failing -------------------------------------------------------
+
+# blad TEXT: records why a step failed, and fails.
+blad() {
+  BLAD="$*"
+  return 1
+}
+
+# czekaj SECONDS COMMAND...: polls COMMAND until it succeeds.
+czekaj() {
+  local koniec=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS >= koniec)) && return 1
+    sleep 0.2
+  done
+}
+
+# w_tle COMMAND...: starts COMMAND in the background, marked as ours.
+w_tle() { env "$SESJA_ZNACZNIK" "$@" & }
+
+# --- the program ---------------------------------------------------------------
+
+# Our own child stays a zombie until waited for, so kill -0 would still find it.
+program_zakonczony() {
+  local stat
+  stat=$(cat "/proc/$APP_PID/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  [ "${stat:0:1}" = Z ]
+}
+program_dziala() { [ -n "$APP_PID" ] && ! program_zakonczony; }
+
+# program_start PROGRAM [VAR=value ...]: starts the program on this session's display,
+# with the accessibility bridge on, its output in brenvik.log; sets APP_PID.
+program_start() {
+  local program=$1
+  shift
+  (cd "$ROBOCZY" && exec env "$SESJA_ZNACZNIK" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    QT_ACCESSIBILITY=1 "$@" "$program" >>"$ARTEFAKTY/brenvik.log" 2>&1) &
+  APP_PID=$!
+}
+
+# program_status: waits for the program to end and prints its exit status.
+program_status() {
+  local rc=0
+  wait "$APP_PID" || rc=$?
+  APP_PID=""
+  echo "$rc"
+}
+
+# program_zatrzymaj: ends the program if it still runs (between scenarios that need a
+# fresh start).
+program_zatrzymaj() {
+  if program_dziala; then
+    kill -TERM "$APP_PID" 2>/dev/null
+    czekaj 5 program_zakonczony || kill -KILL "$APP_PID" 2>/dev/null
+  fi
+  [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null
+  APP_PID=""
+}
+
+# --- windows -------------------------------------------------------------------
+
+zrzut() {
+  import -display "$DISPLAY" -window root "$ARTEFAKTY/$1.png" 2>>"$ARTEFAKTY/import.log" ||
+    echo "e2e: screenshot $1 failed" >&2
+}
+
+# The X window of the showing top-level window with exactly this title.
+okno_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+okno_widoczne() { [ -n "$(okno_id "$1")" ]; }
+okno_zamkniete() { ! okno_widoczne "$1"; }
+aktywne_okno() { xdotool getactivewindow getwindowname 2>/dev/null; }
+okno_aktywne() { [ "$(aktywne_okno)" = "$1" ]; }
+
+# klawisze WINDOW KEYS...: sends the keys once WINDOW has the focus.
+klawisze() {
+  local okno=$1
+  shift
+  czekaj 10 okno_aktywne "$okno" || blad "expected \"$okno\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
+  xdotool key --delay 60 "$@"
+}
+
+# pisz WINDOW TEXT: types the text once WINDOW has the focus.
+pisz() {
+  czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
+  xdotool type --delay 60 "$2"
+}
+
+# ramka_okna TITLE: "x y width height" of the window's outer frame on the screen, from
+# the client area's position and the frame extents that the window manager reports.
+ramka_okna() {
+  local id x y w h rozszerzenia l r g d
+  id=$(okno_id "$1")
+  [ -n "$id" ] || return 1
+  read -r x y w h < <(xwininfo -id "$id" | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+  rozszerzenia=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$rozszerzenia" ] || return 1
+  IFS=, read -r l r g d <<<"$rozszerzenia"
+  echo "$((x - l)) $((y - g)) $((w + l + r)) $((h + g + d))"
+}
+
+# ramka_w TITLE X Y: the frame's top-left corner is at (X, Y).
+ramka_w() {
+  local x y reszta
+  read -r x y reszta < <(ramka_okna "$1") || return 1
+  [ "$x" = "$2" ] && [ "$y" = "$3" ]
+}
+
+# przeciagnij_okno TITLE DX DY: drags the window by its title bar with the mouse, as a
+# user moves a window.
+przeciagnij_okno() {
+  local x y w h
+  read -r x y w h < <(ramka_okna "$1") || blad "no frame for \"$1\"" || return 1
+  # A point on the title bar left of its buttons, below the frame's top edge.
+  local px=$((x + w / 3)) py
+  py=$(($(xwininfo -id "$(okno_id "$1")" | awk '/Absolute upper-left Y/ {print $NF}') - 8))
+  xdotool mousemove --sync "$px" "$py" mousedown 1 sleep 0.2 \
+    mousemove --sync $((px + $2 / 2)) $((py + $3 / 2)) sleep 0.1 \
+    mousemove --sync $((px + $2)) $((py + $3)) sleep 0.2 mouseup 1
+}
+
+# --- the session ---------------------------------------------------------------
+
+nasze_procesy() {
+  local p
+  for p in /proc/[0-9]*; do
+    p=${p#/proc/}
+    [ "$p" = "$$" ] && continue
+    if grep -qzxF -- "$SESJA_ZNACZNIK" "/proc/$p/environ" 2>/dev/null; then
+      echo "$p"
+    fi
+  done
+}
+
+sesja_sprzatnij() {
+  local rc=$? p i zostaly
+  # A second signal must not cut the clean-up short.
+  trap '' INT TERM
+  trap - EXIT
+  # The program first, so it does not lose its X server and bus while still running;
+  # then the window manager, the bus and the X server.
+  if program_dziala; then
+    kill -TERM "$APP_PID" 2>/dev/null
+    czekaj 3 program_zakonczony
+  fi
+  for p in $WM_PID $BUS_PID $X_PID; do
+    kill -TERM "$p" 2>/dev/null
+  done
+  for ((i = 0; i < 50; i++)); do
+    zostaly=$(nasze_procesy)
+    [ -z "$zostaly" ] && break
+    ((i == 10)) && kill -TERM $zostaly 2>/dev/null
+    sleep 0.1
+  done
+  zostaly=$(nasze_procesy)
+  if [ -n "$zostaly" ]; then
+    echo "e2e: killing leftover processes: $zostaly" >&2
+    kill -KILL $zostaly 2>/dev/null
+  fi
+  wait 2>/dev/null
+  [ -n "$ROBOCZY" ] && rm -rf "$ROBOCZY"
+  # A folder of our own in /tmp is only worth keeping when something failed.
+  if [ -n "$ARTEFAKTY_TYMCZASOWE" ]; then
+    if ((rc == 0)); then rm -rf "$ARTEFAKTY"; else echo "e2e: screenshots and logs kept in $ARTEFAKTY"; fi
+  fi
+  exit "$rc"
+}
+
+# sesja_artefakty NAME: screenshots and logs go to $E2E_ARTEFAKTY, else NAME/ in the
+# CTest build folder, else a new folder in /tmp that is kept only after a failure.
+sesja_artefakty() {
+  ROBOCZY=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-e2e.XXXXXX")
+  trap sesja_sprzatnij EXIT
+  trap 'echo "e2e: interrupted" >&2; exit 130' INT
+  trap 'echo "e2e: terminated" >&2; exit 143' TERM
+  if [ -n "${E2E_ARTEFAKTY:-}" ]; then
+    ARTEFAKTY=$E2E_ARTEFAKTY
+  elif [ -f CTestTestfile.cmake ]; then
+    ARTEFAKTY=$PWD/$1
+  else
+    ARTEFAKTY=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-$1.XXXXXX")
+    ARTEFAKTY_TYMCZASOWE=1
+  fi
+  mkdir -p "$ARTEFAKTY" || exit 1
+  # Only what an earlier run left, so an old failure's screenshot cannot mislead.
+  rm -f "$ARTEFAKTY"/*.png "$ARTEFAKTY"/*.txt "$ARTEFAKTY"/*.log
+  echo "e2e: screenshots and logs in $ARTEFAKTY"
+}
+
+# sesja_start [--ekran WxH] [--szyna]: the X server, with --szyna a session bus whose
+# accessibility bus is up, and the window manager; exports DISPLAY.
+sesja_start() {
+  local ekran=1024x768 szyna=""
+  while (($#)); do
+    case $1 in
+      --ekran) ekran=$2; shift 2 ;;
+      --szyna) szyna=1; shift ;;
+      *) blad "sesja_start: unknown option $1"; return 1 ;;
+    esac
+  done
+  mkdir -p -m 700 "$ROBOCZY/run" "$ROBOCZY/config" "$ROBOCZY/cache" "$ROBOCZY/data"
+  export XDG_RUNTIME_DIR=$ROBOCZY/run XDG_CONFIG_HOME=$ROBOCZY/config
+  export XDG_CACHE_HOME=$ROBOCZY/cache XDG_DATA_HOME=$ROBOCZY/data
+  # The bus finds the accessibility services' activation files here.
+  export XDG_DATA_DIRS=/usr/local/share:/usr/share
+  unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+  export LANG=${SESJA_LANG:-C.UTF-8} LC_ALL=${SESJA_LANG:-C.UTF-8}
+
+  local plik_ekranu=$ROBOCZY/display
+  rm -f "$plik_ekranu" "$ROBOCZY/bus"
+  # -noreset: otherwise the server resets whenever its last client leaves, and a client
+  # connecting meanwhile is turned away.
+  w_tle Xvfb -displayfd 3 -screen 0 "${ekran}x24" -nolisten tcp -noreset 3>"$plik_ekranu" \
+    >>"$ARTEFAKTY/xvfb.log" 2>&1
+  X_PID=$!
+  czekaj 20 test -s "$plik_ekranu" || blad "Xvfb did not report a display (see xvfb.log)" || return 1
+  export DISPLAY=":$(head -n1 "$plik_ekranu")"
+  czekaj 10 xdpyinfo >/dev/null 2>&1 || blad "X server $DISPLAY does not answer" || return 1
+
+  if [ -n "$szyna" ]; then
+    local plik_szyny=$ROBOCZY/bus
+    w_tle dbus-daemon --session --nofork --print-address=4 4>"$plik_szyny" >>"$ARTEFAKTY/dbus.log" 2>&1
+    BUS_PID=$!
+    czekaj 20 test -s "$plik_szyny" || blad "the session bus did not start (see dbus.log)" || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$plik_szyny")
+    export DBUS_SESSION_BUS_ADDRESS
+    # Activates the accessibility bus now, so a broken one shows up here.
+    timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >"$ROBOCZY/a11y" 2>&1 ||
+      blad "the accessibility bus (org.a11y.Bus) did not start: $(cat "$ROBOCZY/a11y")" || return 1
+  fi
+
+  w_tle openbox --sm-disable >>"$ARTEFAKTY/openbox.log" 2>&1
+  WM_PID=$!
+  czekaj 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    blad "openbox did not take over the screen (see openbox.log)" || return 1
+}
+
+# sesja_zakoncz: ends the program, the window manager, the bus and the X server of this
+# session, so that a script can start another (on another screen size, say).
+sesja_zakoncz() {
+  program_zatrzymaj
+  local p
+  for p in $WM_PID $BUS_PID $X_PID; do
+    kill -TERM "$p" 2>/dev/null
+    wait "$p" 2>/dev/null
+  done
+  WM_PID="" BUS_PID="" X_PID=""
+  return 0
+}
+
+# --- running scenarios ---------------------------------------------------------
+
+sesja_logi() {
+  local plik
+  for plik in brenvik.log atspi.log openbox.log; do
+    [ -s "$ARTEFAKTY/$plik" ] || continue
+    echo "----- $plik (last 40 lines) -----"
+    tail -n 40 "$ARTEFAKTY/$plik"
+  done
+}
+
+# scenariusze "FUNCTION:description" ...: runs each in order; after the first failure the
+# rest are skipped, as they build on each other, unless SCENARIUSZE_NIEZALEZNE=1 says they
+# do not. Fails when any failed.
+scenariusze() {
+  local zdane=0 niezdane=0 pominiete=0 s funkcja opis
+  for s in "$@"; do
+    funkcja=${s%%:*}
+    opis=${s#*:}
+    if ((niezdane)) && [ "${SCENARIUSZE_NIEZALEZNE:-0}" != 1 ]; then
+      echo "SKIP $opis"
+      ((pominiete++))
+      continue
+    fi
+    BLAD=""
+    if "$funkcja"; then
+      echo "ok   $opis"
+      ((zdane++))
+    else
+      echo "FAIL $opis"
+      echo "     ${BLAD:-no reason given}"
+      zrzut "blad-$funkcja"
+      ((niezdane++))
+    fi
+  done
+  ((niezdane)) && sesja_logi
+  if ((pominiete)); then
+    echo "e2e: $zdane passed, $niezdane failed, $pominiete skipped"
+  else
+    echo "e2e: $zdane passed, $niezdane failed"
+  fi
+  ((niezdane == 0))
+}
