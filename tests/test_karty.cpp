@@ -1161,7 +1161,7 @@ private slots:
         const QImage obraz(plik);
         QCOMPARE(obraz.format(), QImage::Format_Indexed8);
         const QPointF srodek(srodekX, 100.5);
-        const QColor czerwony = QColor(obraz.pixel(qRound(srodek.x()), qRound(srodek.y() - 80 + 6)));
+        const QColor czerwony = QColor(obraz.pixel(qFloor(srodek.x()), qFloor(srodek.y() - 74)));
         QVERIFY2(czerwony.red() > 200 && czerwony.green() < 60, "no red ring at -3 dB");
         // How far from 180 degrees the lobe reaches on the circle of the given level.
         auto zasieg = [&](double db) {

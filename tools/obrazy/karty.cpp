@@ -9,6 +9,7 @@
 //   L in wavelengths chosen for the beam width, times a 90-degree panel
 //   element pattern, no lower than the floor of the scale.
 #include "obrazy.h"
+#include "rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -68,6 +69,8 @@ struct Siatka {
 };
 
 constexpr double Pierscienie[] = {0, -10, -30, -50};
+const QColor KolorSiatki(0x90, 0x90, 0x90);
+const QColor KolorPierscienia(0xe0, 0x00, 0x00);
 constexpr double Dno = -60;
 
 double Promien(const Siatka& s, double db)
@@ -84,20 +87,15 @@ double Promien(const Siatka& s, double db)
     return s.promien * ulamki[4];
 }
 
-// A point at `kat` degrees clockwise from the top.
+// A point at `kat` degrees clockwise from the top, as the diagram's angles run.
 QPointF Punkt(const Siatka& s, double kat, double r)
 {
-    const double a = qDegreesToRadians(kat);
-    return {s.srodek.x() + r * std::sin(a), s.srodek.y() - r * std::cos(a)};
+    return PunktNaOkregu(s.srodek, r, kat - 90.0);
 }
 
 QFont Czcionka(int piksele, bool pogrubiona = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(piksele);
-    f.setBold(pogrubiona);
-    f.setStyleStrategy(QFont::NoAntialias);   // few colours, for a 256-colour bitmap
-    return f;
+    return CzcionkaPikselowa(QStringLiteral("Liberation Sans"), piksele, pogrubiona);
 }
 
 void RysujPlat(QPainter& p, const Siatka& s, const std::function<double(double)>& wzor,
@@ -115,7 +113,7 @@ void RysujPlat(QPainter& p, const Siatka& s, const std::function<double(double)>
 
 void RysujSiatke(QPainter& p, const Siatka& s)
 {
-    const QColor linia(0x90, 0x90, 0x90);
+    const QColor& linia = KolorSiatki;
     const double wnetrze = Promien(s, Dno);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(linia, 1));
@@ -149,7 +147,7 @@ void RysujOpisy(QPainter& p, const Siatka& s)
 // The thick -3 dB ring, with its leader line to a label at the upper right.
 void RysujPierscienPolowy(QPainter& p, const Siatka& s)
 {
-    const QColor czerwony(0xE0, 0x00, 0x00);
+    const QColor& czerwony = KolorPierscienia;
     const double r = Promien(s, -3);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(czerwony, 2));
@@ -165,19 +163,6 @@ void RysujPierscienPolowy(QPainter& p, const Siatka& s)
                QStringLiteral("-3 dB"));
 }
 
-// The colour table padded to 256 entries: a short table would be written with fewer
-// bits per pixel.
-QImage Do256Kolorow(const QImage& obraz)
-{
-    QImage wynik = obraz.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    QList<QRgb> tabela = wynik.colorTable();
-    Q_ASSERT(tabela.size() <= 256);
-    while (tabela.size() < 256)
-        tabela << qRgb(0, 0, 0);
-    wynik.setColorTable(tabela);
-    return wynik;
-}
-
 QImage Wykres(QSize rozmiar, double srodekX, const std::function<double(double)>& wzor,
               const QColor& wypelnienie, const QColor& obrys)
 {
@@ -185,6 +170,8 @@ QImage Wykres(QSize rozmiar, double srodekX, const std::function<double(double)>
     obraz.fill(Qt::white);
     const Siatka s{{srodekX, 100.5}, 80};
     QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     RysujPlat(p, s, wzor, wypelnienie, obrys);
     RysujSiatke(p, s);
     // The lobe's outline again over the grid, so it reads as one shape.
@@ -196,7 +183,10 @@ QImage Wykres(QSize rozmiar, double srodekX, const std::function<double(double)>
     RysujPierscienPolowy(p, s);
     RysujOpisy(p, s);
     p.end();
-    return Do256Kolorow(obraz);
+    // White stays exact: outside the lobe the picture is the white panel it stands on.
+    return Do256Kolorow(
+        obraz,
+        {qRgb(255, 255, 255), wypelnienie.rgb(), obrys.rgb(), KolorSiatki.rgb(), KolorPierscienia.rgb()});
 }
 
 // ---------------------------------------------------------------------------------------

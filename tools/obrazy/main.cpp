@@ -124,6 +124,7 @@ std::vector<TObraz> WszystkieObrazy()
              ObrazyOknaGlownego,
              ObrazyUstawien,
              ObrazyIkony,
+             ObrazyKart,
          }) {
         for (TObraz& o : obrazyOkna())
             wszystkie.push_back(std::move(o));

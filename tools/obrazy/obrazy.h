@@ -26,3 +26,4 @@ std::vector<TObraz> ObrazyPowitania();      // start-up card
 std::vector<TObraz> ObrazyOknaGlownego();   // button icons and the result diagram
 std::vector<TObraz> ObrazyUstawien();       // the settings dialog's diagram
 std::vector<TObraz> ObrazyIkony();          // the program icon
+std::vector<TObraz> ObrazyKart();           // the antenna data sheets' photos and diagrams
