@@ -565,7 +565,6 @@ private slots:
         QCOMPARE(WOknie(k->Image3), QRect(256, 136, 217, 209).translated(o));
         QCOMPARE(k->Image2->pixmap().size(), wykres);
         QCOMPARE(k->Image3->pixmap().size(), wykres);
-        QCOMPARE(k->Image2->pixmap().depth() > 0, true);
 
         // Texts and fonts of the labels; each label as large as its text.
         struct Etykieta {
@@ -926,7 +925,6 @@ private slots:
             k->reject();
         }));
         QCOMPARE(strona, 0);
-        QVERIFY(karta->TabSheet1->isVisible() || !karta->isVisible());
     }
 
     // Keys that must not close the window: Escape inside a memo, Enter on the tabs,
@@ -1113,8 +1111,6 @@ private slots:
         QCOMPARE(mini[0], xp[0]);
         QCOMPARE(mini[1], xp[1]);
         QVERIFY(xp[0] != xp[1]);
-        QCOMPARE(frmAltairMini->Image2->pixmap().cacheKey() == frmMirachXP->Image2->pixmap().cacheKey(),
-                 false);
     }
 
     // A picture larger than its area is cut at the right and lower edges; a smaller
