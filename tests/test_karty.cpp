@@ -624,7 +624,7 @@ private slots:
             QVERIFY2(t.startsWith(QLatin1String("  ")) && t.size() > 2, qPrintable(t));
     }
 
-    // What the user sees of the table: the lines where designed, nothing of the
+    // What the user sees of the table: the lines at x 278 and 469 and under each row, nothing of the
     // selection or the current cell, and every text inside its own row.
     void tabelaObraz_data() { Modele(); }
 

@@ -19,7 +19,7 @@ class TStringGrid;
 struct StanKomorki;
 }   // namespace platforma
 
-// What the three antenna data sheets share: a fixed dialog placed where designed, with
+// What the three antenna data sheets share: a fixed dialog at a screen place of its own, with
 // four tabs (description and photo, installation, technical parameters, polar diagrams)
 // and a close button. Each model's window gives its sizes and its content.
 class TKartaAnteny : public TDialog {
