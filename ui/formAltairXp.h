@@ -10,3 +10,6 @@ public:
 };
 
 extern TfrmAltairXP* frmAltairXP;
+
+// The installation procedure, line by line; the Altair Mini's is the same.
+QStringList InstalacjaAltair();

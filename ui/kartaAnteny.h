@@ -1,25 +1,95 @@
 #pragma once
 
 #include "tdialog.h"
+#include "tpagecontrol.h"
 
+#include <QStringList>
+
+#include <array>
+
+class QPainter;
 class QPushButton;
-class QTabWidget;
+class TGroupBox;
+class TImage;
+class TLabel;
 
-// What the three antenna data sheets share: a fixed dialog placed where designed,
-// with four tabs and a close button. Each model's window gives its own geometry.
+namespace platforma {
+class TMemo;
+class TStringGrid;
+struct StanKomorki;
+}   // namespace platforma
+
+// What the three antenna data sheets share: a fixed dialog at a screen place of its own, with
+// four tabs (description and photo, installation, technical parameters, polar diagrams)
+// and a close button. Each model's window gives its sizes and its content.
 class TKartaAnteny : public TDialog {
     Q_OBJECT
 public:
+    static constexpr int LiczbaParametrow = 13;
+
+    // The sizes in which the models' windows differ; positions relative to the parent.
     struct Wymiary {
-        QPoint pozycja;           // on the screen
-        QSize klient;             // client area
-        int wysokoscStron;        // PageControl1
-        int gornaPrzycisku;       // btnClose top
-        int szerokoscPrzycisku;   // btnClose width
+        QPoint pozycja;                                       // the window's, on the screen
+        QSize klient;                                         // client area
+        int wysokoscStron;                                    // PageControl1
+        int wysokoscRamek;                                    // GroupBox1 to GroupBox4
+        QRect zdjecie;                                        // Image1
+        QRect opis;                                           // memOpis
+        int wysokoscInstalacji;                               // Memo1
+        int gornaTabeli;                                      // StringGrid1
+        int wysokoscTabeli;                                   // StringGrid1
+        int gornaWykresu;                                     // Image2
+        int wysokoscWykresu;                                  // Image2
+        int gornaPrzycisku;                                   // btnClose
+        int szerokoscPrzycisku;                               // btnClose
+        std::array<int, LiczbaParametrow> wysokosciWierszy;   // StringGrid1, rows 0 to 12
     };
 
-    TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& wymiary);
+    // A model's content: texts line by line, the parameter values (column 1 of the
+    // table, row by row) and its three pictures as resource paths.
+    struct Tresc {
+        QStringList opis;
+        QStringList instalacja;
+        std::array<const char*, LiczbaParametrow> wartosci;
+        const char* zdjecie;
+        const char* wykresPoziomy;
+        const char* wykresPionowy;
+    };
 
-    QTabWidget* PageControl1 = nullptr;
+    // The parameter names, column 0 of every model's table.
+    static const std::array<const char*, LiczbaParametrow> NazwyParametrow;
+
+    TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& wymiary,
+                 const Tresc& tresc);
+
+    platforma::TPageControl* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TImage* Image1 = nullptr;
+    platforma::TMemo* memOpis = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TLabel* lblInstallOpis = nullptr;
+    platforma::TMemo* Memo1 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    TGroupBox* GroupBox4 = nullptr;
+    platforma::TStringGrid* StringGrid1 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    TGroupBox* GroupBox3 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
     QPushButton* btnClose = nullptr;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void UtworzKontrolki(const Wymiary& w, const Tresc& t);
+    void FormCreate(const std::array<const char*, LiczbaParametrow>& wartosci);
+    void StringGrid1DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect,
+                             const platforma::StanKomorki& State);
+    void btnCloseClick();
 };

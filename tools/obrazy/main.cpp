@@ -125,6 +125,7 @@ std::vector<TObraz> WszystkieObrazy()
              ObrazyUstawien,
              ObrazyIkony,
              ObrazyAbout,
+             ObrazyKart,
          }) {
         for (TObraz& o : obrazyOkna())
             wszystkie.push_back(std::move(o));

@@ -27,3 +27,4 @@ std::vector<TObraz> ObrazyOknaGlownego();   // button icons and the result diagr
 std::vector<TObraz> ObrazyUstawien();       // the settings dialog's diagram
 std::vector<TObraz> ObrazyIkony();          // the program icon
 std::vector<TObraz> ObrazyAbout();          // the About window's band, emblem and separator
+std::vector<TObraz> ObrazyKart();           // the antenna data sheets' photos and diagrams

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The three antenna data sheets in the real program, under a window manager with real X
+# input: each opens from the menu "Anteny sektorowe" with its frame at its own place,
+# shows its four tabs (a screenshot of each), closes with Escape and opens again on its
+# first tab where the user dragged it.
+#
+#     tests/e2e/karty.sh path/to/brenvik [FOLDER]
+#
+# With FOLDER, the screenshots of the four tabs of each window are also cropped to the
+# window's frame and written there as <model>_<tab>.png (docs/ keeps them).
+set -uo pipefail
+
+if [ $# -lt 1 ] || [ $# -gt 2 ] || [ ! -x "$1" ]; then
+  echo "usage: $0 PATH-TO-BRENVIK [SCREENSHOT-FOLDER]" >&2
+  exit 2
+fi
+PROGRAM=$(realpath "$1")
+ZRZUTY=""
+if [ $# -eq 2 ]; then
+  mkdir -p "$2" && ZRZUTY=$(realpath "$2") || exit 2
+fi
+TUTAJ=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=sesja.sh
+source "$TUTAJ/sesja.sh"
+sesja_artefakty e2e-karty
+
+OKNO_GLOWNE="Tellaris Quorva"
+STRONY=(opis instalacja parametry polaryzacja)
+
+# otworz_karte TITLE N: the N-th entry (1 to 3) of "Anteny sektorowe", reached from the
+# first menu with the arrow keys; the data sheet TITLE comes up active.
+otworz_karte() {
+  local tytul=$1 n=$2 klucze=(alt+p Right Right) i
+  # A drop-down opened with Right starts on its first entry.
+  for ((i = 1; i < n; i++)); do klucze+=(Down); done
+  klawisze "$OKNO_GLOWNE" "${klucze[@]}" Return || return 1
+  czekaj 10 okno_aktywne "$tytul" || blad "the menu did not open \"$tytul\" (active: \"$(aktywne_okno)\")" || return 1
+  czekaj 10 ramka_okna "$tytul" >/dev/null || blad "no frame extents for \"$tytul\"" || return 1
+}
+
+zamknij_karte() {
+  klawisze "$1" Escape || return 1
+  czekaj 10 okno_zamkniete "$1" || blad "Escape on the tabs did not close \"$1\"" || return 1
+  czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not get the focus back from \"$1\"" || return 1
+}
+
+# zrzut_strony TITLE NAME: a screenshot of the screen, and with a folder given, of the
+# window's frame alone.
+zrzut_strony() {
+  zrzut "$2"
+  [ -n "$ZRZUTY" ] || return 0
+  local x y w h
+  read -r x y w h < <(ramka_okna "$1") || return 1
+  convert "$ARTEFAKTY/$2.png" -crop "${w}x${h}+${x}+${y}" +repage "$ZRZUTY/$2.png" ||
+    blad "could not crop the screenshot $2" || return 1
+}
+
+# karta TITLE N X Y FILE-PREFIX: the whole road for one data sheet.
+karta() {
+  local tytul=$1 n=$2 x=$3 y=$4 plik=$5 i
+  otworz_karte "$tytul" "$n" || return 1
+  czekaj 5 ramka_w "$tytul" "$x" "$y" ||
+    blad "first opening: the frame of \"$tytul\" is at $(ramka_okna "$tytul"), expected ($x, $y)" || return 1
+  # Ctrl+Tab from the tabs walks through the four pages.
+  for i in 0 1 2 3; do
+    ((i > 0)) && { klawisze "$tytul" ctrl+Tab || return 1; }
+    sleep 0.3
+    zrzut_strony "$tytul" "${plik}_${STRONY[$i]}" || return 1
+  done
+  przeciagnij_okno "$tytul" 120 70 || return 1
+  czekaj 5 ramka_w "$tytul" $((x + 120)) $((y + 70)) ||
+    blad "after dragging by (120, 70) the frame is at $(ramka_okna "$tytul"), expected ($((x + 120)), $((y + 70)))" ||
+    return 1
+  zamknij_karte "$tytul" || return 1
+
+  otworz_karte "$tytul" "$n" || return 1
+  sleep 0.5   # give a jump the time to happen before looking
+  ramka_w "$tytul" $((x + 120)) $((y + 70)) ||
+    blad "second opening: the frame is at $(ramka_okna "$tytul"), expected where it was left" || return 1
+  zrzut "${plik}_znow"
+  zamknij_karte "$tytul"
+}
+
+start() {
+  sesja_start --ekran 1024x768 || return 1
+  program_start "$PROGRAM"
+  czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
+}
+
+altair_xp() { karta "Altair XP" 1 196 83 altair_xp; }
+altair_mini() { karta "Altair Mini" 2 219 64 altair_mini; }
+mirach_xp() { karta "Mirach XP" 3 189 89 mirach_xp; }
+
+scenariusze \
+  "start:the program starts" \
+  "altair_xp:Altair XP at (196, 83), four tabs, where the user left it" \
+  "altair_mini:Altair Mini at (219, 64), four tabs, where the user left it" \
+  "mirach_xp:Mirach XP at (189, 89), four tabs, where the user left it"

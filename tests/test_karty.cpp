@@ -1,0 +1,1182 @@
+// The three antenna data sheets and the platform controls they are built from,
+// driven on the offscreen platform.
+#include "formAltairMini.h"
+#include "formAltairXp.h"
+#include "formMirachXP.h"
+#include "kartaAnteny.h"
+#include "kontrolki.h"
+#include "mainForm.h"
+#include "pomocnicy.h"
+#include "tekst.h"
+#include "tmemo.h"
+#include "tpagecontrol.h"
+#include "tstringgrid.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtMath>
+#include <QtTest>
+
+#include <functional>
+#include <vector>
+
+using platforma::LiniaTekstu;
+using platforma::LinieTekstu;
+
+namespace {
+
+enum class Model { AltairXP, AltairMini, MirachXP };
+
+TKartaAnteny* Karta(Model m)
+{
+    switch (m) {
+    case Model::AltairXP: return frmAltairXP;
+    case Model::AltairMini: return frmAltairMini;
+    case Model::MirachXP: return frmMirachXP;
+    }
+    return nullptr;
+}
+
+QAction* Pozycja(Model m)
+{
+    switch (m) {
+    case Model::AltairXP: return frmMain->mnuAltairXP;
+    case Model::AltairMini: return frmMain->mnuAltairMini;
+    case Model::MirachXP: return frmMain->mnuMirachXP;
+    }
+    return nullptr;
+}
+
+// The parameter table of the three models, row by row: the name, then the value of
+// the Altair XP, the Altair Mini and the Mirach XP (nullptr: as the Altair XP).
+struct WierszTabeli {
+    const char* nazwa;
+    const char* xp;
+    const char* mini;
+    const char* mirach;
+};
+
+const WierszTabeli TabelaParametrow[13] = {
+    {"  Zysk energetyczny", "  22 dBi", "  19 dBi", "  17 dBi"},
+    {"  Częstotliwość pracy anteny", "  2400-2500 Mhz", nullptr, nullptr},
+    {"  Kąt promieniowania w płaszczyźnie pionowej", "  6 stopni", "  9 stopni", "  15 stopni"},
+    {"  Kąt promieniowania w płaszczyźnie poziomej", "  150 stopni", nullptr, "  110 stopni"},
+    {"  Impedancja", "  50 Ohm", nullptr, nullptr},
+    {"  VSWR", "  1,2", nullptr, nullptr},
+    {"  Złącze", "  Gniazdo typu N (żeńskie)", nullptr, nullptr},
+    {"  Wymiary", "  wysokość - 1450 mm, szerokość - 100 mm, grubość - 25mm",
+     "  wysokość - 920 mm, szerokość - 100 mm, grubość - 25mm", "  310/100/25"},
+    {"  Waga", "  2.7 kg", "  1.7 kg", "  0.6 kg"},
+    {"  Promieniowanie wsteczne", "  -30 dBi", nullptr, "  -28 dBi"},
+    {"  Polaryzacja", "  Pozioma", nullptr, nullptr},
+    {"  Standard", "  Pełna zgodność ze standartem IEEE 802.11b ", nullptr, nullptr},
+    {"  Zamocowanie",
+     "  Uchwyt masztowy (cybant) na maszty od 1/2 do 7/4 cala (mocowanie pozwala na obtót o 360 stopni).",
+     nullptr,
+     "  Uchwyt masztowy (cybant) na rury od 1/2 do 7/4 cala (mocowanie pozwala na obrót o 360 stopni)"},
+};
+
+QStringList Kolumna0()
+{
+    QStringList t;
+    for (const auto& w : TabelaParametrow)
+        t << QString::fromUtf8(w.nazwa);
+    return t;
+}
+
+QStringList Kolumna1(Model m)
+{
+    QStringList t;
+    for (const auto& w : TabelaParametrow) {
+        const char* v = m == Model::AltairMini ? w.mini : m == Model::MirachXP ? w.mirach : w.xp;
+        t << QString::fromUtf8(v ? v : w.xp);
+    }
+    return t;
+}
+
+const QStringList InstalacjaAltairow = {
+    "1. Zamocować antenę na maszt przy użyciu dołączonych ",
+    "do anteny uchwytów (cybantu)",
+    "",
+    "2. Antenę wypionować przy użyciu poziomnicy. ",
+    "",
+    "3. Połączyć złącze N anteny ze złączem N (zalecamy ",
+    "stosowanie złącz N kątowych, które zabezpieczają ",
+    "antenę przed wyrwaniem złącza) na niskostratnym kablu ",
+    "przedłużającym (H155, H1000)",
+    "",
+    "4. Miejsce połączenia złącz N zabezpieczyć \"koszulką\" ",
+    "termokurczliwą, albo woskiem",
+    "",
+};
+
+const QStringList InstalacjaMiracha = {
+    "1. Zamocować antenę na maszt przy użyciu dołączonego ",
+    "do anteny uchwytu (cybantu)",
+    "",
+    "2. Antenę wykierować w kierunku anteny bazowej tak, ",
+    "by obie leżały w tej samej płaszczyznie ( zamocowanie ",
+    "anteny MIRACH pozwala na ruch we wszystkich ",
+    "płaszczyznach)",
+    "",
+    "3. Połączyć złącze N anteny ze złączem N (zalecamy ",
+    "stosowanie złącz N kątowych, które zabezpieczają ",
+    "antenę przed wyrwaniem złącza) na niskostratnym kablu ",
+    "przedłużającym (H155, H1000)",
+    "",
+    "4. Miejsce połączenia złącz N zabezpieczyć \"koszulką\" ",
+    "termokurczliwą, albo woskiem",
+};
+
+// A control's rectangle in its window's client coordinates.
+QRect WOknie(const QWidget* w)
+{
+    return {w->mapTo(w->window(), QPoint(0, 0)), w->size()};
+}
+
+// Waits until `okno` is the active window and stays so once the events queued
+// meanwhile are through (the offscreen platform may hand the activation back and
+// forth while a modal window comes up).
+void CzekajNaAktywna(QWidget* okno)
+{
+    auto aktywne = [okno] { return QApplication::activeWindow() == okno; };
+    for (int proba = 0; proba < 3; ++proba) {
+        if (!QTest::qWaitFor(aktywne))
+            break;
+        QCoreApplication::processEvents();
+        if (aktywne())
+            return;
+    }
+    qWarning("%s did not become the active window", qPrintable(okno->objectName()));
+}
+
+// Runs `akcja` inside the data sheet opened from its menu entry, once the window is
+// active (its activation would otherwise move the focus under the action); true when
+// the action closed it (otherwise it is closed here).
+bool WKarcie(Model m, const std::function<void(TKartaAnteny*)>& akcja)
+{
+    TKartaAnteny* karta = Karta(m);
+    bool zamknieta = true;
+    PoPokazaniuModalnego([&](QWidget*) {
+        CzekajNaAktywna(karta);
+        akcja(karta);
+        if (karta->isVisible()) {
+            zamknieta = false;
+            karta->reject();
+        }
+    });
+    Pozycja(m)->trigger();
+    return zamknieta;
+}
+
+// Each character 10 px wide: the text rules without a font.
+int Miara10(const QString& t)
+{
+    return int(t.size()) * 10;
+}
+
+QStringList Teksty(const std::vector<LiniaTekstu>& linie)
+{
+    QStringList t;
+    for (const auto& l : linie)
+        t << l.tekst;
+    return t;
+}
+
+QImage Obraz(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor Piksel(const QImage& obraz, int x, int y)
+{
+    return QColor(obraz.pixel(x, y));
+}
+
+// Whether any pixel of `obszar` differs from `kolor`.
+bool CosPoza(const QImage& obraz, const QRect& obszar, QRgb kolor)
+{
+    for (int y = obszar.top(); y <= obszar.bottom(); ++y)
+        for (int x = obszar.left(); x <= obszar.right(); ++x)
+            if (obraz.pixel(x, y) != kolor)
+                return true;
+    return false;
+}
+
+QFont CzcionkaKomorek()
+{
+    return platforma::CzcionkaOkna();
+}
+
+}   // namespace
+
+Q_DECLARE_METATYPE(Model)
+
+class TestKarty : public QObject {
+    Q_OBJECT
+    std::vector<platforma::Komunikat> FKomunikaty;
+
+    static void Modele()
+    {
+        QTest::addColumn<Model>("model");
+        QTest::newRow("Altair XP") << Model::AltairXP;
+        QTest::newRow("Altair Mini") << Model::AltairMini;
+        QTest::newRow("Mirach XP") << Model::MirachXP;
+    }
+
+private slots:
+    void initTestCase() { PrzygotujAplikacje(); }
+    void init() { QVERIFY(OtworzOkna(FKomunikaty)); }
+    void cleanup() { ZamknijOkna(); }
+
+    // --- the text call -------------------------------------------------------------
+
+    void linieTekstu_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("szerokosc");
+        QTest::addColumn<uint>("flagi");
+        QTest::addColumn<QStringList>("linie");
+        const uint lamanie = platforma::LamanieSlow | platforma::BezPrefiksu;
+        QTest::newRow("fits, leading blanks kept") << "  ab cd" << 100 << lamanie << QStringList{"  ab cd"};
+        QTest::newRow("breaks between words")
+            << "  aaa bbb ccc" << 70 << lamanie << QStringList{"  aaa", "bbb ccc"};
+        QTest::newRow("exactly the width") << "aaa bbb" << 70 << lamanie << QStringList{"aaa bbb"};
+        QTest::newRow("one pixel short") << "aaa bbb" << 69 << lamanie << QStringList{"aaa", "bbb"};
+        QTest::newRow("long word alone, unsplit")
+            << "ab cdefghijkl mn" << 50 << lamanie << QStringList{"ab", "cdefghijkl", "mn"};
+        QTest::newRow("long first word") << "abcdefgh i" << 30 << lamanie << QStringList{"abcdefgh", "i"};
+        QTest::newRow("blanks at a break dropped") << "aa   bb" << 40 << lamanie << QStringList{"aa", "bb"};
+        QTest::newRow("blanks inside a line kept") << "aa   bb" << 100 << lamanie << QStringList{"aa   bb"};
+        QTest::newRow("trailing blank hangs") << "  ab " << 40 << lamanie << QStringList{"  ab "};
+        QTest::newRow("own line breaks")
+            << "ab\r\ncd\nef\rgh" << 100 << lamanie << QStringList{"ab", "cd", "ef", "gh"};
+        QTest::newRow("empty line kept") << "a\n\nb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("blanks after a line break kept")
+            << "a\n  b" << 100 << lamanie << QStringList{"a", "  b"};
+        QTest::newRow("empty text") << "" << 100 << lamanie << QStringList{""};
+        QTest::newRow("no word break: own lines only")
+            << "aaa bbb ccc\nd" << 30 << uint(platforma::BezPrefiksu) << QStringList{"aaa bbb ccc", "d"};
+        QTest::newRow("ampersand kept") << "A&B && C" << 200 << lamanie << QStringList{"A&B && C"};
+        QTest::newRow("prefixes taken out")
+            << "&Plik a&&b" << 200 << uint(platforma::LamanieSlow) << QStringList{"Plik a&b"};
+    }
+
+    void linieTekstu()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(int, szerokosc);
+        QFETCH(uint, flagi);
+        QFETCH(QStringList, linie);
+        QCOMPARE(Teksty(LinieTekstu(tekst, szerokosc, flagi, Miara10)), linie);
+    }
+
+    void podkreslenie_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<uint>("flagi");
+        QTest::addColumn<int>("linia");
+        QTest::addColumn<int>("znak");   // -1: nothing underlined
+        QTest::newRow("first letter") << "&Plik" << 0u << 0 << 0;
+        QTest::newRow("double ampersand") << "a&&b" << 0u << 0 << -1;
+        QTest::newRow("on the second line") << "aa b&c" << uint(platforma::LamanieSlow) << 1 << 1;
+        QTest::newRow("no prefixes") << "&Plik" << uint(platforma::BezPrefiksu) << 0 << -1;
+    }
+
+    void podkreslenie()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(uint, flagi);
+        QFETCH(int, linia);
+        QFETCH(int, znak);
+        const auto linie = LinieTekstu(tekst, 30, flagi, Miara10);
+        QVERIFY(linia < int(linie.size()));
+        QCOMPARE(linie[linia].podkreslenie, znak);
+    }
+
+    // Drawn on small pictures: from the corner, clipped, opaque, an ampersand as drawn.
+    void rysujTekst()
+    {
+        const QFont czcionka = CzcionkaKomorek();
+        const QFontMetrics miara(czcionka);
+        const QRgb szary = qRgb(0x80, 0x80, 0x80), zolty = qRgb(0xff, 0xff, 0x00);
+        auto rysuj = [&](const QString& tekst, const QRect& obszar, uint flagi, bool nieprzezroczyste) {
+            QImage obraz(120, 60, QImage::Format_RGB32);
+            obraz.fill(szary);
+            QPainter p(&obraz);
+            p.setFont(czcionka);
+            p.setPen(Qt::black);
+            p.setBackground(QColor(zolty));
+            p.setBackgroundMode(nieprzezroczyste ? Qt::OpaqueMode : Qt::TransparentMode);
+            const int wysokosc = platforma::RysujTekst(p, tekst, obszar, flagi);
+            p.end();
+            return std::pair(obraz, wysokosc);
+        };
+        const uint flagi = platforma::LamanieSlow | platforma::BezPrefiksu;
+        const QRect obszar(10, 10, 60, 2 * miara.height() + 3);
+
+        // Nothing outside the rectangle changes, however long the text.
+        const auto [dlugi, h] = rysuj(
+            QStringLiteral("Bardzo długi tekst, który się nie mieści w trzech liniach"), obszar, flagi, true);
+        QVERIFY(h > obszar.height());   // laid out past the bottom, cut there
+        QCOMPARE(h % miara.height(), 0);
+        for (const QRect& poza : {QRect(0, 0, 120, 10), QRect(0, 0, 10, 60), QRect(70, 0, 50, 60),
+                                  QRect(0, obszar.bottom() + 1, 120, 60 - obszar.bottom() - 1)})
+            QVERIFY2(!CosPoza(dlugi, poza, szary), "painted outside its rectangle");
+        // The third line shows its top 3 px: it is cut at the lower edge, not left out.
+        QVERIFY(CosPoza(dlugi, QRect(10, 10 + 2 * miara.height(), 60, 3), zolty));
+
+        // Opaque: the text box of a line in the background colour, from the left edge.
+        const auto [krotki, h1] = rysuj(QStringLiteral("  ab"), obszar, flagi, true);
+        QCOMPARE(h1, miara.height());
+        QCOMPARE(krotki.pixel(10, 10), zolty);   // the leading blanks: no inset
+        QCOMPARE(krotki.pixel(10 + miara.horizontalAdvance(QStringLiteral("  ab")) - 1, 10), zolty);
+        QCOMPARE(krotki.pixel(10 + miara.horizontalAdvance(QStringLiteral("  ab")) + 1, 10), szary);
+        QCOMPARE(krotki.pixel(10, 10 + miara.height()), szary);
+        const auto [przezroczysty, h2] = rysuj(QStringLiteral("  ab"), obszar, flagi, false);
+        QCOMPARE(h2, miara.height());
+        QCOMPARE(przezroczysty.pixel(10, 10), szary);
+
+        // The ampersand is drawn as the character itself.
+        QImage wzor(120, 60, QImage::Format_RGB32);
+        wzor.fill(szary);
+        {
+            QPainter p(&wzor);
+            p.setFont(czcionka);
+            p.setPen(Qt::black);
+            p.drawText(QPoint(10, 10 + miara.ascent()), QStringLiteral("A&B"));
+        }
+        QCOMPARE(rysuj(QStringLiteral("A&B"), obszar, flagi, false).first, wzor);
+        QVERIFY(rysuj(QStringLiteral("A&B"), obszar, platforma::LamanieSlow, false).first != wzor);
+
+        // A line break starts the next line one font height lower, at the left edge.
+        const auto [dwie, h3] = rysuj(QStringLiteral("a\nb"), obszar, flagi, true);
+        QCOMPARE(h3, 2 * miara.height());
+        QCOMPARE(dwie.pixel(10, 10 + miara.height()), zolty);
+
+        // A word wider than the rectangle is cut at its right edge.
+        const auto [slowo, h4] = rysuj(QStringLiteral("Wwwwwwwwwwwwwwwwwwwwww"), obszar, flagi, false);
+        QCOMPARE(h4, miara.height());
+        QVERIFY(CosPoza(slowo, QRect(62, 10, 8, miara.height()), szary));
+        QVERIFY(!CosPoza(slowo, QRect(70, 10, 50, miara.height()), szary));
+    }
+
+    // --- the string grid -----------------------------------------------------------
+
+    // The cell rectangles the drawing hook receives: the lines lie outside them.
+    void gridProstokatyKomorek()
+    {
+        QWidget okno;
+        platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 2, 2);
+        grid.setGeometry(0, 0, 100, 60);
+        grid.UstawSzerokoscKolumny(0, 30);
+        grid.UstawSzerokoscKolumny(1, 40);
+        grid.UstawWysokoscWiersza(0, 10);
+        grid.UstawWysokoscWiersza(1, 20);
+        grid.UstawDefaultDrawing(false);
+        QMap<QPair<int, int>, QRect> prostokaty;
+        grid.OnDrawCell = [&](QPainter&, int k, int w, const QRect& r, platforma::StanKomorki) {
+            prostokaty[{k, w}] = r;
+        };
+        const QImage obraz = Obraz(&grid);
+        QCOMPARE(prostokaty.value({0, 0}), QRect(0, 0, 30, 10));
+        QCOMPARE(prostokaty.value({1, 0}), QRect(31, 0, 40, 10));
+        QCOMPARE(prostokaty.value({0, 1}), QRect(0, 11, 30, 20));
+        QCOMPARE(prostokaty.value({1, 1}), QRect(31, 11, 40, 20));
+        const QRgb srebrny = qRgb(0xc0, 0xc0, 0xc0), bialy = qRgb(0xff, 0xff, 0xff);
+        // Lines right of each column and below each row; none on the left or top edge.
+        QCOMPARE(obraz.pixel(30, 5), srebrny);
+        QCOMPARE(obraz.pixel(71, 20), srebrny);
+        QCOMPARE(obraz.pixel(71, 31), srebrny);   // down to the line below the last row
+        QCOMPARE(obraz.pixel(5, 10), srebrny);
+        QCOMPARE(obraz.pixel(50, 31), srebrny);
+        QCOMPARE(obraz.pixel(0, 5), bialy);
+        QCOMPARE(obraz.pixel(5, 0), bialy);
+        QCOMPARE(obraz.pixel(71, 32), bialy);   // not beyond it
+        QCOMPARE(obraz.pixel(72, 31), bialy);
+        QCOMPARE(obraz.pixel(90, 50), bialy);
+        QVERIFY(!grid.verticalScrollBar()->isVisible());
+        QVERIFY(!grid.horizontalScrollBar()->isVisible());
+    }
+
+    // On a silver grid the lines are grey; the grid's own colour fills what lies
+    // below the last row.
+    void gridSrebrnyMaSzareLinie()
+    {
+        QWidget okno;
+        platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 1, 1);
+        grid.setGeometry(0, 0, 50, 40);
+        grid.UstawSzerokoscKolumny(0, 20);
+        grid.UstawWysokoscWiersza(0, 10);
+        grid.UstawDefaultDrawing(false);
+        QPalette paleta = grid.palette();
+        paleta.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
+        grid.setPalette(paleta);
+        const QImage obraz = Obraz(&grid);
+        QCOMPARE(Piksel(obraz, 20, 5), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(Piksel(obraz, 5, 10), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(Piksel(obraz, 5, 30), QColor(0xc0, 0xc0, 0xc0));
+    }
+
+    // Default drawing shows the selection; switched off, nothing of it shows.
+    void gridZaznaczenieTylkoPrzyDomyslnymRysowaniu()
+    {
+        QWidget okno;
+        okno.resize(200, 100);
+        platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 2, 2);
+        grid.setGeometry(0, 0, 200, 100);
+        grid.UstawSzerokoscKolumny(0, 60);
+        grid.UstawSzerokoscKolumny(1, 60);
+        grid.Cells(0, 0) = QStringLiteral("a");
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const QImage przed = Obraz(&grid);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(80, 10));
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        const QImage zaznaczone = Obraz(&grid);
+        QVERIFY(przed != zaznaczone);
+        // The anchor cell highlighted; the current one (with the focus) framed instead.
+        QCOMPARE(Piksel(zaznaczone, 80, 10), grid.palette().color(QPalette::Highlight));
+        QCOMPARE(Piksel(zaznaczone, 80, 40), QColor(Qt::white));
+        QVERIFY(CosPoza(zaznaczone, grid.CellRect(1, 1), qRgb(255, 255, 255)));
+        grid.UstawDefaultDrawing(false);
+        const QImage bezRysowania = Obraz(&grid);
+        QVERIFY(!CosPoza(bezRysowania, grid.CellRect(1, 0), qRgb(255, 255, 255)));
+        QVERIFY(!CosPoza(bezRysowania, grid.CellRect(1, 1), qRgb(255, 255, 255)));
+    }
+
+    // Cells are written and read by column and row; a screen reader reads each one.
+    void gridKomorkiIDostepnosc()
+    {
+        QWidget okno;
+        platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 2, 3);
+        grid.Cells(1, 2) = QStringLiteral("prawa dolna");
+        grid.Cells(0, 1) = QStringLiteral("lewa środkowa");
+        QCOMPARE(std::as_const(grid).Cells(1, 2), QStringLiteral("prawa dolna"));
+        QCOMPARE(QString(grid.Cells(0, 1)), QStringLiteral("lewa środkowa"));
+        QCOMPARE(std::as_const(grid).Cells(1, 1), QString());
+        QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(&grid);
+        QVERIFY(dostep);
+        QAccessibleTableInterface* tabela = dostep->tableInterface();
+        QVERIFY(tabela);
+        QCOMPARE(tabela->rowCount(), 3);
+        QCOMPARE(tabela->columnCount(), 2);
+        QCOMPARE(tabela->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("prawa dolna"));
+        QCOMPARE(tabela->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("lewa środkowa"));
+    }
+
+    // --- the windows as built -------------------------------------------------------
+
+    void okno_data()
+    {
+        QTest::addColumn<Model>("model");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QSize>("klient");
+        QTest::addColumn<int>("strony");   // PageControl1 height
+        QTest::addColumn<QRect>("image1");
+        QTest::addColumn<QSize>("zdjecie");
+        QTest::addColumn<QRect>("memOpis");
+        QTest::addColumn<int>("memo1");
+        QTest::addColumn<QRect>("grid");
+        QTest::addColumn<QRect>("image2");
+        QTest::addColumn<QSize>("wykres");
+        QTest::addColumn<QRect>("przycisk");
+        QTest::newRow("Altair XP") << Model::AltairXP << "Altair XP" << QSize(498, 464) << 417
+                                   << QRect(184, 8, 65, 169) << QSize(65, 169) << QRect(16, 176, 465, 201)
+                                   << 153 << QRect(8, 8, 470, 377) << QRect(16, 136, 217, 209)
+                                   << QSize(211, 200) << QRect(352, 432, 137, 25);
+        QTest::newRow("Altair Mini") << Model::AltairMini << "Altair Mini" << QSize(502, 495) << 449
+                                     << QRect(144, 32, 81, 137) << QSize(78, 132) << QRect(16, 200, 457, 201)
+                                     << 153 << QRect(8, 16, 470, 377) << QRect(16, 144, 217, 201)
+                                     << QSize(211, 200) << QRect(352, 464, 145, 25);
+        QTest::newRow("Mirach XP") << Model::MirachXP << "Mirach XP" << QSize(502, 495) << 449
+                                   << QRect(144, 32, 201, 161) << QSize(170, 170) << QRect(16, 200, 457, 201)
+                                   << 281 << QRect(8, 16, 470, 368) << QRect(16, 144, 217, 201)
+                                   << QSize(222, 200) << QRect(352, 464, 145, 25);
+    }
+
+    void okno()
+    {
+        QFETCH(Model, model);
+        QFETCH(QString, tytul);
+        QFETCH(QSize, klient);
+        QFETCH(int, strony);
+        QFETCH(QRect, image1);
+        QFETCH(QSize, zdjecie);
+        QFETCH(QRect, memOpis);
+        QFETCH(int, memo1);
+        QFETCH(QRect, grid);
+        QFETCH(QRect, image2);
+        QFETCH(QSize, wykres);
+        QFETCH(QRect, przycisk);
+        TKartaAnteny* k = Karta(model);
+        QCOMPARE(k->windowTitle(), tytul);
+        QCOMPARE(k->size(), klient);
+        QCOMPARE(k->minimumSize(), k->maximumSize());
+        const Qt::WindowFlags f = k->windowFlags();
+        QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QCOMPARE(k->palette().color(QPalette::Window), k->palette().color(QPalette::Button));
+        QCOMPARE(k->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(k->font().pixelSize(), 11);
+        QCOMPARE(k->btnClose->font(), k->font());
+        QCOMPARE(k->PageControl1->tabBar()->font(), k->font());
+
+        QCOMPARE(WOknie(k->PageControl1), QRect(0, 8, 497, strony));
+        QCOMPARE(WOknie(k->btnClose), przycisk);
+        QCOMPARE(k->btnClose->text(), QStringLiteral("Zamknij"));
+
+        // The four pages in order; each group box fills its page, 489 wide and 32 px
+        // shorter than the page control, inside it.
+        const QStringList tytuly{"Opis", "Instalacja", "Parametry techniczne", "Polaryzacja"};
+        QWidget* strona[] = {k->TabSheet1, k->TabSheet2, k->TabSheet3, k->TabSheet4};
+        TGroupBox* ramka[] = {k->GroupBox1, k->GroupBox2, k->GroupBox4, k->GroupBox3};
+        QCOMPARE(k->PageControl1->count(), 4);
+        const QRect pc = WOknie(k->PageControl1);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(k->PageControl1->tabBar()->tabText(i), tytuly[i]);
+            QCOMPARE(k->PageControl1->widget(i), strona[i]);
+            QCOMPARE(ramka[i]->parentWidget(), strona[i]);
+            k->PageControl1->setCurrentIndex(i);
+            QCOMPARE(WOknie(ramka[i]), WOknie(strona[i]));
+            QCOMPARE(ramka[i]->size(), QSize(489, strony - 32));
+            QVERIFY(pc.contains(WOknie(ramka[i])));
+            QCOMPARE(ramka[i]->palette().color(QPalette::Window), QColor(Qt::white));
+            QVERIFY(ramka[i]->title().isEmpty());
+        }
+
+        // Inside the group boxes, positions mapped to the window from the page's corner.
+        const QPoint o = WOknie(k->TabSheet1).topLeft();
+        QCOMPARE(WOknie(k->Image1), image1.translated(o));
+        QCOMPARE(k->Image1->pixmap().size(), zdjecie);
+        QCOMPARE(WOknie(k->memOpis), memOpis.translated(o));
+        QCOMPARE(WOknie(k->lblInstallOpis).topLeft(), QPoint(120, 56) + o);
+        QCOMPARE(WOknie(k->Memo1), QRect(32, 96, 385, memo1).translated(o));
+        QCOMPARE(WOknie(k->StringGrid1), grid.translated(o));
+        QCOMPARE(WOknie(k->Label1).topLeft(), QPoint(160, 40) + o);
+        QCOMPARE(WOknie(k->Label2).topLeft(), QPoint(48, 104) + o);
+        QCOMPARE(WOknie(k->Label3).topLeft(), QPoint(288, 104) + o);
+        QCOMPARE(WOknie(k->Image2), image2.translated(o));
+        QCOMPARE(WOknie(k->Image3), QRect(256, 136, 217, 209).translated(o));
+        QCOMPARE(k->Image2->pixmap().size(), wykres);
+        QCOMPARE(k->Image3->pixmap().size(), wykres);
+
+        // Texts and fonts of the labels; each label as large as its text.
+        struct Etykieta {
+            TLabel* l;
+            const char* tekst;
+            int piksele;
+            QColor kolor;
+        };
+        for (const Etykieta& e :
+             {Etykieta{k->lblInstallOpis, "Procedura Instalacji anteny", 13, QColor(0, 0, 0xff)},
+              Etykieta{k->Label1, "Polaryzacja anteny:", 13, QColor(0, 0, 0x80)},
+              Etykieta{k->Label2, "Polaryzacja pozioma", 12, QColor(0, 0, 0x80)},
+              Etykieta{k->Label3, "Polaryzacja pionowa", 12, QColor(0, 0, 0x80)}}) {
+            QCOMPARE(e.l->text(), QString::fromUtf8(e.tekst));
+            QCOMPARE(e.l->font().family(), QStringLiteral("Verdana"));
+            QCOMPARE(e.l->font().pixelSize(), e.piksele);
+            QVERIFY(e.l->font().bold());
+            QCOMPARE(e.l->palette().color(QPalette::WindowText), e.kolor);
+            QVERIFY(e.l->width() >= QFontMetrics(e.l->font()).horizontalAdvance(e.l->text()));
+        }
+        for (platforma::TMemo* m : {k->memOpis, k->Memo1}) {
+            QCOMPARE(m->font().family(), QStringLiteral("Verdana"));
+            QCOMPARE(m->font().pixelSize(), 13);
+            QVERIFY(!m->font().bold());
+            QCOMPARE(m->frameShape(), QFrame::NoFrame);
+            QCOMPARE(m->document()->documentMargin(), 0.0);
+            QVERIFY(!m->isReadOnly());
+            QVERIFY(m->tabChangesFocus());
+            QCOMPARE(m->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        }
+    }
+
+    void tabela_data() { Modele(); }
+
+    void tabela()
+    {
+        QFETCH(Model, model);
+        platforma::TStringGrid* g = Karta(model)->StringGrid1;
+        QCOMPARE(g->ColCount(), 2);
+        QCOMPARE(g->RowCount(), 13);
+        QCOMPARE(g->ColWidths(0), 278);
+        QCOMPARE(g->ColWidths(1), 190);
+        QVERIFY(!g->DefaultDrawing());
+        QCOMPARE(g->frameShape(), QFrame::NoFrame);
+        const QList<int> altair{24, 24, 24, 24, 24, 24, 24, 32, 25, 31, 24, 34, 43};
+        const QList<int> mirach{24, 24, 24, 24, 24, 24, 24, 24, 25, 31, 24, 34, 43};
+        const QList<int>& wysokosci = model == Model::MirachXP ? mirach : altair;
+        QStringList k0, k1;
+        for (int r = 0; r < 13; ++r) {
+            QCOMPARE(g->RowHeights(r), wysokosci[r]);
+            k0 << std::as_const(*g).Cells(0, r);
+            k1 << std::as_const(*g).Cells(1, r);
+        }
+        QCOMPARE(k0, Kolumna0());
+        QCOMPARE(k1, Kolumna1(model));
+        for (const QString& t : k0 + k1)
+            QVERIFY2(t.startsWith(QLatin1String("  ")) && t.size() > 2, qPrintable(t));
+    }
+
+    // What the user sees of the table: the lines at x 278 and 469 and under each row, nothing of the
+    // selection or the current cell, and every text inside its own row.
+    void tabelaObraz_data() { Modele(); }
+
+    void tabelaObraz()
+    {
+        QFETCH(Model, model);
+        bool sprawdzone = false;
+        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
+            k->PageControl1->setCurrentIndex(2);
+            platforma::TStringGrid* g = k->StringGrid1;
+            QVERIFY(QTest::qWaitForWindowExposed(k));
+            QVERIFY(!g->verticalScrollBar()->isVisible());
+            QVERIFY(!g->horizontalScrollBar()->isVisible());
+            const QImage przed = Obraz(g);
+            const QRgb srebrny = qRgb(0xc0, 0xc0, 0xc0), bialy = qRgb(0xff, 0xff, 0xff);
+            int dol = 0;   // below the last row's line
+            for (int r = 0; r < 13; ++r)
+                dol += g->RowHeights(r) + 1;
+            QCOMPARE(dol, model == Model::MirachXP ? 362 : 370);
+            for (int y = 0; y < dol; ++y) {
+                QCOMPARE(przed.pixel(278, y), srebrny);
+                QCOMPARE(przed.pixel(469, y), srebrny);
+            }
+            for (int y = dol; y < g->height(); ++y) {   // the empty strip below
+                QVERIFY(!CosPoza(przed, QRect(0, y, g->width(), 1), bialy));
+            }
+            for (int r = 0, y = -1; r < 13; ++r) {
+                y += g->RowHeights(r) + 1;
+                QVERIFY(!CosPoza(przed, QRect(0, y, 470, 1), srebrny));
+            }
+            for (int r = 0; r < 13; ++r) {   // no line along the left edge
+                const QRect komorka = g->CellRect(0, r);
+                QVERIFY(!CosPoza(przed, QRect(komorka.topLeft(), QSize(1, komorka.height())), bialy));
+            }
+            QVERIFY(!CosPoza(przed, QRect(0, 0, 278, 1), bialy));   // nor along the top
+            QVERIFY(!CosPoza(przed, QRect(279, 0, 190, 1), bialy));
+
+            // Clicks, a drag, arrow keys and typing change nothing that shows.
+            const QStringList komorki = [&] {
+                QStringList t;
+                for (int r = 0; r < 13; ++r)
+                    t << std::as_const(*g).Cells(0, r) << std::as_const(*g).Cells(1, r);
+                return t;
+            }();
+            g->setFocus(Qt::TabFocusReason);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(100, 40));
+            QTest::mousePress(g->viewport(), Qt::LeftButton, {}, QPoint(50, 10));
+            QTest::mouseMove(g->viewport(), QPoint(300, 200));
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, QPoint(300, 200));
+            for (Qt::Key klawisz : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
+                QTest::keyClick(g, klawisz);
+            QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClicks(g, QStringLiteral("abc 12"));
+            QTest::keyClick(g, Qt::Key_F2);
+            QTest::keyClick(g, Qt::Key_Delete);
+            QVERIFY(g->hasFocus());
+            QCOMPARE(Obraz(g), przed);
+            QStringList po;
+            for (int r = 0; r < 13; ++r)
+                po << std::as_const(*g).Cells(0, r) << std::as_const(*g).Cells(1, r);
+            QCOMPARE(po, komorki);
+            sprawdzone = true;
+            k->reject();
+        }));
+        QVERIFY(sprawdzone);
+    }
+
+    // Every cell text fits its row in the cell font, and so the value of row 7 of the
+    // Mirach stays on one line.
+    void tekstyMieszczaSieWWierszach_data() { Modele(); }
+
+    void tekstyMieszczaSieWWierszach()
+    {
+        QFETCH(Model, model);
+        platforma::TStringGrid* g = Karta(model)->StringGrid1;
+        const QFontMetrics miara(g->font());
+        QCOMPARE(g->font(), CzcionkaKomorek());
+        auto linie = [&](int k, int r) {
+            return LinieTekstu(std::as_const(*g).Cells(k, r), g->ColWidths(k),
+                               platforma::LamanieSlow | platforma::BezPrefiksu,
+                               [&](const QString& t) { return miara.horizontalAdvance(t); });
+        };
+        for (int r = 0; r < 13; ++r)
+            for (int k = 0; k < 2; ++k)
+                QVERIFY2(int(linie(k, r).size()) * miara.height() <= g->RowHeights(r),
+                         qPrintable(QStringLiteral("row %1, column %2").arg(r).arg(k)));
+        if (model == Model::MirachXP)
+            QCOMPARE(linie(1, 7).size(), std::size_t(1));
+    }
+
+    // A value too long for its cell wraps inside it and leaves the row below alone.
+    void dlugaWartoscZostajeWKomorce()
+    {
+        TKartaAnteny* k = frmAltairXP;
+        platforma::TStringGrid* g = k->StringGrid1;
+        k->PageControl1->setCurrentIndex(2);
+        const QImage przed = Obraz(g);
+        g->Cells(1, 4) = QStringLiteral("  bardzo długa wartość, która nie mieści się w jednej ani w dwóch "
+                                        "liniach tej komórki");
+        const QImage po = Obraz(g);
+        const QRect w4 = g->CellRect(1, 4), w5 = g->CellRect(1, 5);
+        const int wysokoscLinii = QFontMetrics(g->font()).height();
+        // Ink on the second line of the cell: it wrapped.
+        QVERIFY(CosPoza(po,
+                        QRect(w4.left(), w4.top() + wysokoscLinii, w4.width(), w4.height() - wysokoscLinii),
+                        qRgb(0xff, 0xff, 0xff)));
+        // The row below, its line and the column left of it as before.
+        QCOMPARE(po.copy(QRect(0, w5.top() - 1, g->width(), g->height() - w5.top() + 1)),
+                 przed.copy(QRect(0, w5.top() - 1, g->width(), g->height() - w5.top() + 1)));
+        QCOMPARE(po.copy(QRect(0, 0, 279, g->height())), przed.copy(QRect(0, 0, 279, g->height())));
+    }
+
+    void dostepnoscTabeli()
+    {
+        QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(frmMirachXP->StringGrid1);
+        QVERIFY(dostep && dostep->tableInterface());
+        QCOMPARE(dostep->text(QAccessible::Name), QStringLiteral("Parametry techniczne"));
+        const QStringList k1 = Kolumna1(Model::MirachXP);
+        for (int r = 0; r < 13; ++r) {
+            QCOMPARE(dostep->tableInterface()->cellAt(r, 0)->text(QAccessible::Name), Kolumna0()[r]);
+            QCOMPARE(dostep->tableInterface()->cellAt(r, 1)->text(QAccessible::Name), k1[r]);
+        }
+    }
+
+    // --- the two memos ---------------------------------------------------------------
+
+    void instalacja_data()
+    {
+        QTest::addColumn<Model>("model");
+        QTest::addColumn<QStringList>("linie");
+        QTest::newRow("Altair XP") << Model::AltairXP << InstalacjaAltairow;
+        QTest::newRow("Altair Mini") << Model::AltairMini << InstalacjaAltairow;
+        QTest::newRow("Mirach XP") << Model::MirachXP << InstalacjaMiracha;
+    }
+
+    void instalacja()
+    {
+        QFETCH(Model, model);
+        QFETCH(QStringList, linie);
+        QCOMPARE(Karta(model)->Memo1->Lines(), linie);
+    }
+
+    void opis_data()
+    {
+        QTest::addColumn<Model>("model");
+        QTest::addColumn<int>("liczbaLinii");
+        QTest::addColumn<QStringList>("nazwy");   // the model's names, in the order they appear
+        QTest::newRow("Altair XP") << Model::AltairXP << 12 << QStringList{"Altair XP"};
+        QTest::newRow("Altair Mini") << Model::AltairMini << 11 << QStringList{"ALTAIR MINI", "ALTAIR XP"};
+        QTest::newRow("Mirach XP") << Model::MirachXP << 12 << QStringList{"MIRACH XP", "Mirach XP"};
+    }
+
+    void opis()
+    {
+        QFETCH(Model, model);
+        QFETCH(int, liczbaLinii);
+        QFETCH(QStringList, nazwy);
+        const QStringList linie = Karta(model)->memOpis->Lines();
+        QCOMPARE(linie.size(), liczbaLinii);
+        for (int i = 0; i < linie.size(); ++i) {
+            QVERIFY2(linie[i].size() <= 69, qPrintable(linie[i]));
+            const bool ostatniaMini = model == Model::AltairMini && i == linie.size() - 1;
+            QCOMPARE(linie[i].endsWith(QLatin1Char(' ')), !ostatniaMini);
+            QVERIFY(!linie[i].trimmed().isEmpty());
+        }
+        const QString tekst = linie.join(QString());
+        qsizetype od = 0;
+        for (const QString& nazwa : nazwy) {
+            const qsizetype i = tekst.indexOf(nazwa, od, Qt::CaseSensitive);
+            QVERIFY2(i >= 0, qPrintable(nazwa));
+            od = i + nazwa.size();
+        }
+        if (model == Model::MirachXP) {   // capitals only at the start
+            QCOMPARE(tekst.count(QStringLiteral("MIRACH XP")), 1);
+            QVERIFY(tekst.indexOf(QStringLiteral("MIRACH XP")) < tekst.indexOf(QStringLiteral("Mirach XP")));
+        }
+    }
+
+    // In the memo's own font and width every description line stands on one line, all
+    // of them show without scrolling, and so no scroll bar shows.
+    void opisMiesciSieBezZawijania_data() { Modele(); }
+
+    void opisMiesciSieBezZawijania()
+    {
+        QFETCH(Model, model);
+        bool sprawdzone = false;
+        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
+            platforma::TMemo* m = k->memOpis;
+            QVERIFY(QTest::qWaitForWindowExposed(k));
+            QVERIFY(!m->verticalScrollBar()->isVisible());
+            QCOMPARE(m->viewport()->width(), m->width());
+            int wysokosc = 0;
+            for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next()) {
+                const QRectF r = m->document()->documentLayout()->blockBoundingRect(b);
+                QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
+                wysokosc += int(r.height());
+            }
+            QVERIFY(wysokosc <= m->viewport()->height());
+            sprawdzone = true;
+            k->reject();
+        }));
+        QVERIFY(sprawdzone);
+    }
+
+    // The installation text: a scroll bar only while it overflows, and every line can
+    // be brought into view.
+    void instalacjaPrzewijana_data() { Modele(); }
+
+    void instalacjaPrzewijana()
+    {
+        QFETCH(Model, model);
+        bool sprawdzone = false;
+        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
+            k->PageControl1->setCurrentIndex(1);
+            platforma::TMemo* m = k->Memo1;
+            QVERIFY(QTest::qWaitForWindowExposed(k));
+            int wysokosc = 0;
+            for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next())
+                wysokosc += int(m->document()->documentLayout()->blockBoundingRect(b).height());
+            QCOMPARE(m->verticalScrollBar()->isVisible(), wysokosc > m->viewport()->height());
+            if (model != Model::MirachXP)   // 13 lines in 153 px overflow in any font
+                QVERIFY(m->verticalScrollBar()->isVisible());
+            for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next()) {
+                for (auto ruch : {QTextCursor::StartOfBlock, QTextCursor::EndOfBlock}) {
+                    QTextCursor c(b);
+                    c.movePosition(ruch);
+                    m->setTextCursor(c);
+                    m->ensureCursorVisible();
+                    QVERIFY2(m->viewport()->rect().contains(m->cursorRect()), qPrintable(b.text()));
+                }
+            }
+            // Shortened until it fits, the bar goes; lengthened, it is back.
+            const QStringList tekst = m->Lines();
+            m->UstawLines(tekst.mid(0, 3));
+            QTRY_VERIFY(!m->verticalScrollBar()->isVisible());
+            m->UstawLines(tekst + tekst);
+            QTRY_VERIFY(m->verticalScrollBar()->isVisible());
+            m->UstawLines(tekst);
+            sprawdzone = true;
+            k->reject();
+        }));
+        QVERIFY(sprawdzone);
+    }
+
+    // --- behaviour ----------------------------------------------------------------
+
+    // Every way of closing; what is typed stays; the next opening starts on "Opis".
+    void zamykanie_data()
+    {
+        QTest::addColumn<Model>("model");
+        QTest::addColumn<QString>("droga");
+        for (const char* droga : {"Zamknij", "Escape", "close box", "Enter on Zamknij", "Escape in the table",
+                                  "Space on Zamknij"}) {
+            QTest::addRow("Altair XP, %s", droga) << Model::AltairXP << QString::fromLatin1(droga);
+            QTest::addRow("Mirach XP, %s", droga) << Model::MirachXP << QString::fromLatin1(droga);
+        }
+    }
+
+    void zamykanie()
+    {
+        QFETCH(Model, model);
+        QFETCH(QString, droga);
+        int wynik = -1;
+        TKartaAnteny* karta = Karta(model);
+        PoPokazaniuModalnego([&](QWidget*) {
+            CzekajNaAktywna(karta);
+            karta->PageControl1->setCurrentIndex(3);
+            if (droga == QLatin1String("Zamknij")) {
+                QTest::mouseClick(karta->btnClose, Qt::LeftButton);
+            } else if (droga == QLatin1String("Escape")) {
+                QTest::keyClick(karta->PageControl1->tabBar(), Qt::Key_Escape);
+            } else if (droga == QLatin1String("close box")) {
+                karta->close();
+            } else if (droga == QLatin1String("Enter on Zamknij")) {
+                karta->btnClose->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(karta->btnClose, Qt::Key_Return);
+            } else if (droga == QLatin1String("Space on Zamknij")) {
+                karta->btnClose->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(karta->btnClose, Qt::Key_Space);
+            } else {
+                karta->PageControl1->setCurrentIndex(2);
+                karta->StringGrid1->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(karta->StringGrid1, Qt::Key_Escape);
+            }
+            if (karta->isVisible())
+                karta->reject();   // not closed: the check below fails
+            else
+                wynik = karta->result();
+        });
+        Pozycja(model)->trigger();
+        QCOMPARE(wynik, int(QDialog::Rejected));
+        QVERIFY(!karta->isVisible());
+        QVERIFY(frmMain->isVisible());
+        int strona = -1;
+        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
+            strona = k->PageControl1->currentIndex();
+            k->reject();
+        }));
+        QCOMPARE(strona, 0);
+    }
+
+    // Keys that must not close the window: Escape inside a memo, Enter on the tabs,
+    // in the table and in a memo (where it starts a new line).
+    void nieZamyka_data()
+    {
+        QTest::addColumn<int>("strona");
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<int>("klawisz");
+        QTest::newRow("Escape in the description") << 0 << "memOpis" << int(Qt::Key_Escape);
+        QTest::newRow("Escape in the installation") << 1 << "Memo1" << int(Qt::Key_Escape);
+        QTest::newRow("Enter on the tabs") << 0 << "tabs" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter on the tabs") << 3 << "tabs" << int(Qt::Key_Enter);
+        QTest::newRow("Enter in the table") << 2 << "StringGrid1" << int(Qt::Key_Return);
+        QTest::newRow("Enter in the installation") << 1 << "Memo1" << int(Qt::Key_Return);
+    }
+
+    void nieZamyka()
+    {
+        QFETCH(int, strona);
+        QFETCH(QString, kontrolka);
+        QFETCH(int, klawisz);
+        bool otwarta = false;
+        QString memo;
+        QVERIFY(!WKarcie(Model::AltairMini, [&](TKartaAnteny* k) {
+            k->PageControl1->setCurrentIndex(strona);
+            QWidget* w = kontrolka == QLatin1String("tabs") ? k->PageControl1->tabBar()
+                                                            : k->findChild<QWidget*>(kontrolka);
+            QVERIFY(w);
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w, Qt::Key(klawisz));
+            otwarta = k->isVisible();
+            memo = k->Memo1->toPlainText();
+        }));
+        QVERIFY(otwarta);
+        if (kontrolka == QLatin1String("Memo1") && klawisz == Qt::Key_Return)
+            QCOMPARE(memo.count(QLatin1Char('\n')), InstalacjaAltairow.size());   // one line more
+    }
+
+    // What the user typed stays until the program ends, in that window only.
+    void edycjaZostaje()
+    {
+        QVERIFY(WKarcie(Model::AltairXP, [](TKartaAnteny* k) {
+            k->memOpis->setFocus(Qt::TabFocusReason);
+            k->memOpis->moveCursor(QTextCursor::Start);
+            QTest::keyClicks(k->memOpis, QStringLiteral("Moja notatka. "));
+            k->PageControl1->setCurrentIndex(1);
+            k->Memo1->setFocus(Qt::TabFocusReason);
+            k->Memo1->moveCursor(QTextCursor::End);
+            QTest::keyClicks(k->Memo1, QStringLiteral("5. Sprawdzic"));
+            QTest::keyClick(k->btnClose, Qt::Key_Escape);
+        }));
+        QStringList opis, instalacja;
+        QVERIFY(WKarcie(Model::AltairXP, [&](TKartaAnteny* k) {
+            opis = k->memOpis->Lines();
+            instalacja = k->Memo1->Lines();
+            k->reject();
+        }));
+        QVERIFY(opis.value(0).startsWith(QStringLiteral("Moja notatka. Antena")));
+        QCOMPARE(instalacja.size(), InstalacjaAltairow.size());
+        QCOMPARE(instalacja.last(), QStringLiteral("5. Sprawdzic"));
+        QCOMPARE(frmAltairMini->Memo1->Lines(), InstalacjaAltairow);
+    }
+
+    // Tab goes from the tabs to the page's memo or table and on to "Zamknij".
+    void kolejnoscFokusu_data()
+    {
+        QTest::addColumn<int>("strona");
+        QTest::addColumn<QStringList>("kolejnosc");
+        QTest::newRow("Opis") << 0 << QStringList{"memOpis", "btnClose", "tabs"};
+        QTest::newRow("Instalacja") << 1 << QStringList{"Memo1", "btnClose", "tabs"};
+        QTest::newRow("Parametry techniczne") << 2 << QStringList{"StringGrid1", "btnClose", "tabs"};
+        QTest::newRow("Polaryzacja") << 3 << QStringList{"btnClose", "tabs"};
+    }
+
+    void kolejnoscFokusu()
+    {
+        QFETCH(int, strona);
+        QFETCH(QStringList, kolejnosc);
+        QStringList odwiedzone;
+        QVERIFY(WKarcie(Model::MirachXP, [&](TKartaAnteny* k) {
+            k->PageControl1->setCurrentIndex(strona);
+            k->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < kolejnosc.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* f = QApplication::focusWidget();
+                odwiedzone << (f == k->PageControl1->tabBar() ? QStringLiteral("tabs")
+                                   : f                        ? f->objectName()
+                                                              : "-");
+            }
+            k->reject();
+        }));
+        QCOMPARE(odwiedzone, kolejnosc);
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab from the tabs, from inside a memo and from the table.
+    void przelaczanieStron_data()
+    {
+        QTest::addColumn<int>("strona");
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<int>("modyfikatory");
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<int>("po");
+        const int ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("tabs, Ctrl+Tab") << 0 << "tabs" << ctrl << int(Qt::Key_Tab) << 1;
+        QTest::newRow("tabs, Ctrl+Tab wraps") << 3 << "tabs" << ctrl << int(Qt::Key_Tab) << 0;
+        QTest::newRow("tabs, Ctrl+Shift+Tab wraps") << 0 << "tabs" << ctrlShift << int(Qt::Key_Tab) << 3;
+        QTest::newRow("description, Ctrl+Tab") << 0 << "memOpis" << ctrl << int(Qt::Key_Tab) << 1;
+        QTest::newRow("installation, Ctrl+Shift+Backtab")
+            << 1 << "Memo1" << ctrlShift << int(Qt::Key_Backtab) << 0;
+        QTest::newRow("table, Ctrl+Tab") << 2 << "StringGrid1" << ctrl << int(Qt::Key_Tab) << 3;
+        QTest::newRow("table, Ctrl+Shift+Tab") << 2 << "StringGrid1" << ctrlShift << int(Qt::Key_Tab) << 1;
+    }
+
+    void przelaczanieStron()
+    {
+        QFETCH(int, strona);
+        QFETCH(QString, kontrolka);
+        QFETCH(int, modyfikatory);
+        QFETCH(int, klawisz);
+        QFETCH(int, po);
+        int wynik = -1;
+        QString memo;
+        QVERIFY(WKarcie(Model::AltairXP, [&](TKartaAnteny* k) {
+            k->PageControl1->setCurrentIndex(strona);
+            QWidget* w = kontrolka == QLatin1String("tabs") ? k->PageControl1->tabBar()
+                                                            : k->findChild<QWidget*>(kontrolka);
+            QVERIFY(w);
+            w->setFocus(Qt::TabFocusReason);
+            QVERIFY(w->hasFocus());
+            QTest::keyClick(w, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+            wynik = k->PageControl1->currentIndex();
+            memo = k->memOpis->toPlainText() + k->Memo1->toPlainText();
+            k->reject();
+        }));
+        QCOMPARE(wynik, po);
+        QVERIFY(!memo.contains(QLatin1Char('\t')));
+    }
+
+    // The tabs are flat buttons: between them and around the pages the window's face
+    // shows, the current one is drawn pressed in.
+    void zakladkiPlaskie()
+    {
+        QVERIFY(WKarcie(Model::AltairXP, [](TKartaAnteny* k) {
+            QVERIFY(QTest::qWaitForWindowExposed(k));
+            QTabBar* zakladki = k->PageControl1->tabBar();
+            k->PageControl1->setCurrentIndex(1);
+            const QImage obraz = Obraz(k);
+            const QColor twarz = k->palette().color(QPalette::Button);
+            const QRect druga = zakladki->tabRect(1).translated(WOknie(zakladki).topLeft());
+            const QRect trzecia = zakladki->tabRect(2).translated(WOknie(zakladki).topLeft());
+            // An unpressed tab has no frame of its own: its corner is the face colour.
+            QCOMPARE(Piksel(obraz, trzecia.left(), trzecia.top()), twarz);
+            QVERIFY(Piksel(obraz, druga.left(), druga.top()) != twarz);
+            // A margin of the face around the page area: left, right and below.
+            const QRect pc = WOknie(k->PageControl1);
+            for (const QPoint& pt :
+                 {QPoint(pc.left() + 1, pc.center().y()), QPoint(pc.right() - 1, pc.center().y()),
+                  QPoint(pc.center().x(), pc.bottom() - 1)})
+                QCOMPARE(Piksel(obraz, pt.x(), pt.y()), twarz);
+            // A click on a tab shows its page.
+            QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(3).center());
+            QCOMPARE(k->PageControl1->currentIndex(), 3);
+            QVERIFY(k->GroupBox3->isVisible());
+            QVERIFY(!k->GroupBox2->isVisible());
+            k->reject();
+        }));
+    }
+
+    // The Altair Mini shows the Altair XP's own diagrams.
+    void miniMaWykresyAltairaXP()
+    {
+        QImage xp[2], mini[2];
+        for (Model m : {Model::AltairXP, Model::AltairMini}) {
+            QVERIFY(WKarcie(m, [&](TKartaAnteny* k) {
+                k->PageControl1->setCurrentIndex(3);
+                QVERIFY(QTest::qWaitForWindowExposed(k));
+                QImage* cel = m == Model::AltairXP ? xp : mini;
+                cel[0] = Obraz(k->Image2).copy(0, 0, 217, 200);
+                cel[1] = Obraz(k->Image3).copy(0, 0, 217, 200);
+                k->reject();
+            }));
+        }
+        QCOMPARE(mini[0], xp[0]);
+        QCOMPARE(mini[1], xp[1]);
+        QVERIFY(xp[0] != xp[1]);
+    }
+
+    // A picture larger than its area is cut at the right and lower edges; a smaller
+    // one leaves the white panel showing.
+    void obrazyWObszarach()
+    {
+        const QImage mirach = Obraz(frmMirachXP->Image1);
+        QCOMPARE(mirach.size(), QSize(201, 161));
+        const QImage zdjecie = frmMirachXP->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(mirach.copy(0, 0, 170, 161), zdjecie.copy(0, 0, 170, 161));
+        QVERIFY(!CosPoza(mirach, QRect(170, 0, 31, 161), qRgb(255, 255, 255)));
+        const QImage mini = Obraz(frmAltairMini->Image1);
+        QVERIFY(!CosPoza(mini, QRect(78, 0, 3, 137), qRgb(255, 255, 255)));
+        QVERIFY(!CosPoza(mini, QRect(0, 132, 81, 5), qRgb(255, 255, 255)));
+        const QImage wykres = Obraz(frmMirachXP->Image2);
+        QCOMPARE(wykres.size(), QSize(217, 201));
+        QCOMPARE(wykres.copy(0, 0, 217, 200),
+                 frmMirachXP->Image2->pixmap()
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32)
+                     .copy(0, 0, 217, 200));
+    }
+
+    // The thick red ring at -3 dB crosses each lobe at half its beam width: just
+    // outside the ring (-1 dB) the lobe is narrower than the beam, just inside it
+    // (-5 dB) wider. The grid: centre, 0 dB ring of radius 80, 20 px to each of the
+    // rings 0, -10, -30 and -50 dB.
+    void plataZSzerokosciWiazki_data()
+    {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<double>("srodekX");
+        QTest::addColumn<double>("wiazka");
+        QTest::newRow("Altair horizontal") << ":/assets/altair_xp_pozioma.bmp" << 105.5 << 150.0;
+        QTest::newRow("Altair vertical") << ":/assets/altair_xp_pionowa.bmp" << 105.5 << 6.0;
+        QTest::newRow("Mirach horizontal") << ":/assets/mirach_xp_pozioma.bmp" << 108.5 << 110.0;
+        QTest::newRow("Mirach vertical") << ":/assets/mirach_xp_pionowa.bmp" << 108.5 << 15.0;
+    }
+
+    void plataZSzerokosciWiazki()
+    {
+        QFETCH(QString, plik);
+        QFETCH(double, srodekX);
+        QFETCH(double, wiazka);
+        const QImage obraz(plik);
+        QCOMPARE(obraz.format(), QImage::Format_Indexed8);
+        const QPointF srodek(srodekX, 100.5);
+        const QColor czerwony = QColor(obraz.pixel(qFloor(srodek.x()), qFloor(srodek.y() - 74)));
+        QVERIFY2(czerwony.red() > 200 && czerwony.green() < 60, "no red ring at -3 dB");
+        // How far from 180 degrees the lobe reaches on the circle of the given level.
+        auto zasieg = [&](double db) {
+            const double r = 80 + 2 * db;   // 20 px per 10 dB in the outer band
+            double kat = 0;
+            for (double a = 0; a < 180; a += 0.25) {
+                const double rad = qDegreesToRadians(180.0 + a);
+                const QPoint p(qFloor(srodek.x() + r * std::sin(rad)),
+                               qFloor(srodek.y() - r * std::cos(rad)));
+                if (obraz.pixel(p) == qRgb(255, 255, 255))
+                    break;
+                kat = a;
+            }
+            return kat;
+        };
+        QVERIFY2(zasieg(-1) < wiazka / 2, qPrintable(QString::number(zasieg(-1))));
+        QVERIFY2(zasieg(-5) > wiazka / 2, qPrintable(QString::number(zasieg(-5))));
+    }
+};
+
+QTEST_MAIN(TestKarty)
+#include "test_karty.moc"
