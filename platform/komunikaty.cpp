@@ -1,18 +1,54 @@
 #include "komunikaty.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace platforma {
 
 namespace {
+
 Odpowiadacz& Przechwyt()
 {
     static Odpowiadacz odpowiadacz;
     return odpowiadacz;
 }
+
+// The width a message box needs for its caption to show whole in a title bar.
+int SzerokoscDlaTytulu(const QString& tytul)
+{
+    // The window manager draws the caption in its own font, usually bold and often
+    // a little larger than the application's; a quarter more than the bold
+    // application font covers that. Beside it the title bar holds the window icon
+    // and up to three buttons, and a margin at either end.
+    QFont czcionka = QApplication::font();
+    czcionka.setBold(true);
+    const int tekst = QFontMetrics(czcionka).horizontalAdvance(tytul);
+    constexpr int IkonaIPrzyciski = 4 * 24;
+    constexpr int Marginesy = 2 * 16;
+    return tekst + tekst / 4 + IkonaIPrzyciski + Marginesy;
+}
+
+// A message box at least as wide as its caption needs. QMessageBox sizes itself
+// to its text and leaves the title bar too little room for a caption longer than
+// the message, which the window manager then cuts in the middle.
+class TOknoKomunikatu : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override
+    {
+        QMessageBox::showEvent(zdarzenie);   // sizes the box to its text
+        const int szerokosc = SzerokoscDlaTytulu(windowTitle());
+        if (width() < szerokosc)
+            setFixedWidth(szerokosc);
+    }
+};
+
 }   // namespace
 
 void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& tekst, Ikona ikona)
@@ -22,9 +58,14 @@ void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& te
         return;
     }
     QPointer<QWidget> fokus = QApplication::focusWidget();
-    QMessageBox okno(ikona == Ikona::Blad ? QMessageBox::Critical : QMessageBox::Information, tytul, tekst,
-                     QMessageBox::Ok, wlasciciel);
+    TOknoKomunikatu okno(ikona == Ikona::Blad ? QMessageBox::Critical : QMessageBox::Information, tytul,
+                         tekst, QMessageBox::NoButton, wlasciciel);
     okno.setObjectName(QStringLiteral("Komunikat"));
+    // A button of our own: the standard OK button carries the desktop theme's icon.
+    QPushButton* ok = okno.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("OK"));
+    okno.setDefaultButton(ok);
+    okno.setEscapeButton(ok);
     okno.setWindowModality(Qt::ApplicationModal);
     okno.exec();
     if (fokus)

@@ -4,6 +4,10 @@ TfrmAltairMini* frmAltairMini = nullptr;
 
 TfrmAltairMini::TfrmAltairMini(QWidget* rodzic)
     : TKartaAnteny(rodzic, "frmAltairMini", QStringLiteral("Altair Mini"),
-                   {{219, 64}, {502, 495}, 449, 464, 145})
+                   {.pozycja = {219, 64},
+                    .klient = {502, 495},
+                    .wysokoscStron = 449,
+                    .gornaPrzycisku = 464,
+                    .szerokoscPrzycisku = 145})
 {
 }

@@ -3,6 +3,11 @@
 TfrmAltairXP* frmAltairXP = nullptr;
 
 TfrmAltairXP::TfrmAltairXP(QWidget* rodzic)
-    : TKartaAnteny(rodzic, "frmAltairXP", QStringLiteral("Altair XP"), {{196, 83}, {498, 464}, 417, 432, 137})
+    : TKartaAnteny(rodzic, "frmAltairXP", QStringLiteral("Altair XP"),
+                   {.pozycja = {196, 83},
+                    .klient = {498, 464},
+                    .wysokoscStron = 417,
+                    .gornaPrzycisku = 432,
+                    .szerokoscPrzycisku = 137})
 {
 }

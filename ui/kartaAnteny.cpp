@@ -23,5 +23,5 @@ TKartaAnteny::TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& ty
     btnClose = new QPushButton(QStringLiteral("Zamknij"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(352, w.gornaPrzycisku, w.szerokoscPrzycisku, 25);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);   // btnCloseClick
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }

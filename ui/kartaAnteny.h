@@ -5,8 +5,8 @@
 class QPushButton;
 class QTabWidget;
 
-// What the three antenna data sheets share: a fixed dialog placed where designed,
-// with four tabs and a close button. Each model's window gives its own geometry.
+// What the three antenna data sheets share: a fixed dialog with a screen position
+// of its own, four tabs and a close button. Each model's window gives its own geometry.
 class TKartaAnteny : public TDialog {
     Q_OBJECT
 public:

@@ -77,8 +77,6 @@ TfrmMain::TfrmMain(QWidget* rodzic)
     FormResize();
 }
 
-TfrmMain::~TfrmMain() = default;
-
 void TfrmMain::UtworzMenu()
 {
     QMenuBar* pasek = menuBar();
@@ -193,12 +191,14 @@ void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
 
 void TfrmMain::PolaczZdarzenia()
 {
+    // The menu entry, the link and the icon beside it run one command each; the
+    // compute icon runs it too, as a user who clicks the arrow expects.
     connect(mnuOblicz, &QAction::triggered, this, &TfrmMain::mnuObliczClick);
-    connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);   // lblObliczClick
+    connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
     connect(imgOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
     connect(mnuUstawienia, &QAction::triggered, this, &TfrmMain::mnuUstawieniaClick);
-    connect(imgOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);   // imgOpcjeClick
-    connect(lblOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);   // lblOpcjeClick
+    connect(imgOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
+    connect(lblOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
     connect(mnuAltairXP, &QAction::triggered, this, [this] { PokazKarte(frmAltairXP); });
     connect(mnuAltairMini, &QAction::triggered, this, [this] { PokazKarte(frmAltairMini); });
     connect(mnuMirachXP, &QAction::triggered, this, [this] { PokazKarte(frmMirachXP); });
@@ -300,12 +300,12 @@ void TfrmMain::PokazWyniki()
     lblWewnetrzna->UstawTekst(QString::fromStdString(t.Wewnetrzna));
     lblCentralna->UstawTekst(QString::fromStdString(t.Centralna));
     lblZewnetrzna->UstawTekst(QString::fromStdString(t.Zewnetrzna));
-    Label7->UstawTekst(lblPochylenie->text());
-    Label8->UstawTekst(lblKatPionowy->text());
-    Label9->UstawTekst(lblWewnetrzna->text());
-    Label10->UstawTekst(lblCentralna->text());
-    Label11->UstawTekst(lblZewnetrzna->text());
-    Label12->UstawTekst(lblWysokosc->text());
+    Label7->UstawTekst(QString::fromStdString(t.Pochylenie));
+    Label8->UstawTekst(QString::fromStdString(t.KatPionowy));
+    Label9->UstawTekst(QString::fromStdString(t.Wewnetrzna));
+    Label10->UstawTekst(QString::fromStdString(t.Centralna));
+    Label11->UstawTekst(QString::fromStdString(t.Zewnetrzna));
+    Label12->UstawTekst(QString::fromStdString(t.Wysokosc));
 }
 
 void TfrmMain::mnuObliczClick()
@@ -319,8 +319,10 @@ void TfrmMain::mnuObliczClick()
 
 void TfrmMain::mnuUstawieniaClick()
 {
-    Kalkulator();
-    frmUstawienia->exec();
+    frmUstawienia->UstawKalkulator(Kalkulator());
+    frmUstawienia->exec();   // its result says nothing: every way out is a cancel
+    if (frmUstawienia->Przyjete())
+        FUstawieniaOK = true;
 }
 
 void TfrmMain::PokazKarte(TKartaAnteny* karta)
@@ -343,8 +345,8 @@ void TfrmMain::mnuAboutClick()
 
 void TfrmMain::mnuDrukujClick()
 {
-    // Printing the window comes with the print dialog; until then the entry only
-    // follows its enabled state.
+    // The entry is enabled with the results and disabled by About; choosing it
+    // leaves the window as it is.
 }
 
 void TfrmMain::mnuKoniecClick()
