@@ -126,11 +126,15 @@ inline bool WDialoguUstawien(const std::function<void()>& akcja)
     });
     frmMain->mnuUstawienia->trigger();
     // Without a window manager nothing gives the main window back its activation,
-    // and its shortcuts work only while it is active.
-    if (frmMain->isVisible() && !frmMain->isActiveWindow()) {
-        frmMain->activateWindow();
-        if (!QTest::qWaitForWindowActive(frmMain))
-            qWarning("the main window did not become active again after the settings dialog");
+    // and its shortcuts work only while it is active. The closing dialog's own
+    // activation changes are still queued: let them pass first.
+    if (frmMain->isVisible()) {
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != frmMain) {
+            frmMain->activateWindow();
+            if (!QTest::qWaitForWindowActive(frmMain))
+                qWarning("the main window did not become active again after the settings dialog");
+        }
     }
     return zamknieteSamo;
 }
