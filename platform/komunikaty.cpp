@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -32,22 +33,21 @@ int SzerokoscDlaTytulu(const QString& tytul)
     return tekst + tekst / 4 + IkonaIPrzyciski + Marginesy;
 }
 
-// A message box at least as wide as its caption needs. QMessageBox sizes itself
-// to its text and leaves the title bar too little room for a caption longer than
-// the message, which the window manager then cuts in the middle.
-class TOknoKomunikatu : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* zdarzenie) override
-    {
-        QMessageBox::showEvent(zdarzenie);   // sizes the box to its text
-        const int szerokosc = SzerokoscDlaTytulu(windowTitle());
-        if (width() < szerokosc)
-            setFixedWidth(szerokosc);
-    }
-};
+// Keeps a message box at least as wide as its caption needs. QMessageBox sizes
+// itself to its text whenever it is shown or its font or style changes, and
+// leaves the title bar too little room for a caption longer than the message,
+// which the window manager then cuts in the middle. A spacer across the bottom
+// of its layout is part of every such sizing.
+void PoszerzDlaTytulu(QMessageBox& okno)
+{
+    auto* siatka = qobject_cast<QGridLayout*>(okno.layout());
+    if (!siatka)
+        return;
+    siatka->addItem(new QSpacerItem(SzerokoscDlaTytulu(okno.windowTitle()) - siatka->contentsMargins().left()
+                                        - siatka->contentsMargins().right(),
+                                    0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                    siatka->rowCount(), 0, 1, siatka->columnCount());
+}
 
 }   // namespace
 
@@ -58,14 +58,15 @@ void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& te
         return;
     }
     QPointer<QWidget> fokus = QApplication::focusWidget();
-    TOknoKomunikatu okno(ikona == Ikona::Blad ? QMessageBox::Critical : QMessageBox::Information, tytul,
-                         tekst, QMessageBox::NoButton, wlasciciel);
+    QMessageBox okno(ikona == Ikona::Blad ? QMessageBox::Critical : QMessageBox::Information, tytul, tekst,
+                     QMessageBox::NoButton, wlasciciel);
     okno.setObjectName(QStringLiteral("Komunikat"));
     // A button of our own: the standard OK button carries the desktop theme's icon.
     QPushButton* ok = okno.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OK"));
     okno.setDefaultButton(ok);
     okno.setEscapeButton(ok);
+    PoszerzDlaTytulu(okno);
     okno.setWindowModality(Qt::ApplicationModal);
     okno.exec();
     if (fokus)
