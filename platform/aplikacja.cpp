@@ -9,10 +9,11 @@
 
 namespace platforma {
 
+namespace {
+
+// The line printed when there is no display to open the window on.
 const char* const KomunikatBrakuEkranu =
     "Brenvik: brak ekranu, na którym można otworzyć okno (no display to open the window on)\n";
-
-namespace {
 
 struct TWstrzymany {
     QtMsgType typ;

@@ -22,9 +22,6 @@ private:
     bool FZwolniona = false;
 };
 
-// The line printed when there is no display to open the window on.
-extern const char* const KomunikatBrakuEkranu;
-
 // The application object. An exception thrown by any command ends that command
 // and is reported in a message box captioned with the application's name; the
 // program then carries on in the state reached.

@@ -216,31 +216,31 @@ private slots:
     // Points as fractions of the field's size; (0.5, 4) lies below it.
     void klik_data()
     {
-        QTest::addColumn<int>("przycisk");
+        QTest::addColumn<Qt::MouseButton>("przycisk");
         QTest::addColumn<QPointF>("wcisniecie");
         QTest::addColumn<QPointF>("zwolnienie");
         QTest::addColumn<bool>("klik");
         QTest::addColumn<QString>("stan");
 
-        QTest::newRow("left edge") << int(Qt::LeftButton) << QPointF(0.05, 0.5) << QPointF(0.05, 0.5) << true
+        QTest::newRow("left edge") << Qt::LeftButton << QPointF(0.05, 0.5) << QPointF(0.05, 0.5) << true
                                    << "[1]23";
-        QTest::newRow("middle") << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << true
+        QTest::newRow("middle") << Qt::LeftButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << true
                                 << "[1]23";
-        QTest::newRow("right edge") << int(Qt::LeftButton) << QPointF(0.95, 0.5) << QPointF(0.95, 0.5) << true
+        QTest::newRow("right edge") << Qt::LeftButton << QPointF(0.95, 0.5) << QPointF(0.95, 0.5) << true
                                     << "[1]23";
         QTest::newRow("moved within")
-            << int(Qt::LeftButton) << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << true << "[1]23";
+            << Qt::LeftButton << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << true << "[1]23";
         QTest::newRow("released outside")
-            << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 4) << false << "123|";
+            << Qt::LeftButton << QPointF(0.5, 0.5) << QPointF(0.5, 4) << false << "123|";
         QTest::newRow("right button")
-            << int(Qt::RightButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
+            << Qt::RightButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
         QTest::newRow("middle button")
-            << int(Qt::MiddleButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
+            << Qt::MiddleButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
     }
 
     void klik()
     {
-        QFETCH(int, przycisk);
+        QFETCH(Qt::MouseButton, przycisk);
         QFETCH(QPointF, wcisniecie);
         QFETCH(QPointF, zwolnienie);
         QFETCH(bool, klik);
@@ -257,7 +257,7 @@ private slots:
         const auto punkt = [rozmiar](QPointF f) {
             return QPoint(int(f.x() * rozmiar.width()), int(f.y() * rozmiar.height()));
         };
-        const auto b = Qt::MouseButton(przycisk);
+        const Qt::MouseButton b = przycisk;
         QTest::mousePress(okno.pole1, b, {}, punkt(wcisniecie));
         QTest::mouseMove(okno.pole1, punkt(zwolnienie));
         QTest::mouseRelease(okno.pole1, b, {}, punkt(zwolnienie));
@@ -341,26 +341,25 @@ private slots:
     // With the text a keyboard gives them, which is not a character to type.
     void enter_data()
     {
-        QTest::addColumn<int>("klawisz");
-        QTest::addColumn<int>("modyfikatory");
+        QTest::addColumn<Qt::Key>("klawisz");
+        QTest::addColumn<Qt::KeyboardModifiers>("modyfikatory");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r";
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r";
-        QTest::newRow("return without text") << int(Qt::Key_Return) << int(Qt::NoModifier) << "";
+        QTest::newRow("return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier) << "\r";
+        QTest::newRow("keypad enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r";
+        QTest::newRow("return without text") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier) << "";
     }
 
     void enter()
     {
-        QFETCH(int, klawisz);
-        QFETCH(int, modyfikatory);
+        QFETCH(Qt::Key, klawisz);
+        QFETCH(Qt::KeyboardModifiers, modyfikatory);
         QFETCH(QString, tekst);
 
         TOkno okno;
         QVERIFY(Otworz(okno, okno.pole1));
         Wyslij(QStringLiteral("12"));
         QSignalSpy nacisniecia(okno.przycisk, &QPushButton::clicked);
-        QTest::sendKeyEvent(QTest::Click, okno.pole1, Qt::Key(klawisz), tekst,
-                            Qt::KeyboardModifiers(modyfikatory));
+        QTest::sendKeyEvent(QTest::Click, okno.pole1, klawisz, tekst, modyfikatory);
         QCOMPARE(nacisniecia.count(), 1);
         QCOMPARE(Stan(okno.pole1), QStringLiteral("12[_]"));
         QCOMPARE(GSygnaly, 0);
