@@ -191,8 +191,9 @@ void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
 
 void TfrmMain::PolaczZdarzenia()
 {
-    // The menu entry, the link and the icon beside it run one command each; the
-    // compute icon runs it too, as a user who clicks the arrow expects.
+    // Both commands are reached from the menu, a link and the icon beside the link;
+    // the compute icon has no action of its own, and a user clicking the arrow
+    // expects it to compute.
     connect(mnuOblicz, &QAction::triggered, this, &TfrmMain::mnuObliczClick);
     connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
     connect(imgOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
