@@ -10,44 +10,6 @@ bool JestCyfra(char32_t znak)
     return znak >= U'0' && znak <= U'9';
 }
 
-// Bytes taken by the character at the start of `tekst` (not empty): a well-formed
-// UTF-8 sequence is one character, anything else gives up after its first byte so
-// that every byte of it counts on its own.
-std::size_t DlugoscZnaku(std::string_view tekst)
-{
-    const auto bajt = [tekst](std::size_t i) { return static_cast<unsigned char>(tekst[i]); };
-    const unsigned char pierwszy = bajt(0);
-    if (pierwszy < 0x80)
-        return 1;
-    std::size_t dlugosc = 0;
-    // The second byte's range is narrower after E0, ED, F0 and F4: it rules out
-    // overlong forms, surrogates and code points past U+10FFFF.
-    unsigned char od = 0x80, doBajtu = 0xBF;
-    if (pierwszy >= 0xC2 && pierwszy <= 0xDF) {
-        dlugosc = 2;
-    } else if (pierwszy >= 0xE0 && pierwszy <= 0xEF) {
-        dlugosc = 3;
-        if (pierwszy == 0xE0)
-            od = 0xA0;
-        else if (pierwszy == 0xED)
-            doBajtu = 0x9F;
-    } else if (pierwszy >= 0xF0 && pierwszy <= 0xF4) {
-        dlugosc = 4;
-        if (pierwszy == 0xF0)
-            od = 0x90;
-        else if (pierwszy == 0xF4)
-            doBajtu = 0x8F;
-    } else {
-        return 1;
-    }
-    if (tekst.size() < dlugosc || bajt(1) < od || bajt(1) > doBajtu)
-        return 1;
-    for (std::size_t i = 2; i < dlugosc; ++i)
-        if (bajt(i) < 0x80 || bajt(i) > 0xBF)
-            return 1;
-    return dlugosc;
-}
-
 }   // namespace
 
 int TMaskModel::PoczatekZaznaczenia() const
@@ -140,19 +102,15 @@ std::string TMaskModel::Wytnij()
     return wyciete;
 }
 
-void TMaskModel::Wklej(std::string_view utf8)
+void TMaskModel::Wklej(std::u32string_view tekst)
 {
     int pozycja = PoczatekZaznaczenia();
     Wyczysc(pozycja, KoniecZaznaczenia());
     // Only as much of the clipboard as fits is ever looked at, however long it is.
-    while (pozycja < Dlugosc && !utf8.empty()) {
-        const std::size_t dlugosc = DlugoscZnaku(utf8);
-        const char znak = utf8[0];
-        const bool cyfra = dlugosc == 1 && JestCyfra(static_cast<unsigned char>(znak));
-        FPozycje[static_cast<std::size_t>(pozycja)] = cyfra ? znak : Puste;
+    for (std::size_t i = 0; pozycja < Dlugosc && i < tekst.size(); ++i, ++pozycja) {
+        const char32_t znak = tekst[i];
+        FPozycje[static_cast<std::size_t>(pozycja)] = JestCyfra(znak) ? static_cast<char>(znak) : Puste;
         FZmieniony = true;
-        utf8.remove_prefix(dlugosc);
-        ++pozycja;
     }
     UstawKursor(pozycja);
 }

@@ -32,9 +32,9 @@ public:
     // The selected positions as they stand, blanks as spaces ("" with the caret at the end).
     std::string Kopiuj() const;
     std::string Wytnij();
-    // Any bytes: one position per well-formed UTF-8 code point or per byte of an
-    // ill-formed sequence. The caret ends after the last position written.
-    void Wklej(std::string_view utf8);
+    // One position per code point: a digit as it is, anything else as a blank. The
+    // caret ends after the last position written.
+    void Wklej(std::u32string_view tekst);
 
     void ZaznaczWszystko();   // entering by Tab; the caret rests at the end
     void ZaznaczPierwsza();   // a mouse click

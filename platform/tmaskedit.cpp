@@ -39,6 +39,7 @@ TMaskEdit::TMaskEdit(QWidget* rodzic)
     setDragEnabled(false);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textChanged, this, &TMaskEdit::TekstZmieniony);
     Pokaz();
 }
 
@@ -76,40 +77,54 @@ void TMaskEdit::Pokaz()
 
 void TMaskEdit::Wklej(const QString& tekst)
 {
-    const QByteArray utf8 = tekst.toUtf8();
-    FModel.Wklej(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const QList<uint> znaki = tekst.toUcs4();
+    FModel.Wklej(std::u32string(znaki.begin(), znaki.end()));
+}
+
+void TMaskEdit::TekstZmieniony(const QString& tekst)
+{
+    if (tekst == ZLatin1(FModel.Pozycje()))
+        return;   // shown by Pokaz()
+    // Set from outside the key handling (an accessibility client writing the field,
+    // QLineEdit's own slots): the new text goes over the whole field by the paste
+    // rules, so that what is shown is also what Tekst() gives.
+    FModel.ZaznaczWszystko();
+    Wklej(tekst);
+    Pokaz();
 }
 
 bool TMaskEdit::Klawisz(const QKeyEvent* zdarzenie)
 {
+    // The clipboard keys are the platform's own (Ctrl+X and Shift+Delete, Ctrl+C and
+    // Ctrl+Insert, Ctrl+V and Shift+Insert on Windows and X11), but the editing
+    // is the mask's.
+    QClipboard* schowek = QGuiApplication::clipboard();
+    if (zdarzenie->matches(QKeySequence::Cut)) {
+        const std::string wyciete = FModel.Wytnij();
+        if (!wyciete.empty())
+            schowek->setText(ZLatin1(wyciete));
+        return true;
+    }
+    if (zdarzenie->matches(QKeySequence::Copy)) {
+        const std::string kopia = FModel.Kopiuj();
+        if (!kopia.empty())
+            schowek->setText(ZLatin1(kopia));
+        return true;
+    }
+    if (zdarzenie->matches(QKeySequence::Paste)) {
+        Wklej(schowek->text());
+        return true;
+    }
+    if (zdarzenie->matches(QKeySequence::SelectAll)) {
+        FModel.ZaznaczWszystko();
+        return true;
+    }
     const Qt::KeyboardModifiers klawisze = zdarzenie->modifiers() & ~Qt::KeypadModifier;
     if (klawisze & (Qt::AltModifier | Qt::MetaModifier))
         return false;   // mnemonics of the dialog
     const bool ctrl = klawisze.testFlag(Qt::ControlModifier);
     const bool shift = klawisze.testFlag(Qt::ShiftModifier);
     const int klawisz = zdarzenie->key();
-    QClipboard* schowek = QGuiApplication::clipboard();
-
-    if ((ctrl && !shift && klawisz == Qt::Key_X) || (shift && !ctrl && klawisz == Qt::Key_Delete)) {
-        const std::string wyciete = FModel.Wytnij();
-        if (!wyciete.empty())
-            schowek->setText(ZLatin1(wyciete));
-        return true;
-    }
-    if (ctrl && !shift && (klawisz == Qt::Key_C || klawisz == Qt::Key_Insert)) {
-        const std::string kopia = FModel.Kopiuj();
-        if (!kopia.empty())
-            schowek->setText(ZLatin1(kopia));
-        return true;
-    }
-    if ((ctrl && !shift && klawisz == Qt::Key_V) || (shift && !ctrl && klawisz == Qt::Key_Insert)) {
-        Wklej(schowek->text());
-        return true;
-    }
-    if (ctrl && !shift && klawisz == Qt::Key_A) {
-        FModel.ZaznaczWszystko();
-        return true;
-    }
     switch (klawisz) {
     case Qt::Key_Left: FModel.Przesun(TMaskModel::TRuch::Lewo, shift); return true;
     case Qt::Key_Right: FModel.Przesun(TMaskModel::TRuch::Prawo, shift); return true;

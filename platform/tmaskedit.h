@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 // The settings dialog's three-digit field. QLineEdit only draws it: keys, clicks,
-// clipboard and input method all go through TMaskModel (QLineEdit's own input
-// mask has other rules). Enter, Escape in an unedited field and keys the field has
+// clipboard, input method and any text set from outside all go through TMaskModel
+// (QLineEdit's own input mask has other rules). Enter, Escape in an unedited field and keys the field has
 // no use for are left to the dialog.
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
@@ -41,6 +41,7 @@ private:
     // Handles one key; false when it is the dialog's.
     bool Klawisz(const QKeyEvent* zdarzenie);
     void Wklej(const QString& tekst);
+    void TekstZmieniony(const QString& tekst);
     // Puts the model's positions and selection on the screen.
     void Pokaz();
 

@@ -292,10 +292,7 @@ private slots:
     void teksty()
     {
         QFETCH(int, pokazan);
-        frmMain->Kalkulator().SetWysokosc(30);
-        frmMain->Kalkulator().SetKatPionowy(6);
-        frmMain->Kalkulator().SetPochylenie(10);
-        frmMain->FUstawieniaOK = true;
+        QVERIFY(UstawAntene(Przyklad));
         for (int i = 0; i < pokazan; ++i) {
             frmMain->mnuOblicz->trigger();
             QVERIFY(frmMain->mnuDrukuj->isEnabled());

@@ -4,7 +4,9 @@
 #include "komunikaty.h"
 
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 
@@ -12,6 +14,26 @@
 #include <vector>
 
 using platforma::Komunikat;
+
+Q_DECLARE_METATYPE(platforma::Ikona)
+
+namespace {
+
+// A style that gives the buttons of dialogs icons, as the desktop themes of GNOME
+// and KDE do.
+class TStylZIkonami : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint podpowiedz, const QStyleOption* opcja, const QWidget* kontrolka,
+                  QStyleHintReturn* zwrot) const override
+    {
+        if (podpowiedz == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(podpowiedz, opcja, kontrolka, zwrot);
+    }
+};
+
+}   // namespace
 
 class TestBledy : public QObject {
     Q_OBJECT
@@ -78,35 +100,75 @@ private slots:
         QCOMPARE(komunikaty.size(), size_t(1));
     }
 
-    // Without a test's answer the report is a real modal box: caption, error icon
-    // and one OK button.
+    // Without a test's answer a message is a real modal box: caption, icon, text
+    // and one plain OK button, wide enough for its caption to show whole in a
+    // title bar. The desktop style here gives dialog buttons icons, as many do.
+    void prawdziweOknoKomunikatu_data()
+    {
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<platforma::Ikona>("ikona");
+        QTest::addColumn<QMessageBox::Icon>("pokazana");
+        QTest::newRow("input error") << QString::fromUtf8("Błąd wprowadzania danych")
+                                     << QString::fromUtf8("Podałeś zły format wysokości")
+                                     << platforma::Ikona::Informacja << QMessageBox::Information;
+        QTest::newRow("error report") << "Brenvik"
+                                      << "Brak drukarki." << platforma::Ikona::Blad << QMessageBox::Critical;
+        QTest::newRow("long caption")
+            << QString::fromUtf8("Błąd wprowadzania danych, bardzo długi tytuł okna") << "OK?"
+            << platforma::Ikona::Informacja << QMessageBox::Information;
+    }
+
     void prawdziweOknoKomunikatu()
     {
-        QPushButton przycisk(QStringLiteral("X"));
-        QObject::connect(&przycisk, &QPushButton::clicked, [] { throw std::runtime_error("Brak drukarki"); });
-        przycisk.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&przycisk));
+        QFETCH(QString, tytul);
+        QFETCH(QString, tekst);
+        QFETCH(platforma::Ikona, ikona);
+        QFETCH(QMessageBox::Icon, pokazana);
 
-        QString tytul, tekst;
-        QMessageBox::Icon ikona = QMessageBox::NoIcon;
-        int przyciski = 0;
-        bool modalne = false;
+        const QString styl = QApplication::style()->name();
+        QApplication::setStyle(new TStylZIkonami(QStyleFactory::create(styl)));
+        QWidget wlasciciel;
+        wlasciciel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wlasciciel));
+
+        QString tytulOkna, tekstOkna, przyciski;
+        QMessageBox::Icon ikonaOkna = QMessageBox::NoIcon;
+        bool modalne = false, bezIkon = true;
+        int szerokosc = 0;
         QTimer::singleShot(0, [&] {
             auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(okno);
-            tytul = okno->windowTitle();
-            tekst = okno->text();
-            ikona = okno->icon();
-            przyciski = okno->buttons().size();
+            if (!okno)
+                return;   // nothing to close; the checks below fail
+            tytulOkna = okno->windowTitle();
+            tekstOkna = okno->text();
+            ikonaOkna = okno->icon();
+            szerokosc = okno->width();
             modalne = okno->windowModality() == Qt::ApplicationModal;
-            okno->button(QMessageBox::Ok)->click();
+            for (QAbstractButton* b : okno->buttons()) {
+                przyciski += b->text() + QLatin1Char(';');
+                bezIkon = bezIkon && b->icon().isNull();
+            }
+            if (!okno->buttons().isEmpty())
+                okno->buttons().first()->click();
+            else
+                okno->reject();
         });
-        QTest::mouseClick(&przycisk, Qt::LeftButton);
-        QCOMPARE(tytul, QStringLiteral("Brenvik"));
-        QCOMPARE(tekst, QStringLiteral("Brak drukarki."));
-        QCOMPARE(ikona, QMessageBox::Critical);
-        QCOMPARE(przyciski, 1);
+        platforma::PokazKomunikat(&wlasciciel, tytul, tekst, ikona);
+        QApplication::setStyle(styl);
+
+        QCOMPARE(tytulOkna, tytul);
+        QCOMPARE(tekstOkna, tekst);
+        QCOMPARE(ikonaOkna, pokazana);
         QVERIFY(modalne);
+        QCOMPARE(przyciski, QStringLiteral("OK;"));
+        QVERIFY(bezIkon);
+        // A title bar draws the caption bold, beside the window icon and up to three
+        // buttons of some 20 pixels each.
+        QFont pogrubiona = QApplication::font();
+        pogrubiona.setBold(true);
+        const int naTytul = QFontMetrics(pogrubiona).horizontalAdvance(tytul) + 4 * 20 + 20;
+        QVERIFY2(szerokosc >= naTytul, qPrintable(QStringLiteral("%1 < %2").arg(szerokosc).arg(naTytul)));
     }
 };
 

@@ -241,10 +241,7 @@ class TestDruk : public QObject {
 
     void Wyniki()
     {
-        frmMain->Kalkulator().SetWysokosc(30);
-        frmMain->Kalkulator().SetKatPionowy(6);
-        frmMain->Kalkulator().SetPochylenie(10);
-        frmMain->FUstawieniaOK = true;
+        QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
     }
 

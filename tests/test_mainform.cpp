@@ -48,14 +48,6 @@ bool WidokPowitalny()
         && !frmMain->GroupBox3->isVisible() && !frmMain->GroupBox4->isVisible();
 }
 
-void Ustaw(double h, int p, int s)
-{
-    frmMain->Kalkulator().SetWysokosc(h);
-    frmMain->Kalkulator().SetKatPionowy(s);
-    frmMain->Kalkulator().SetPochylenie(p);
-    frmMain->FUstawieniaOK = true;
-}
-
 QColor KolorTekstu(const QLabel* e)
 {
     return e->palette().color(QPalette::WindowText);
@@ -110,8 +102,8 @@ private slots:
         QCOMPARE(frmMain->windowTitle(), QStringLiteral("Tellaris Quorva"));
         QVERIFY(WidokPowitalny());
         QVERIFY(!frmMain->mnuDrukuj->isEnabled());
-        QVERIFY(!frmMain->FUstawieniaOK);
-        QVERIFY(frmMain->FKalkulator);   // made by the first activation
+        QVERIFY(!frmMain->UstawieniaOK());
+        QVERIFY(frmMain->MaKalkulator());   // made by the first activation
         QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("Ustawienia"));
         QCOMPARE(frmMain->lblOblicz->text(), QStringLiteral("Oblicz"));
         QVERIFY(frmMain->lblOpcje->isVisible());
@@ -134,7 +126,7 @@ private slots:
     // Every label is as large as its text in its own font, none cut off.
     void etykietyMieszczaTekst()
     {
-        Ustaw(999, 0, 1);
+        QVERIFY(UstawAntene({"999", "0", "1"}));
         frmMain->mnuOblicz->trigger();
         for (QWidget* okno : {static_cast<QWidget*>(frmMain), static_cast<QWidget*>(frmAbout),
                               static_cast<QWidget*>(frmUstawienia)}) {
@@ -196,57 +188,45 @@ private slots:
         QCOMPARE(plik, (QStringList{"mnuDrukuj", "-", "mnuKoniec"}));
     }
 
-    // Parent, position and stacking as designed.
+    // Where each control shows in the client area below the menu bar (the frames
+    // nest, so a control's place is its own offset plus its frames'); a size of
+    // 0 x 0 is a label's, which follows its text.
     void kontrolki_data()
     {
         QTest::addColumn<QString>("nazwa");
-        QTest::addColumn<QString>("rodzic");
-        QTest::addColumn<QPoint>("pozycja");
-        QTest::newRow("GroupBox1") << "GroupBox1"
-                                   << "Klient" << QPoint(0, -5);
-        QTest::newRow("imgLogo") << "imgLogo"
-                                 << "GroupBox1" << QPoint(25, 40);
-        QTest::newRow("imgOpcje") << "imgOpcje"
-                                  << "GroupBox1" << QPoint(48, 376);
-        QTest::newRow("lblOpcje") << "lblOpcje"
-                                  << "GroupBox1" << QPoint(96, 392);
-        QTest::newRow("imgOblicz") << "imgOblicz"
-                                   << "GroupBox1" << QPoint(256, 376);
-        QTest::newRow("lblOblicz") << "lblOblicz"
-                                   << "GroupBox1" << QPoint(304, 392);
-        QTest::newRow("GroupBox2") << "GroupBox2"
-                                   << "GroupBox1" << QPoint(8, 16);
-        QTest::newRow("lblWysokosc") << "lblWysokosc"
-                                     << "GroupBox2" << QPoint(184, 32);
-        QTest::newRow("lblKatPionowy") << "lblKatPionowy"
-                                       << "GroupBox2" << QPoint(184, 80);
-        QTest::newRow("GroupBox3") << "GroupBox3"
-                                   << "GroupBox1" << QPoint(280, 16);
-        QTest::newRow("lblZewnetrzna") << "lblZewnetrzna"
-                                       << "GroupBox3" << QPoint(192, 80);
-        QTest::newRow("GroupBox4") << "GroupBox4"
-                                   << "GroupBox1" << QPoint(8, 144);
-        QTest::newRow("Image3") << "Image3"
-                                << "GroupBox4" << QPoint(40, 16);
-        QTest::newRow("Label7") << "Label7"
-                                << "GroupBox4" << QPoint(160, 48);
-        QTest::newRow("Label9") << "Label9"
-                                << "GroupBox4" << QPoint(120, 188);
-        QTest::newRow("Label11") << "Label11"
-                                 << "GroupBox4" << QPoint(224, 251);
-        QTest::newRow("Label12") << "Label12"
-                                 << "GroupBox4" << QPoint(8, 96);
+        QTest::addColumn<QRect>("obszar");
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, -5, 561, 457);
+        QTest::newRow("imgLogo") << "imgLogo" << QRect(25, 35, 497, 345);
+        QTest::newRow("imgOpcje") << "imgOpcje" << QRect(48, 371, 49, 49);
+        QTest::newRow("lblOpcje") << "lblOpcje" << QRect(96, 387, 0, 0);
+        QTest::newRow("imgOblicz") << "imgOblicz" << QRect(256, 371, 49, 49);
+        QTest::newRow("lblOblicz") << "lblOblicz" << QRect(304, 387, 0, 0);
+        QTest::newRow("GroupBox2") << "GroupBox2" << QRect(8, 11, 268, 129);
+        QTest::newRow("Label1") << "Label1" << QRect(16, 43, 0, 0);
+        QTest::newRow("lblWysokosc") << "lblWysokosc" << QRect(192, 43, 0, 0);
+        QTest::newRow("lblKatPionowy") << "lblKatPionowy" << QRect(192, 91, 0, 0);
+        QTest::newRow("GroupBox3") << "GroupBox3" << QRect(280, 11, 273, 129);
+        QTest::newRow("Label4") << "Label4" << QRect(328, 43, 0, 0);
+        QTest::newRow("lblZewnetrzna") << "lblZewnetrzna" << QRect(472, 91, 0, 0);
+        QTest::newRow("GroupBox4") << "GroupBox4" << QRect(8, 139, 545, 305);
+        QTest::newRow("Image3") << "Image3" << QRect(48, 155, 473, 265);
+        QTest::newRow("Label7") << "Label7" << QRect(168, 187, 0, 0);
+        QTest::newRow("Label9") << "Label9" << QRect(128, 327, 0, 0);
+        QTest::newRow("Label11") << "Label11" << QRect(232, 390, 0, 0);
+        QTest::newRow("Label12") << "Label12" << QRect(16, 235, 0, 0);
     }
 
     void kontrolki()
     {
         QFETCH(QString, nazwa);
-        QFETCH(QString, rodzic);
-        QFETCH(QPoint, pozycja);
+        QFETCH(QRect, obszar);
         auto* w = frmMain->findChild<QWidget*>(nazwa);
         QVERIFY(w);
-        QCOMPARE(w->parentWidget()->objectName(), rodzic);
-        QCOMPARE(w->pos(), pozycja);
+        QWidget* klient = frmMain->centralWidget();
+        QCOMPARE(klient->mapTo(frmMain, QPoint(0, 0)), QPoint(0, frmMain->menuBar()->height()));
+        QCOMPARE(w->mapTo(klient, QPoint(0, 0)), obszar.topLeft());
+        if (!obszar.size().isNull())
+            QCOMPARE(w->size(), obszar.size());
     }
 
     void obrazy()
@@ -284,7 +264,7 @@ private slots:
     void obliczPoUstawieniach()
     {
         QFETCH(Droga, droga);
-        Ustaw(30, 10, 6);
+        QVERIFY(UstawAntene(Przyklad));
         Oblicz(droga);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
@@ -297,9 +277,9 @@ private slots:
     // Every compute rewrites all twelve labels from the calculator's values.
     void ponowneObliczenie()
     {
-        Ustaw(30, 10, 6);
+        QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
-        Ustaw(30, 90, 180);
+        QVERIFY(UstawAntene({"30", "90", "180"}));
         frmMain->mnuOblicz->trigger();
         QCOMPARE(TekstyWynikow(),
                  (QStringList{"30 m", "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu", "30 m",
@@ -310,7 +290,9 @@ private slots:
     // The decimal separator follows the locale, also when it changes during a run.
     void separatorZRegionu()
     {
-        Ustaw(2.5, 45, 0);
+        // A fractional height cannot be typed, but the calculator may hold one.
+        QVERIFY(UstawAntene({"2", "45", "0"}));
+        frmMain->Kalkulator().SetWysokosc(2.5);
         frmMain->mnuOblicz->trigger();
         QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("2.5 m"));
         // A change of the regional settings reaches the application as LocaleChange.
@@ -326,7 +308,7 @@ private slots:
     // In the result view the diagram frame covers the links and their icons.
     void linkiPodRamkaDiagramu()
     {
-        Ustaw(30, 10, 6);
+        QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
         int otwarcia = 0;
         connect(frmMain->mnuUstawienia, &QAction::triggered, this, [&] { ++otwarcia; });
@@ -348,7 +330,7 @@ private slots:
 
     void aboutWracaDoPowitania()
     {
-        Ustaw(30, 10, 6);
+        QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
         QStringList teksty;
         PoPokazaniuModalnego([&](QWidget* okno) {
@@ -370,7 +352,7 @@ private slots:
     // the frames, pictures and labels do nothing on a click.
     void klikNaTle()
     {
-        Ustaw(30, 10, 6);
+        QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
         for (QWidget* w :
              std::initializer_list<QWidget*>{frmMain->GroupBox1, frmMain->GroupBox2, frmMain->GroupBox4,
@@ -407,8 +389,8 @@ private slots:
     // One calculator for the whole run, whatever activations follow.
     void jedenKalkulator()
     {
-        TKalkulator* kalkulator = frmMain->FKalkulator.get();
-        Ustaw(30, 10, 6);
+        const TKalkulator* kalkulator = &frmMain->Kalkulator();
+        QVERIFY(UstawAntene(Przyklad));
         frmMain->lblOpcje->UstawTekst(QStringLiteral("zmieniony"));
         PoPokazaniuModalnego([](QWidget* okno) { okno->close(); });
         frmMain->mnuUstawienia->trigger();
@@ -418,7 +400,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(frmMain));
         QEvent aktywacja(QEvent::WindowActivate);
         QApplication::sendEvent(frmMain, &aktywacja);
-        QCOMPARE(frmMain->FKalkulator.get(), kalkulator);
+        QCOMPARE(&frmMain->Kalkulator(), kalkulator);
         QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("zmieniony"));   // named only once
         frmMain->mnuOblicz->trigger();
         QCOMPARE(Tekst("lblZewnetrzna"), QStringLiteral("244 m"));
@@ -427,13 +409,13 @@ private slots:
     // The settings command leaves the view and the shown results alone.
     void ustawieniaNieZmieniajaWidoku()
     {
-        Ustaw(30, 10, 6);
+        QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
         const QStringList przed = TekstyWynikow();
         PoPokazaniuModalnego([](QWidget* okno) {
             QCOMPARE(okno, static_cast<QWidget*>(frmUstawienia));
-            frmMain->Kalkulator().SetWysokosc(50);
-            okno->close();
+            Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("50"));
+            QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
         });
         QTest::keyClick(frmMain, Qt::Key_O, Qt::ControlModifier);
         QVERIFY(WidokWynikow());
@@ -494,23 +476,24 @@ private slots:
     {
         QFETCH(bool, wyniki);
         if (wyniki) {
-            Ustaw(30, 10, 6);
+            QVERIFY(UstawAntene(Przyklad));
             frmMain->mnuOblicz->trigger();
         }
         QTest::keyClick(frmMain, Qt::Key_X, Qt::ControlModifier);
         QVERIFY(!frmMain->isVisible());
     }
 
-    // Clicking a window that was never activated still finds its calculator.
+    // A window that was never activated (no window manager to activate it) still
+    // finds its calculator when the settings are opened.
     void bezAktywacji()
     {
         ZniszczOkna();
         UtworzOkna();
-        QVERIFY(!frmMain->FKalkulator);
-        frmMain->FUstawieniaOK = true;
+        QVERIFY(!frmMain->MaKalkulator());
+        QVERIFY(UstawAntene(Przyklad));
+        QVERIFY(frmMain->MaKalkulator());
         frmMain->mnuOblicz->trigger();
-        QVERIFY(frmMain->FKalkulator);
-        QCOMPARE(Tekst("lblWewnetrzna"), QStringLiteral("bez zasięgu"));
+        QCOMPARE(Tekst("lblZewnetrzna"), QStringLiteral("244 m"));
     }
 
     // Painted before any activation, the window already shows its links.
@@ -519,7 +502,7 @@ private slots:
         ZniszczOkna();
         UtworzOkna();
         frmMain->grab();   // paints it without showing or activating it
-        QVERIFY(frmMain->FKalkulator);
+        QVERIFY(frmMain->MaKalkulator());
         QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("Ustawienia"));
         QCOMPARE(frmMain->lblOblicz->text(), QStringLiteral("Oblicz"));
     }

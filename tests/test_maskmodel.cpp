@@ -20,9 +20,20 @@ using TWynik = TMaskModel::TWynikZnaku;
 // '!' a beep, 'E' an Escape left to the dialog, "{...}" text cut or copied.
 struct TPrzebieg {
     TMaskModel model;
-    std::string schowek;
+    std::u32string schowek;
     QString zdarzenia;
 };
+
+std::u32string Kody(const QString& tekst)
+{
+    const QList<uint> kody = tekst.toUcs4();
+    return std::u32string(kody.begin(), kody.end());
+}
+
+std::u32string Kody(std::string_view latin1)
+{
+    return std::u32string(latin1.begin(), latin1.end());
+}
 
 QString Widoczny(std::string_view tekst)
 {
@@ -54,23 +65,24 @@ QString Stan(const TMaskModel& model)
 
 void Wytnij(TPrzebieg& p, bool usun)
 {
-    p.schowek = usun ? p.model.Wytnij() : p.model.Kopiuj();
-    p.zdarzenia += QLatin1Char('{') + Widoczny(p.schowek) + QLatin1Char('}');
+    const std::string tekst = usun ? p.model.Wytnij() : p.model.Kopiuj();
+    p.schowek = Kody(tekst);
+    p.zdarzenia += QLatin1Char('{') + Widoczny(tekst) + QLatin1Char('}');
 }
 
-// Keys separated by spaces: <L> <R> <Home> <End> (with S- for Shift), <Del>, <BS>,
+// Keys separated by spaces: <Left> <Right> <Home> <End> (with S- for Shift), <Del>, <BS>,
 // <Spc>, <Tab> (entering the field by Tab), <Klik>, <Esc>, ^A, ^C, ^X, ^V. Any
 // other word types its characters one by one.
 void Wykonaj(TPrzebieg& p, const QString& klawisze)
 {
     using TAkcja = std::function<void(TPrzebieg&)>;
     static const std::map<QString, TAkcja> akcje = {
-        {"<L>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Lewo); }},
-        {"<R>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Prawo); }},
+        {"<Left>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Lewo); }},
+        {"<Right>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Prawo); }},
         {"<Home>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Poczatek); }},
         {"<End>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Koniec); }},
-        {"<S-L>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Lewo, true); }},
-        {"<S-R>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Prawo, true); }},
+        {"<S-Left>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Lewo, true); }},
+        {"<S-Right>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Prawo, true); }},
         {"<S-Home>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Poczatek, true); }},
         {"<S-End>", [](TPrzebieg& q) { q.model.Przesun(TRuch::Koniec, true); }},
         {"<Del>", [](TPrzebieg& q) { q.model.Usun(); }},
@@ -138,26 +150,24 @@ QString Niezgodnosc(const TMaskModel& model)
     return {};
 }
 
-// Up to 40 bytes mixing digits, ASCII, well-formed code points of every length,
-// cut-off sequences and arbitrary bytes.
-std::string LosowySchowek(std::mt19937& los)
+// Up to 40 code points mixing digits, ASCII, digits of other scripts, code points
+// whose lowest byte is a digit's, surrogates and arbitrary 32-bit values.
+std::u32string LosowySchowek(std::mt19937& los)
 {
-    static constexpr std::array<std::string_view, 8> wzory = {
-        "\xc4\x85",     "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xd9\xa3",
-        "\xef\xbc\x91", "\xe2\x82",     "\xf0\x9f\x98",     "\xed\xa0\x80",
+    static constexpr std::array<char32_t, 8> wzory = {
+        0x105, 0x20AC, 0x1F600, 0x663, 0xFF11, 0x131, 0xD800, 0x110030,
     };
     const std::size_t dlugosc = std::uniform_int_distribution<std::size_t>(0, 40)(los);
-    std::string tekst;
+    std::u32string tekst;
     while (tekst.size() < dlugosc) {
         switch (los() % 5) {
         case 0:
-        case 1: tekst += static_cast<char>('0' + los() % 10); break;
-        case 2: tekst += static_cast<char>(0x20 + los() % 0x5f); break;
-        case 3: tekst += static_cast<char>(los() % 256); break;
+        case 1: tekst += static_cast<char32_t>(U'0' + los() % 10); break;
+        case 2: tekst += static_cast<char32_t>(0x20 + los() % 0x5f); break;
+        case 3: tekst += static_cast<char32_t>(los()); break;
         default: tekst += wzory[los() % wzory.size()]; break;
         }
     }
-    tekst.resize(dlugosc);   // may cut the last sequence short
     return tekst;
 }
 
@@ -179,11 +189,11 @@ private slots:
     void klawisze_data()
     {
         QTest::addColumn<QString>("klawisze");
-        QTest::addColumn<QByteArray>("schowek");
+        QTest::addColumn<QString>("schowek");
         QTest::addColumn<QString>("stan");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("zdarzenia");
-        const QByteArray pusty;
+        const QString pusty;
 
         QTest::newRow("untouched") << "" << pusty << "[_]__"
                                    << ""
@@ -200,19 +210,19 @@ private slots:
         QTest::newRow("home then overwrite") << "123 <Home> 9" << pusty << "9[2]3"
                                              << "923"
                                              << "";
-        QTest::newRow("left then overwrite") << "123 <L> <L> 0" << pusty << "10[3]"
+        QTest::newRow("left then overwrite") << "123 <Left> <Left> 0" << pusty << "10[3]"
                                              << "103"
                                              << "";
-        QTest::newRow("left stops at start") << "<L> 5" << pusty << "5[_]_"
+        QTest::newRow("left stops at start") << "<Left> 5" << pusty << "5[_]_"
                                              << "5"
                                              << "";
-        QTest::newRow("right over a blank") << "<R> 5" << pusty << "_5[_]"
+        QTest::newRow("right over a blank") << "<Right> 5" << pusty << "_5[_]"
                                             << " 5"
                                             << "";
-        QTest::newRow("right stops at end") << "<R> <R> <R> <R> 5" << pusty << "___|"
+        QTest::newRow("right stops at end") << "<Right> <Right> <Right> <Right> 5" << pusty << "___|"
                                             << ""
                                             << "";
-        QTest::newRow("blank between digits") << "1 <End> <L> 7" << pusty << "1_7|"
+        QTest::newRow("blank between digits") << "1 <End> <Left> 7" << pusty << "1_7|"
                                               << "1 7"
                                               << "";
 
@@ -222,22 +232,22 @@ private slots:
         QTest::newRow("digit replaces all") << "123 <Tab> 4" << pusty << "4[_]_"
                                             << "4"
                                             << "";
-        QTest::newRow("left after tab") << "123 <Tab> <L>" << pusty << "12[3]"
+        QTest::newRow("left after tab") << "123 <Tab> <Left>" << pusty << "12[3]"
                                         << "123"
                                         << "";
-        QTest::newRow("shift right") << "123 <Home> <S-R>" << pusty << "[12]3"
+        QTest::newRow("shift right") << "123 <Home> <S-Right>" << pusty << "[12]3"
                                      << "123"
                                      << "";
-        QTest::newRow("shift left") << "123 <L> <S-L>" << pusty << "1[23]"
+        QTest::newRow("shift left") << "123 <Left> <S-Left>" << pusty << "1[23]"
                                     << "123"
                                     << "";
         QTest::newRow("shift home from end") << "123 <S-Home>" << pusty << "[123]"
                                              << "123"
                                              << "";
-        QTest::newRow("shift end") << "123 <Home> <R> <S-End>" << pusty << "1[23]"
+        QTest::newRow("shift end") << "123 <Home> <Right> <S-End>" << pusty << "1[23]"
                                    << "123"
                                    << "";
-        QTest::newRow("digit replaces part") << "123 <L> <S-L> 9" << pusty << "19[_]"
+        QTest::newRow("digit replaces part") << "123 <Left> <S-Left> 9" << pusty << "19[_]"
                                              << "19"
                                              << "";
         QTest::newRow("click selects first") << "123 <Klik>" << pusty << "[1]23"
@@ -247,172 +257,121 @@ private slots:
         QTest::newRow("delete current") << "123 <Home> <Del>" << pusty << "[_]23"
                                         << " 23"
                                         << "";
-        QTest::newRow("delete keeps the rest") << "123 <Home> <R> <Del>" << pusty << "1[_]3"
+        QTest::newRow("delete keeps the rest") << "123 <Home> <Right> <Del>" << pusty << "1[_]3"
                                                << "1 3"
                                                << "";
         QTest::newRow("delete at end") << "123 <Del>" << pusty << "123|"
                                        << "123"
                                        << "";
-        QTest::newRow("delete selection") << "123 <Home> <S-R> <Del>" << pusty << "[_]_3"
+        QTest::newRow("delete selection") << "123 <Home> <S-Right> <Del>" << pusty << "[_]_3"
                                           << "  3"
                                           << "";
         QTest::newRow("backspace") << "123 <BS>" << pusty << "12[_]"
                                    << "12"
                                    << "";
-        QTest::newRow("backspace keeps the rest") << "123 <L> <BS>" << pusty << "1[_]3"
+        QTest::newRow("backspace keeps the rest") << "123 <Left> <BS>" << pusty << "1[_]3"
                                                   << "1 3"
                                                   << "";
         QTest::newRow("backspace at start") << "1 <Home> <BS>" << pusty << "[1]__"
                                             << "1"
                                             << "";
-        QTest::newRow("backspace selection") << "123 <Home> <S-R> <BS>" << pusty << "[_]_3"
+        QTest::newRow("backspace selection") << "123 <Home> <S-Right> <BS>" << pusty << "[_]_3"
                                              << "  3"
                                              << "";
         QTest::newRow("backspace all") << "123 <Tab> <BS>" << pusty << "[_]__"
                                        << ""
                                        << "";
 
-        QTest::newRow("cut selection") << "123 <Home> <S-R> ^X" << pusty << "[_]_3"
+        QTest::newRow("cut selection") << "123 <Home> <S-Right> ^X" << pusty << "[_]_3"
                                        << "  3"
                                        << "{12}";
-        QTest::newRow("cut current") << "123 <L> ^X" << pusty << "12[_]"
+        QTest::newRow("cut current") << "123 <Left> ^X" << pusty << "12[_]"
                                      << "12"
                                      << "{3}";
         QTest::newRow("cut at end") << "123 ^X" << pusty << "123|"
                                     << "123"
                                     << "{}";
-        QTest::newRow("cut keeps blanks") << "1 <R> 3 <Tab> ^X" << pusty << "[_]__"
+        QTest::newRow("cut keeps blanks") << "1 <Right> 3 <Tab> ^X" << pusty << "[_]__"
                                           << ""
                                           << "{1_3}";
         QTest::newRow("copy") << "12 <Tab> ^C" << pusty << "[12_]"
                               << "12"
                               << "{12_}";
-        QTest::newRow("cut then paste") << "12 <Tab> ^X <R> ^V" << pusty << "_12|"
+        QTest::newRow("cut then paste") << "12 <Tab> ^X <Right> ^V" << pusty << "_12|"
                                         << " 12"
                                         << "{12_}";
 
-        QTest::newRow("paste 2,5") << "^V" << QByteArray("2,5") << "2_5|"
+        QTest::newRow("paste 2,5") << "^V"
+                                   << "2,5"
+                                   << "2_5|"
                                    << "2 5"
                                    << "";
-        QTest::newRow("paste 1234") << "^V" << QByteArray("1234") << "123|"
+        QTest::newRow("paste 1234") << "^V"
+                                    << "1234"
+                                    << "123|"
                                     << "123"
                                     << "";
-        QTest::newRow("paste into middle") << "123 <Home> <R> ^V" << QByteArray("9") << "19[3]"
+        QTest::newRow("paste into middle") << "123 <Home> <Right> ^V"
+                                           << "9"
+                                           << "19[3]"
                                            << "193"
                                            << "";
-        QTest::newRow("paste over all") << "123 <Tab> ^V" << QByteArray("7") << "7[_]_"
+        QTest::newRow("paste over all") << "123 <Tab> ^V"
+                                        << "7"
+                                        << "7[_]_"
                                         << "7"
                                         << "";
-        QTest::newRow("paste over part") << "123 <Home> <S-R> ^V" << QByteArray("4") << "4[_]3"
+        QTest::newRow("paste over part") << "123 <Home> <S-Right> ^V"
+                                         << "4"
+                                         << "4[_]3"
                                          << "4 3"
                                          << "";
         QTest::newRow("paste nothing") << "123 <Home> ^V" << pusty << "[_]23"
                                        << " 23"
                                        << "";
-        QTest::newRow("paste at end") << "123 ^V" << QByteArray("45") << "123|"
+        QTest::newRow("paste at end") << "123 ^V"
+                                      << "45"
+                                      << "123|"
                                       << "123"
                                       << "";
-        QTest::newRow("paste trailing blank") << "^V" << QByteArray("1 ") << "1_[_]"
+        QTest::newRow("paste trailing blank") << "^V"
+                                              << "1 "
+                                              << "1_[_]"
                                               << "1"
                                               << "";
-        QTest::newRow("paste letters") << "123 <Home> ^V" << QByteArray("ab") << "__[3]"
+        QTest::newRow("paste letters") << "123 <Home> ^V"
+                                       << "ab"
+                                       << "__[3]"
                                        << "  3"
                                        << "";
-        QTest::newRow("paste long") << "^V" << QByteArray(100000, '7') << "777|"
+        QTest::newRow("paste long") << "^V" << QString(100000, QLatin1Char('7')) << "777|"
                                     << "777"
                                     << "";
-        QTest::newRow("paste NUL") << "^V"
-                                   << QByteArray("\0"
-                                                 "7",
-                                                 2)
-                                   << "_7[_]"
+        QTest::newRow("paste NUL") << "^V" << QString(QChar(0)) + QLatin1Char('7') << "_7[_]"
                                    << " 7"
                                    << "";
-        QTest::newRow("paste 2-byte") << "^V"
-                                      << QByteArray("\xc3\xa9"
-                                                    "1")
-                                      << "_1[_]"
+        QTest::newRow("paste 2-byte") << "^V" << QString::fromUtf8("é1") << "_1[_]"
                                       << " 1"
                                       << "";
-        QTest::newRow("paste 3-byte") << "^V"
-                                      << QByteArray("\xe2\x82\xac"
-                                                    "12")
-                                      << "_12|"
+        QTest::newRow("paste 3-byte") << "^V" << QString::fromUtf8("€12") << "_12|"
                                       << " 12"
                                       << "";
-        QTest::newRow("paste 4-byte") << "^V"
-                                      << QByteArray("\xf0\x9f\x98\x80"
-                                                    "12")
-                                      << "_12|"
-                                      << " 12"
-                                      << "";
-        QTest::newRow("paste U+10FFFF") << "^V"
-                                        << QByteArray("\xf4\x8f\xbf\xbf"
-                                                      "12")
-                                        << "_12|"
-                                        << " 12"
-                                        << "";
-        QTest::newRow("paste arabic digit") << "^V"
-                                            << QByteArray("\xd9\xa3"
-                                                          "4")
-                                            << "_4[_]"
-                                            << " 4"
-                                            << "";
-        QTest::newRow("paste fullwidth digit") << "^V"
-                                               << QByteArray("\xef\xbc\x91"
-                                                             "2")
-                                               << "_2[_]"
-                                               << " 2"
-                                               << "";
-        QTest::newRow("paste cut-off 2-byte") << "^V"
-                                              << QByteArray("\xc3"
-                                                            "12")
-                                              << "_12|"
+        QTest::newRow("paste surrogate pair") << "^V" << QString::fromUtf8("😀12") << "_12|"
                                               << " 12"
                                               << "";
-        QTest::newRow("paste cut-off 3-byte") << "^V"
-                                              << QByteArray("\xe2\x82"
-                                                            "1")
-                                              << "__1|"
-                                              << "  1"
-                                              << "";
-        QTest::newRow("paste cut-off at end") << "^V" << QByteArray("1\xf0\x9f") << "1__|"
-                                              << "1"
-                                              << "";
-        QTest::newRow("paste lone continuations") << "^V"
-                                                  << QByteArray("\x80\xbf"
-                                                                "5")
-                                                  << "__5|"
-                                                  << "  5"
-                                                  << "";
-        QTest::newRow("paste overlong 2-byte") << "^V"
-                                               << QByteArray("\xc0\xb1"
-                                                             "1")
-                                               << "__1|"
-                                               << "  1"
+        QTest::newRow("paste U+10FFFF") << "^V" << QString::fromUcs4(U"\U0010FFFF12") << "_12|"
+                                        << " 12"
+                                        << "";
+        QTest::newRow("paste arabic digit") << "^V" << QString::fromUtf8("٣4") << "_4[_]"
+                                            << " 4"
+                                            << "";
+        QTest::newRow("paste fullwidth digit") << "^V" << QString::fromUtf8("１2") << "_2[_]"
+                                               << " 2"
                                                << "";
-        QTest::newRow("paste overlong 3-byte") << "^V"
-                                               << QByteArray("\xe0\x80\xb1"
-                                                             "1")
-                                               << "___|"
-                                               << ""
-                                               << "";
-        QTest::newRow("paste surrogate") << "^V"
-                                         << QByteArray("\xed\xa0\x80"
-                                                       "1")
-                                         << "___|"
-                                         << ""
-                                         << "";
-        QTest::newRow("paste past U+10FFFF") << "^V" << QByteArray("\xf4\x90\x80\x80") << "___|"
-                                             << ""
-                                             << "";
-        QTest::newRow("paste FF byte") << "^V"
-                                       << QByteArray("\xff"
-                                                     "9")
-                                       << "_9[_]"
-                                       << " 9"
-                                       << "";
-
+        // U+0131 and U+0231 end in the byte of '1': only the whole code point counts.
+        QTest::newRow("paste code point ending like a digit") << "^V" << QString::fromUtf8("ıȱ3") << "__3|"
+                                                              << "  3"
+                                                              << "";
         QTest::newRow("letter beeps") << "a" << pusty << "[_]__"
                                       << ""
                                       << "!";
@@ -447,13 +406,15 @@ private slots:
         QTest::newRow("escape after delete") << "12 <Tab> <End> <BS> <Esc>" << pusty << "[12_]"
                                              << "12"
                                              << "";
-        QTest::newRow("escape after paste") << "<Tab> ^V <Esc>" << QByteArray("9") << "[___]"
+        QTest::newRow("escape after paste") << "<Tab> ^V <Esc>"
+                                            << "9"
+                                            << "[___]"
                                             << ""
                                             << "";
         QTest::newRow("same digit is an edit") << "1 <Tab> <Home> 1 <Esc>" << pusty << "[1__]"
                                                << "1"
                                                << "";
-        QTest::newRow("moving is no edit") << "1 <Tab> <L> <Esc>" << pusty << "1_[_]"
+        QTest::newRow("moving is no edit") << "1 <Tab> <Left> <Esc>" << pusty << "1_[_]"
                                            << "1"
                                            << "E";
         QTest::newRow("digit at end is no edit") << "123 <Tab> <End> 4 <Esc>" << pusty << "123|"
@@ -473,13 +434,13 @@ private slots:
     void klawisze()
     {
         QFETCH(QString, klawisze);
-        QFETCH(QByteArray, schowek);
+        QFETCH(QString, schowek);
         QFETCH(QString, stan);
         QFETCH(QString, tekst);
         QFETCH(QString, zdarzenia);
 
         TPrzebieg p;
-        p.schowek = schowek.toStdString();
+        p.schowek = Kody(schowek);
         Wykonaj(p, klawisze);
         if (QTest::currentTestFailed())
             return;
@@ -489,26 +450,28 @@ private slots:
         QCOMPARE(Niezgodnosc(p.model), QString());
     }
 
-    // The clipboard is only the bytes it is given: a sequence cut off by its end is
-    // not completed from whatever follows in memory.
-    void wklejanieKonczySieNaTekscie_data()
+    // Code points no QString holds reach the model as blanks too, and only the
+    // text it is given is read, not what follows it in memory.
+    void wklejanieKodow_data()
     {
-        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QList<uint>>("kody");
         QTest::addColumn<int>("dlugosc");
         QTest::addColumn<QString>("stan");
-        QTest::newRow("2-byte") << QByteArray("5\xc3\xa9") << 2 << "5_[_]";
-        QTest::newRow("3-byte") << QByteArray("1\xe2\x82\xac") << 3 << "1__|";
-        QTest::newRow("4-byte") << QByteArray("\xf0\x9f\x98\x80") << 3 << "___|";
-        QTest::newRow("digit") << QByteArray("123") << 2 << "12[_]";
+        QTest::newRow("lone surrogate") << QList<uint>{0xD800, '1'} << 2 << "_1[_]";
+        QTest::newRow("past U+10FFFF") << QList<uint>{0x110031, '2'} << 2 << "_2[_]";
+        QTest::newRow("all bits set") << QList<uint>{0xFFFFFFFF, '3'} << 2 << "_3[_]";
+        QTest::newRow("digits cut by the length") << QList<uint>{'1', '2', '3'} << 2 << "12[_]";
+        QTest::newRow("nothing of it") << QList<uint>{'1', '2'} << 0 << "[_]__";
     }
 
-    void wklejanieKonczySieNaTekscie()
+    void wklejanieKodow()
     {
-        QFETCH(QByteArray, bajty);
+        QFETCH(QList<uint>, kody);
         QFETCH(int, dlugosc);
         QFETCH(QString, stan);
+        const std::u32string tekst(kody.begin(), kody.end());
         TMaskModel model;
-        model.Wklej(std::string_view(bajty.constData(), static_cast<std::size_t>(dlugosc)));
+        model.Wklej(std::u32string_view(tekst).substr(0, static_cast<std::size_t>(dlugosc)));
         QCOMPARE(Stan(model), stan);
     }
 
@@ -518,7 +481,7 @@ private slots:
     {
         std::mt19937 los(2004u);
         TMaskModel model;
-        std::string schowek;
+        std::u32string schowek;
         std::string zapamietane(model.Pozycje());
         for (int krok = 0; krok < 1'000'000; ++krok) {
             const std::string przed(model.Pozycje());
@@ -579,24 +542,26 @@ private slots:
                     blad = QStringLiteral("copy is not the selection");
                 pozaDo = 0;
                 break;
-            case 12:
-                schowek = model.Wytnij();
-                if (schowek != zaznaczone
+            case 12: {
+                const std::string wyciete = model.Wytnij();
+                schowek = Kody(wyciete);
+                if (wyciete != zaznaczone
                     || model.Pozycje().substr(static_cast<std::size_t>(od), zaznaczone.size())
                         != std::string(zaznaczone.size(), ' '))
                     blad = QStringLiteral("cut did not take and blank the selection");
                 poza = od;
                 pozaDo = od + dlugosc;
                 break;
+            }
             case 13:
             case 14:
             case 15:
             case 16: {
                 // In a buffer of its exact size, so that the sanitizer sees any read past it.
-                const std::string wzor = operacja == 16 ? schowek : LosowySchowek(los);
-                const auto bufor = std::make_unique<char[]>(wzor.size());
+                const std::u32string wzor = operacja == 16 ? schowek : LosowySchowek(los);
+                const auto bufor = std::make_unique<char32_t[]>(wzor.size());
                 std::copy(wzor.begin(), wzor.end(), bufor.get());
-                model.Wklej(std::string_view(bufor.get(), wzor.size()));
+                model.Wklej(std::u32string_view(bufor.get(), wzor.size()));
                 if (model.Kursor() < od)
                     blad = QStringLiteral("paste moved the caret before the selection");
                 poza = od;

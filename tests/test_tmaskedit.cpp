@@ -1,8 +1,11 @@
 // The three-digit masked field as a widget: real key, mouse, focus and clipboard
 // events in a small dialog, on Qt's offscreen platform.
+#include "klawisze.h"
 #include "sygnal.h"
 #include "tmaskedit.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -13,7 +16,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -60,49 +62,16 @@ QString Stan(const QLineEdit* pole)
     return stan.insert(od, QLatin1Char('['));
 }
 
-// Keys separated by spaces, each sent to the widget with focus: <Left> <Right>
-// <Home> <End> (S- for Shift), <Del>, <S-Del>, <BS>, <S-Ins>, <C-Ins>, <Esc>,
-// <Spc>, <KP5> (keypad 5), <Tab>, <BTab>, ^A ^C ^V ^X ^Z, and <Klik1>, <Klik2>
-// clicking a field of `okno`. Any other word types its characters one by one.
+// A key script (klawisze.h) sent to the widget with the focus; <Klik1> and <Klik2>
+// click a field of `okno`.
 void Wyslij(const QString& klawisze, TOkno* okno = nullptr)
 {
-    struct TKlawisz {
-        Qt::Key klawisz;
-        Qt::KeyboardModifiers modyfikatory;
-    };
-    static const std::map<QString, TKlawisz> nazwane = {
-        {"<Left>", {Qt::Key_Left, Qt::NoModifier}},         {"<Right>", {Qt::Key_Right, Qt::NoModifier}},
-        {"<Home>", {Qt::Key_Home, Qt::NoModifier}},         {"<End>", {Qt::Key_End, Qt::NoModifier}},
-        {"<S-Left>", {Qt::Key_Left, Qt::ShiftModifier}},    {"<S-Right>", {Qt::Key_Right, Qt::ShiftModifier}},
-        {"<S-Home>", {Qt::Key_Home, Qt::ShiftModifier}},    {"<S-End>", {Qt::Key_End, Qt::ShiftModifier}},
-        {"<Del>", {Qt::Key_Delete, Qt::NoModifier}},        {"<S-Del>", {Qt::Key_Delete, Qt::ShiftModifier}},
-        {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},      {"<S-Ins>", {Qt::Key_Insert, Qt::ShiftModifier}},
-        {"<C-Ins>", {Qt::Key_Insert, Qt::ControlModifier}}, {"<Esc>", {Qt::Key_Escape, Qt::NoModifier}},
-        {"<Spc>", {Qt::Key_Space, Qt::NoModifier}},         {"<KP5>", {Qt::Key_5, Qt::KeypadModifier}},
-        {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},           {"<BTab>", {Qt::Key_Backtab, Qt::ShiftModifier}},
-        {"^A", {Qt::Key_A, Qt::ControlModifier}},           {"^C", {Qt::Key_C, Qt::ControlModifier}},
-        {"^V", {Qt::Key_V, Qt::ControlModifier}},           {"^X", {Qt::Key_X, Qt::ControlModifier}},
-        {"^Z", {Qt::Key_Z, Qt::ControlModifier}},
-    };
-    for (const QString& slowo : klawisze.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (okno && (slowo == QLatin1String("<Klik1>") || slowo == QLatin1String("<Klik2>"))) {
-            QTest::mouseClick(slowo == QLatin1String("<Klik1>") ? okno->pole1 : okno->pole2, Qt::LeftButton);
-            continue;
-        }
-        QWidget* cel = QApplication::focusWidget();
-        QVERIFY(cel);
-        if (const auto k = nazwane.find(slowo); k != nazwane.end()) {
-            QTest::keyClick(cel, k->second.klawisz, k->second.modyfikatory);
-            continue;
-        }
-        QVERIFY2(!slowo.startsWith(QLatin1Char('<')), qPrintable("unknown key " + slowo));
-        for (const QChar znak : slowo) {
-            if (znak.unicode() < 0x80)
-                QTest::keyClick(cel, znak.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, cel, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-        }
-    }
+    WyslijKlawisze(klawisze, [okno](const QString& slowo) {
+        if (!okno || (slowo != QLatin1String("<Klik1>") && slowo != QLatin1String("<Klik2>")))
+            return false;
+        QTest::mouseClick(slowo == QLatin1String("<Klik1>") ? okno->pole1 : okno->pole2, Qt::LeftButton);
+        return true;
+    });
 }
 
 }   // namespace
@@ -247,31 +216,31 @@ private slots:
     // Points as fractions of the field's size; (0.5, 4) lies below it.
     void klik_data()
     {
-        QTest::addColumn<int>("przycisk");
+        QTest::addColumn<Qt::MouseButton>("przycisk");
         QTest::addColumn<QPointF>("wcisniecie");
         QTest::addColumn<QPointF>("zwolnienie");
         QTest::addColumn<bool>("klik");
         QTest::addColumn<QString>("stan");
 
-        QTest::newRow("left edge") << int(Qt::LeftButton) << QPointF(0.05, 0.5) << QPointF(0.05, 0.5) << true
+        QTest::newRow("left edge") << Qt::LeftButton << QPointF(0.05, 0.5) << QPointF(0.05, 0.5) << true
                                    << "[1]23";
-        QTest::newRow("middle") << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << true
+        QTest::newRow("middle") << Qt::LeftButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << true
                                 << "[1]23";
-        QTest::newRow("right edge") << int(Qt::LeftButton) << QPointF(0.95, 0.5) << QPointF(0.95, 0.5) << true
+        QTest::newRow("right edge") << Qt::LeftButton << QPointF(0.95, 0.5) << QPointF(0.95, 0.5) << true
                                     << "[1]23";
         QTest::newRow("moved within")
-            << int(Qt::LeftButton) << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << true << "[1]23";
+            << Qt::LeftButton << QPointF(0.1, 0.5) << QPointF(0.9, 0.5) << true << "[1]23";
         QTest::newRow("released outside")
-            << int(Qt::LeftButton) << QPointF(0.5, 0.5) << QPointF(0.5, 4) << false << "123|";
+            << Qt::LeftButton << QPointF(0.5, 0.5) << QPointF(0.5, 4) << false << "123|";
         QTest::newRow("right button")
-            << int(Qt::RightButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
+            << Qt::RightButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
         QTest::newRow("middle button")
-            << int(Qt::MiddleButton) << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
+            << Qt::MiddleButton << QPointF(0.5, 0.5) << QPointF(0.5, 0.5) << false << "123|";
     }
 
     void klik()
     {
-        QFETCH(int, przycisk);
+        QFETCH(Qt::MouseButton, przycisk);
         QFETCH(QPointF, wcisniecie);
         QFETCH(QPointF, zwolnienie);
         QFETCH(bool, klik);
@@ -288,7 +257,7 @@ private slots:
         const auto punkt = [rozmiar](QPointF f) {
             return QPoint(int(f.x() * rozmiar.width()), int(f.y() * rozmiar.height()));
         };
-        const auto b = Qt::MouseButton(przycisk);
+        const Qt::MouseButton b = przycisk;
         QTest::mousePress(okno.pole1, b, {}, punkt(wcisniecie));
         QTest::mouseMove(okno.pole1, punkt(zwolnienie));
         QTest::mouseRelease(okno.pole1, b, {}, punkt(zwolnienie));
@@ -372,26 +341,25 @@ private slots:
     // With the text a keyboard gives them, which is not a character to type.
     void enter_data()
     {
-        QTest::addColumn<int>("klawisz");
-        QTest::addColumn<int>("modyfikatory");
+        QTest::addColumn<Qt::Key>("klawisz");
+        QTest::addColumn<Qt::KeyboardModifiers>("modyfikatory");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r";
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r";
-        QTest::newRow("return without text") << int(Qt::Key_Return) << int(Qt::NoModifier) << "";
+        QTest::newRow("return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier) << "\r";
+        QTest::newRow("keypad enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r";
+        QTest::newRow("return without text") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier) << "";
     }
 
     void enter()
     {
-        QFETCH(int, klawisz);
-        QFETCH(int, modyfikatory);
+        QFETCH(Qt::Key, klawisz);
+        QFETCH(Qt::KeyboardModifiers, modyfikatory);
         QFETCH(QString, tekst);
 
         TOkno okno;
         QVERIFY(Otworz(okno, okno.pole1));
         Wyslij(QStringLiteral("12"));
         QSignalSpy nacisniecia(okno.przycisk, &QPushButton::clicked);
-        QTest::sendKeyEvent(QTest::Click, okno.pole1, Qt::Key(klawisz), tekst,
-                            Qt::KeyboardModifiers(modyfikatory));
+        QTest::sendKeyEvent(QTest::Click, okno.pole1, klawisz, tekst, modyfikatory);
         QCOMPARE(nacisniecia.count(), 1);
         QCOMPARE(Stan(okno.pole1), QStringLiteral("12[_]"));
         QCOMPARE(GSygnaly, 0);
@@ -460,6 +428,109 @@ private slots:
         zdarzenie.setCommitString(zatwierdzony);
         QApplication::sendEvent(okno.pole1, &zdarzenie);
         QCOMPARE(Stan(okno.pole1), stan);
+        QCOMPARE(GSygnaly, 0);
+    }
+
+    // Text written from outside the keyboard, as a screen reader or a test tool
+    // does through the accessibility interface, or through QLineEdit's own slots:
+    // it goes over the field by the paste rules, so what shows is what Tekst()
+    // gives and no letter ever shows.
+    void tekstZZewnatrz_data()
+    {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("zapis");
+        QTest::addColumn<QString>("pokazany");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("set value") << "77"
+                                   << "value 030"
+                                   << "030"
+                                   << "030";
+        QTest::newRow("set value with letters") << "77"
+                                                << "value abc"
+                                                << "   "
+                                                << "";
+        QTest::newRow("set value mixed") << ""
+                                         << "value 1x2"
+                                         << "1 2"
+                                         << "1 2";
+        QTest::newRow("replace all") << "123"
+                                     << "replace 0 3 9"
+                                     << "9  "
+                                     << "9";
+        QTest::newRow("replace all with letters") << "123"
+                                                  << "replace 0 3 zz"
+                                                  << "   "
+                                                  << "";
+        QTest::newRow("insert at start") << "12"
+                                         << "insert 0 9"
+                                         << "912"
+                                         << "912";
+        QTest::newRow("insert letter") << "12"
+                                       << "insert 1 q"
+                                       << "1 2"
+                                       << "1 2";
+        QTest::newRow("delete first") << "123"
+                                      << "delete 0 1"
+                                      << "23 "
+                                      << "23";
+        QTest::newRow("delete all") << "123"
+                                    << "delete 0 3"
+                                    << "   "
+                                    << "";
+        QTest::newRow("QLineEdit setText") << "12"
+                                           << "setText 4a"
+                                           << "4  "
+                                           << "4";
+        QTest::newRow("QLineEdit clear") << "12"
+                                         << "clear"
+                                         << "   "
+                                         << "";
+    }
+
+    void tekstZZewnatrz()
+    {
+        QFETCH(QString, klawisze);
+        QFETCH(QString, zapis);
+        QFETCH(QString, pokazany);
+        QFETCH(QString, tekst);
+
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(klawisze);
+        QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(okno.pole1);
+        QVERIFY(dostep);
+        QAccessibleEditableTextInterface* edycja = dostep->editableTextInterface();
+        QVERIFY(edycja);
+        const QStringList s = zapis.split(QLatin1Char(' '));
+        const QString& co = s[0];
+        if (co == QLatin1String("value"))
+            dostep->setText(QAccessible::Value, s.value(1));
+        else if (co == QLatin1String("replace"))
+            edycja->replaceText(s[1].toInt(), s[2].toInt(), s.value(3));
+        else if (co == QLatin1String("insert"))
+            edycja->insertText(s[1].toInt(), s[2]);
+        else if (co == QLatin1String("delete"))
+            edycja->deleteText(s[1].toInt(), s[2].toInt());
+        else if (co == QLatin1String("setText"))
+            okno.pole1->setText(s[1]);
+        else if (co == QLatin1String("clear"))
+            okno.pole1->clear();
+        else
+            QFAIL(qPrintable("unknown write " + zapis));
+        QCOMPARE(okno.pole1->text(), pokazany);
+        QCOMPARE(okno.pole1->Tekst(), tekst);
+        QCOMPARE(dostep->text(QAccessible::Value), pokazany);
+        // The next digit typed goes where the field shows its selection.
+        const int od = okno.pole1->selectionStart() >= 0 ? okno.pole1->selectionStart()
+                                                         : okno.pole1->cursorPosition();
+        Wyslij(QStringLiteral("5"));
+        if (od < 3) {
+            QString oczekiwany = pokazany;
+            oczekiwany[od] = QLatin1Char('5');
+            QCOMPARE(okno.pole1->text(), oczekiwany);
+        } else {
+            QCOMPARE(okno.pole1->text(), pokazany);
+        }
         QCOMPARE(GSygnaly, 0);
     }
 };

@@ -1,14 +1,14 @@
 // The settings dialog, driven with real key and mouse events on the offscreen platform.
 #include "aplikacja.h"
-#include "czcionki.h"
 #include "formUstawienia.h"
 #include "komunikaty.h"
 #include "kontrolki.h"
 #include "mainForm.h"
-#include "okna.h"
 #include "pomocnicy.h"
 #include "tmaskedit.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QPushButton>
@@ -28,39 +28,24 @@ struct Zapis {
 
 Zapis Stan()
 {
-    const TKalkulator& k = *frmMain->FKalkulator;
-    return {k.GetWysokosc(), k.GetPochylenie(), k.GetKatPionowy(), frmMain->FUstawieniaOK};
+    const TKalkulator& k = frmMain->Kalkulator();
+    return {k.GetWysokosc(), k.GetPochylenie(), k.GetKatPionowy(), frmMain->UstawieniaOK()};
 }
 
-// Types into a field as a user does: Tab selects all of it, then the keys.
-void Wpisz(TMaskEdit* pole, const QString& tekst)
-{
-    pole->setFocus(Qt::TabFocusReason);
-    pole->ZaznaczWszystko();
-    QTest::keyClicks(pole, tekst);
-}
+const QString ZleH = QStringLiteral("Podałeś zły format wysokości");
+const QString ZleS = QStringLiteral("Podałeś zły format kąta pionowego");
+const QString ZleP = QStringLiteral("Podałeś zły format kąta pochylenia");
+
+// The ways of leaving the dialog without OK.
+enum class TWyjscie { Anuluj, DwaEscape, ZamkniecieOkna, EnterNaAnuluj };
 
 }   // namespace
+
+Q_DECLARE_METATYPE(TWyjscie)
 
 class TestUstawienia : public QObject {
     Q_OBJECT
     std::vector<platforma::Komunikat> FKomunikaty;
-
-    // Opens the dialog modally; `akcja` runs inside it and must end it (or the
-    // dialog is closed afterwards, and the test fails).
-    bool Otworz(const std::function<void()>& akcja)
-    {
-        bool zamknieteSamo = true;
-        PoPokazaniuModalnego([&](QWidget*) {
-            akcja();
-            if (frmUstawienia->isVisible()) {
-                zamknieteSamo = false;
-                frmUstawienia->reject();
-            }
-        });
-        frmMain->mnuUstawienia->trigger();
-        return zamknieteSamo;
-    }
 
     QStringList Komunikaty() const
     {
@@ -108,26 +93,61 @@ private slots:
         QCOMPARE(frmUstawienia->size(), QSize(434, 349));
         QCOMPARE(frmUstawienia->minimumSize(), frmUstawienia->maximumSize());
         QVERIFY(frmUstawienia->btnOK->isDefault());
-        QCOMPARE(frmUstawienia->Image1->size(), QSize(425, 201));
         QCOMPARE(frmUstawienia->Image1->pixmap().size(), QSize(450, 254));
-        QCOMPARE(frmUstawienia->mskWysokosc->geometry(), QRect(216, 16, 43, 21));
-        QCOMPARE(frmUstawienia->mskPochylenie->geometry(), QRect(216, 48, 48, 21));
-        QCOMPARE(frmUstawienia->mskKatPionowy->geometry(), QRect(216, 80, 49, 21));
+    }
+
+    // Where each control sits in the dialog's client area, whatever its parent;
+    // a size of 0 x 0 is a label's, which follows its text.
+    void polozenie_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QRect>("obszar");
+        QTest::newRow("GroupBox2") << "GroupBox2" << QRect(0, -8, 435, 317);
+        QTest::newRow("Label12") << "Label12" << QRect(48, 16, 0, 0);
+        QTest::newRow("mskWysokosc") << "mskWysokosc" << QRect(216, 16, 43, 21);
+        QTest::newRow("Label9") << "Label9" << QRect(280, 20, 0, 0);
+        QTest::newRow("Label11") << "Label11" << QRect(48, 52, 0, 0);
+        QTest::newRow("mskPochylenie") << "mskPochylenie" << QRect(216, 48, 48, 21);
+        QTest::newRow("Label8") << "Label8" << QRect(280, 52, 0, 0);
+        QTest::newRow("Label10") << "Label10" << QRect(48, 84, 0, 0);
+        QTest::newRow("mskKatPionowy") << "mskKatPionowy" << QRect(216, 80, 49, 21);
+        QTest::newRow("Label7") << "Label7" << QRect(280, 84, 0, 0);
+        QTest::newRow("Image1") << "Image1" << QRect(4, 107, 425, 201);
+        QTest::newRow("btnOK") << "btnOK" << QRect(248, 320, 83, 25);
+        QTest::newRow("btnAnuluj") << "btnAnuluj" << QRect(344, 320, 83, 25);
+    }
+
+    void polozenie()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QRect, obszar);
+        auto* w = frmUstawienia->findChild<QWidget*>(nazwa);
+        QVERIFY(w);
+        QCOMPARE(w->mapTo(frmUstawienia, QPoint(0, 0)), obszar.topLeft());
+        if (!obszar.size().isNull())
+            QCOMPARE(w->size(), obszar.size());
+    }
+
+    // The picture shows its top-left 425 x 201 pixels from client (4, 107) on.
+    void obrazWOknie()
+    {
+        const QImage okno = frmUstawienia->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage obraz = frmUstawienia->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(okno.copy(4, 107, 425, 201), obraz.copy(0, 0, 425, 201));
+    }
+
+    void polozenieNaEkranie()
+    {
         QPoint pozycja;
-        Otworz([&] {
-            pozycja = frmUstawienia->pos();
-            frmUstawienia->reject();
-        });
+        WDialoguUstawien([&] { pozycja = frmUstawienia->pos(); });
         QCOMPARE(pozycja, QPoint(211, 110));
     }
 
     // The whole road: type, Enter, the values are in the calculator.
     void wpisanieIEnter()
     {
-        QVERIFY(Otworz([] {
-            Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("30"));
-            Wpisz(frmUstawienia->mskPochylenie, QStringLiteral("10"));
-            Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("6"));
+        QVERIFY(WDialoguUstawien([] {
+            WpiszUstawienie(Przyklad);
             QTest::keyClick(frmUstawienia->mskKatPionowy, Qt::Key_Return);
         }));
         QCOMPARE(Stan(), (Zapis{30, 10, 6, true}));
@@ -141,10 +161,8 @@ private slots:
     // OK with every field empty: three messages in the order H, S, P; nothing written.
     void okNaPustych()
     {
-        QVERIFY(!Otworz([] { QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton); }));
-        QCOMPARE(Komunikaty(),
-                 (QStringList{"Podałeś zły format wysokości", "Podałeś zły format kąta pionowego",
-                              "Podałeś zły format kąta pochylenia"}));
+        QVERIFY(!WDialoguUstawien([] { QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton); }));
+        QCOMPARE(Komunikaty(), (QStringList{ZleH, ZleS, ZleP}));
         for (const auto& k : FKomunikaty) {
             QCOMPARE(k.tytul, QStringLiteral("Błąd wprowadzania danych"));
             QCOMPARE(k.ikona, platforma::Ikona::Informacja);
@@ -152,6 +170,7 @@ private slots:
         QCOMPARE(Stan(), (Zapis{0, 0, 0, false}));
     }
 
+    // Each field is entered by Tab (all of it selected) and typed as a key script.
     void konwersja_data()
     {
         QTest::addColumn<QString>("h");
@@ -162,15 +181,11 @@ private slots:
         QTest::addColumn<int>("pochylenie");
         QTest::addColumn<int>("katPionowy");
         QTest::addColumn<bool>("ok");
-        const QString zleH = QStringLiteral("Podałeś zły format wysokości");
-        const QString zleS = QStringLiteral("Podałeś zły format kąta pionowego");
-        const QString zleP = QStringLiteral("Podałeś zły format kąta pochylenia");
-        // Fields are typed key by key; a blank key is refused, so blanks come from
-        // typing past them with the arrow keys ("<" is Right here).
+        // A blank key is refused, so blanks come from moving past a position.
         QTest::newRow("30 10 6") << "30"
                                  << "10"
                                  << "6" << QStringList{} << 30.0 << 10 << 6 << true;
-        QTest::newRow("blank then 12") << ">12"
+        QTest::newRow("blank then 12") << "<Del> <Right> 12"
                                        << "0"
                                        << "0" << QStringList{} << 12.0 << 0 << 0 << true;
         QTest::newRow("007 and zeros") << "007"
@@ -179,16 +194,16 @@ private slots:
         QTest::newRow("999 clamps the angles") << "999"
                                                << "999"
                                                << "999" << QStringList{} << 999.0 << 90 << 180 << true;
-        QTest::newRow("1 blank 3 height") << "1>3"
+        QTest::newRow("1 blank 3 height") << "1 <Right> 3"
                                           << "10"
-                                          << "6" << QStringList{zleH} << 0.0 << 10 << 6 << false;
+                                          << "6" << QStringList{ZleH} << 0.0 << 10 << 6 << false;
         QTest::newRow("only S rejected") << "30"
                                          << "10"
-                                         << "" << QStringList{zleS} << 30.0 << 10 << 0 << false;
+                                         << "<Del>" << QStringList{ZleS} << 30.0 << 10 << 0 << false;
         QTest::newRow("both angles rejected, S first")
             << "30"
-            << ""
-            << "4>4" << QStringList{zleS, zleP} << 30.0 << 0 << 0 << false;
+            << "<Del>"
+            << "4 <Right> 4" << QStringList{ZleS, ZleP} << 30.0 << 0 << 0 << false;
         QTest::newRow("letters refused") << "3a0"
                                          << "1x0"
                                          << "6" << QStringList{} << 30.0 << 10 << 6 << true;
@@ -204,25 +219,7 @@ private slots:
         QFETCH(int, pochylenie);
         QFETCH(int, katPionowy);
         QFETCH(bool, ok);
-        auto wpisz = [](TMaskEdit* pole, const QString& klawisze) {
-            pole->setFocus(Qt::TabFocusReason);
-            pole->ZaznaczWszystko();
-            QTest::keyClick(pole, Qt::Key_Delete);
-            QTest::keyClick(pole, Qt::Key_Home);
-            for (QChar z : klawisze) {
-                if (z == QLatin1Char('>'))
-                    QTest::keyClick(pole, Qt::Key_Right);
-                else
-                    QTest::keyClicks(pole, QString(z));
-            }
-        };
-        const bool zamkniete = Otworz([&] {
-            wpisz(frmUstawienia->mskWysokosc, h);
-            wpisz(frmUstawienia->mskPochylenie, p);
-            wpisz(frmUstawienia->mskKatPionowy, s);
-            QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
-        });
-        QCOMPARE(zamkniete, ok);
+        QCOMPARE(UstawAntene({h, p, s}), ok);
         QCOMPARE(Komunikaty(), komunikaty);
         QCOMPARE(Stan(), (Zapis{wysokosc, pochylenie, katPionowy, ok}));
     }
@@ -230,34 +227,23 @@ private slots:
     // After a failed OK only S is missing; correcting it closes and accepts.
     void poprawienieKataPionowego()
     {
-        QVERIFY(!Otworz([] {
-            Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("30"));
-            Wpisz(frmUstawienia->mskPochylenie, QStringLiteral("10"));
-            QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
-        }));
+        QVERIFY(!UstawAntene({Przyklad.h, Przyklad.p, QStringLiteral("<Del>")}));
         QCOMPARE(Stan(), (Zapis{30, 10, 0, false}));
-        QVERIFY(Otworz([] {
+        QVERIFY(WDialoguUstawien([] {
             Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("6"));
             QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
         }));
         QCOMPARE(Stan(), (Zapis{30, 10, 6, true}));
-        QCOMPARE(FKomunikaty.size(), size_t(1));
+        QCOMPARE(Komunikaty(), QStringList{ZleS});
     }
 
     // A failed OK after an accepted one keeps the flag and the values it wrote.
     void nieudaneOkPoUdanym()
     {
-        QVERIFY(Otworz([] {
-            Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("30"));
-            Wpisz(frmUstawienia->mskPochylenie, QStringLiteral("10"));
-            Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("6"));
-            QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
-        }));
-        QVERIFY(Otworz([] {
+        QVERIFY(UstawAntene(Przyklad));
+        QVERIFY(WDialoguUstawien([] {
             Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("50"));
-            frmUstawienia->mskKatPionowy->setFocus(Qt::TabFocusReason);
-            frmUstawienia->mskKatPionowy->ZaznaczWszystko();
-            QTest::keyClick(frmUstawienia->mskKatPionowy, Qt::Key_Delete);
+            Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("<Del>"));
             QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
             QTest::mouseClick(frmUstawienia->btnAnuluj, Qt::LeftButton);
         }));
@@ -267,28 +253,23 @@ private slots:
     // Cancelling writes nothing; the typed texts wait for the next opening.
     void anulujNicNieZapisuje_data()
     {
-        QTest::addColumn<int>("droga");
-        QTest::newRow("Anuluj button") << 0;
-        QTest::newRow("Escape twice") << 1;
-        QTest::newRow("close box") << 2;
-        QTest::newRow("Enter on Anuluj") << 3;
+        QTest::addColumn<TWyjscie>("wyjscie");
+        QTest::newRow("Anuluj button") << TWyjscie::Anuluj;
+        QTest::newRow("Escape twice") << TWyjscie::DwaEscape;
+        QTest::newRow("close box") << TWyjscie::ZamkniecieOkna;
+        QTest::newRow("Enter on Anuluj") << TWyjscie::EnterNaAnuluj;
     }
 
     void anulujNicNieZapisuje()
     {
-        QFETCH(int, droga);
-        QVERIFY(Otworz([&] {
-            Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("30"));
-            Wpisz(frmUstawienia->mskPochylenie, QStringLiteral("10"));
-            Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("6"));
-            switch (droga) {
-            case 0: QTest::mouseClick(frmUstawienia->btnAnuluj, Qt::LeftButton); break;
-            case 1:
-                QTest::keyClick(frmUstawienia->mskKatPionowy, Qt::Key_Escape);
-                QTest::keyClick(frmUstawienia->mskKatPionowy, Qt::Key_Escape);
-                break;
-            case 2: frmUstawienia->close(); break;
-            case 3:
+        QFETCH(TWyjscie, wyjscie);
+        QVERIFY(WDialoguUstawien([&] {
+            WpiszUstawienie(Przyklad);
+            switch (wyjscie) {
+            case TWyjscie::Anuluj: QTest::mouseClick(frmUstawienia->btnAnuluj, Qt::LeftButton); break;
+            case TWyjscie::DwaEscape: WyslijKlawisze(QStringLiteral("<Esc> <Esc>")); break;
+            case TWyjscie::ZamkniecieOkna: frmUstawienia->close(); break;
+            case TWyjscie::EnterNaAnuluj:
                 frmUstawienia->btnAnuluj->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(frmUstawienia->btnAnuluj, Qt::Key_Return);
                 break;
@@ -296,9 +277,10 @@ private slots:
         }));
         QCOMPARE(Stan(), (Zapis{0, 0, 0, false}));
         QVERIFY(FKomunikaty.empty());
-        const QString kat = droga == 1 ? QString() : QStringLiteral("6");   // Escape restored it
-        QCOMPARE(frmUstawienia->mskWysokosc->Tekst(), QStringLiteral("30"));
-        QCOMPARE(frmUstawienia->mskPochylenie->Tekst(), QStringLiteral("10"));
+        // The first Escape restored the field it was pressed in.
+        const QString kat = wyjscie == TWyjscie::DwaEscape ? QString() : Przyklad.s;
+        QCOMPARE(frmUstawienia->mskWysokosc->Tekst(), Przyklad.h);
+        QCOMPARE(frmUstawienia->mskPochylenie->Tekst(), Przyklad.p);
         QCOMPARE(frmUstawienia->mskKatPionowy->Tekst(), kat);
     }
 
@@ -307,7 +289,7 @@ private slots:
     {
         QString poPierwszym;
         bool otwartePoPierwszym = false;
-        QVERIFY(Otworz([&] {
+        QVERIFY(WDialoguUstawien([&] {
             Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("30"));
             Wpisz(frmUstawienia->mskPochylenie, QStringLiteral("45"));
             QTest::keyClick(frmUstawienia->mskPochylenie, Qt::Key_Escape);
@@ -336,15 +318,13 @@ private slots:
     {
         QFETCH(QString, kontrolka);
         QFETCH(bool, zaakceptowane);
-        QVERIFY(Otworz([&] {
-            Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("30"));
-            Wpisz(frmUstawienia->mskPochylenie, QStringLiteral("10"));
-            Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("6"));
+        QVERIFY(WDialoguUstawien([&] {
+            WpiszUstawienie(Przyklad);
             auto* w = frmUstawienia->findChild<QWidget*>(kontrolka);
             w->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w, Qt::Key_Return);
         }));
-        QCOMPARE(frmMain->FUstawieniaOK, zaakceptowane);
+        QCOMPARE(frmMain->UstawieniaOK(), zaakceptowane);
     }
 
     // Tab goes OK, Anuluj, H, P, S and round again; Shift+Tab the other way.
@@ -352,17 +332,16 @@ private slots:
     {
         QStringList naprzod, wstecz;
         QWidget* fokusNaPoczatku = nullptr;
-        Otworz([&] {
+        WDialoguUstawien([&] {
             fokusNaPoczatku = QApplication::focusWidget();
             for (int i = 0; i < 6; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                WyslijKlawisze(QStringLiteral("<Tab>"));
                 naprzod << QApplication::focusWidget()->objectName();
             }
             for (int i = 0; i < 6; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                WyslijKlawisze(QStringLiteral("<BTab>"));
                 wstecz << QApplication::focusWidget()->objectName();
             }
-            frmUstawienia->reject();
         });
         QCOMPARE(fokusNaPoczatku, static_cast<QWidget*>(frmUstawienia->btnOK));
         QCOMPARE(naprzod,
@@ -377,51 +356,87 @@ private slots:
     // message leaves the focus where it was.
     void fokusMiedzyOtwarciami()
     {
-        Otworz([] {
+        WDialoguUstawien([] {
             frmUstawienia->mskPochylenie->setFocus(Qt::TabFocusReason);
             QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);   // three messages
             frmUstawienia->mskPochylenie->setFocus(Qt::TabFocusReason);
             QTest::keyClick(frmUstawienia->mskPochylenie, Qt::Key_Escape);
         });
         QWidget* fokus = nullptr;
-        Otworz([&] {
-            fokus = QApplication::focusWidget();
-            frmUstawienia->reject();
-        });
+        WDialoguUstawien([&] { fokus = QApplication::focusWidget(); });
         QCOMPARE(fokus, static_cast<QWidget*>(frmUstawienia->mskPochylenie));
     }
 
     // Pasting 2,5 gives "2 5", which the height rejects; 1234 gives 123.
     void wklejanie()
     {
-        QVERIFY(!Otworz([] {
+        QVERIFY(!WDialoguUstawien([] {
             QApplication::clipboard()->setText(QStringLiteral("2,5"));
-            frmUstawienia->mskWysokosc->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(frmUstawienia->mskWysokosc, Qt::Key_V, Qt::ControlModifier);
+            Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("^V"));
             QApplication::clipboard()->setText(QStringLiteral("1234"));
-            frmUstawienia->mskPochylenie->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(frmUstawienia->mskPochylenie, Qt::Key_V, Qt::ControlModifier);
+            Wpisz(frmUstawienia->mskPochylenie, QStringLiteral("^V"));
             Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("6"));
             QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
         }));
         QCOMPARE(frmUstawienia->mskWysokosc->Tekst(), QStringLiteral("2 5"));
         QCOMPARE(frmUstawienia->mskPochylenie->Tekst(), QStringLiteral("123"));
-        QCOMPARE(Komunikaty(), QStringList{QStringLiteral("Podałeś zły format wysokości")});
+        QCOMPARE(Komunikaty(), QStringList{ZleH});
         QCOMPARE(Stan(), (Zapis{0, 90, 6, false}));
     }
 
     // A click anywhere in a field puts the next digit in its first position.
     void klikWPole()
     {
-        QVERIFY(Otworz([] {
+        QVERIFY(WDialoguUstawien([] {
             Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("456"));
             QTest::mouseClick(frmUstawienia->mskWysokosc, Qt::LeftButton, {}, QPoint(38, 10));
-            QTest::keyClicks(frmUstawienia->mskWysokosc, QStringLiteral("1"));
+            WyslijKlawisze(QStringLiteral("1"));
             Wpisz(frmUstawienia->mskPochylenie, QStringLiteral("1"));
             Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("1"));
             QTest::keyClick(frmUstawienia->mskKatPionowy, Qt::Key_Return);
         }));
         QCOMPARE(Stan().h, 156.0);
+    }
+
+    // A screen reader or test tool writing a field's text: OK works with what the
+    // field shows, and the mask still keeps letters out.
+    void tekstZDostepnosci_data()
+    {
+        QTest::addColumn<QString>("pisany");
+        QTest::addColumn<QString>("pokazany");
+        QTest::addColumn<QStringList>("komunikaty");
+        QTest::addColumn<double>("wysokosc");
+        QTest::newRow("digits over typed ones") << "030"
+                                                << "030" << QStringList{} << 30.0;
+        QTest::newRow("letters") << "abc"
+                                 << "   " << QStringList{ZleH} << 0.0;
+        QTest::newRow("letter between digits") << "4x5"
+                                               << "4 5" << QStringList{ZleH} << 0.0;
+        QTest::newRow("too long") << "12345"
+                                  << "123" << QStringList{} << 123.0;
+        QTest::newRow("emptied") << ""
+                                 << "   " << QStringList{ZleH} << 0.0;
+    }
+
+    void tekstZDostepnosci()
+    {
+        QFETCH(QString, pisany);
+        QFETCH(QString, pokazany);
+        QFETCH(QStringList, komunikaty);
+        QFETCH(double, wysokosc);
+        QString widoczny;
+        WDialoguUstawien([&] {
+            WpiszUstawienie({QStringLiteral("77"), Przyklad.p, Przyklad.s});
+            QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(frmUstawienia->mskWysokosc);
+            QVERIFY(dostep && dostep->editableTextInterface());
+            dostep->editableTextInterface()->replaceText(0, dostep->textInterface()->characterCount(),
+                                                         pisany);
+            widoczny = frmUstawienia->mskWysokosc->text();
+            QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
+        });
+        QCOMPARE(widoczny, pokazany);
+        QCOMPARE(Komunikaty(), komunikaty);
+        QCOMPARE(Stan().h, wysokosc);
     }
 };
 

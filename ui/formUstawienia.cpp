@@ -1,8 +1,8 @@
 #include "formUstawienia.h"
 
+#include "clsKalkulator.h"
 #include "komunikaty.h"
 #include "kontrolki.h"
-#include "mainForm.h"
 #include "tmaskedit.h"
 
 #include <QGroupBox>
@@ -28,6 +28,15 @@ std::optional<int> WartoscPola(const QString& tekst)
     return wartosc;
 }
 
+namespace {
+
+// A control's place in the dialog's client area.
+struct TMiejsce {
+    int x, y, szerokosc = 0, wysokosc = 0;
+};
+
+}   // namespace
+
 TfrmUstawienia::TfrmUstawienia(QWidget* rodzic)
     : TDialog(rodzic, QStringLiteral("frmUstawienia"), QStringLiteral("Ustawienie anteny"), {434, 349},
               {211, 110})
@@ -36,50 +45,55 @@ TfrmUstawienia::TfrmUstawienia(QWidget* rodzic)
     UtworzKontrolki();
     connect(btnOK, &QPushButton::clicked, this, &TfrmUstawienia::btnOKClick);
     connect(btnAnuluj, &QPushButton::clicked, this, &TfrmUstawienia::btnAnulujClick);
-    // mskWysokoscClick, mskPochylenieClick, mskKatPionowyClick: a click puts the caret
-    // on the first position, whichever was clicked.
+    // Wherever the user clicks in a field, the next digit goes into its first position.
     for (TMaskEdit* pole : {mskWysokosc, mskPochylenie, mskKatPionowy})
         connect(pole, &TMaskEdit::clicked, pole, [pole] { pole->ZaznaczPierwsza(); });
 }
 
 void TfrmUstawienia::UtworzKontrolki()
 {
+    // The white frame reaches above the client area, so that its top line is not
+    // seen; the rows and the picture it carries are placed in client coordinates.
     GroupBox2 = new TGroupBox(this, QStringLiteral("GroupBox2"), {}, {0, -8, 435, 317});
-
-    auto pole = [this](const char* nazwa, const QRect& obszar) {
+    const auto wGrupie = [this](const TMiejsce& m) {
+        return QRect(GroupBox2->mapFrom(this, QPoint(m.x, m.y)), QSize(m.szerokosc, m.wysokosc));
+    };
+    auto pole = [&](const char* nazwa, const TMiejsce& m) {
         auto* p = new TMaskEdit(GroupBox2);
         p->setObjectName(QLatin1String(nazwa));
-        p->setGeometry(obszar);
+        p->setGeometry(wGrupie(m));
         return p;
     };
-    auto etykieta = [this](const char* nazwa, QPoint pozycja, const char* tekst) {
-        return new TLabel(GroupBox2, QLatin1String(nazwa), pozycja, QString::fromUtf8(tekst));
+    auto etykieta = [&](const char* nazwa, const TMiejsce& m, const char* tekst) {
+        return new TLabel(GroupBox2, QLatin1String(nazwa), wGrupie(m).topLeft(), QString::fromUtf8(tekst));
     };
-    Label12 = etykieta("Label12", {48, 16}, "Wysokość umieszczenia: (H)");
-    mskWysokosc = pole("mskWysokosc", {216, 16, 43, 21});
-    Label9 = etykieta("Label9", {280, 20}, "metrów");
-    Label11 = etykieta("Label11", {48, 52}, "Pochylenie (P)");
-    mskPochylenie = pole("mskPochylenie", {216, 48, 48, 21});
-    Label8 = etykieta("Label8", {280, 52}, "stopni");
-    Label10 = etykieta("Label10", {48, 84}, "Kąt promieniowania w pionie (S)");
-    mskKatPionowy = pole("mskKatPionowy", {216, 80, 49, 21});
-    Label7 = etykieta("Label7", {280, 84}, "stopni");
-    Image1 = new TImage(GroupBox2, QStringLiteral("Image1"), {4, 107, 425, 201},
+    Label12 = etykieta("Label12", {.x = 48, .y = 16}, "Wysokość umieszczenia: (H)");
+    mskWysokosc = pole("mskWysokosc", {.x = 216, .y = 16, .szerokosc = 43, .wysokosc = 21});
+    Label9 = etykieta("Label9", {.x = 280, .y = 20}, "metrów");
+    Label11 = etykieta("Label11", {.x = 48, .y = 52}, "Pochylenie (P)");
+    mskPochylenie = pole("mskPochylenie", {.x = 216, .y = 48, .szerokosc = 48, .wysokosc = 21});
+    Label8 = etykieta("Label8", {.x = 280, .y = 52}, "stopni");
+    Label10 = etykieta("Label10", {.x = 48, .y = 84}, "Kąt promieniowania w pionie (S)");
+    mskKatPionowy = pole("mskKatPionowy", {.x = 216, .y = 80, .szerokosc = 49, .wysokosc = 21});
+    Label7 = etykieta("Label7", {.x = 280, .y = 84}, "stopni");
+    Image1 = new TImage(GroupBox2, QStringLiteral("Image1"),
+                        wGrupie({.x = 4, .y = 107, .szerokosc = 425, .wysokosc = 201}),
                         QPixmap(QStringLiteral(":/assets/diagram_ustawien.bmp")));
     mskWysokosc->setAccessibleName(Label12->text());
     mskPochylenie->setAccessibleName(Label11->text());
     mskKatPionowy->setAccessibleName(Label10->text());
 
-    auto przycisk = [this](const char* nazwa, const QString& tekst, const QRect& obszar) {
+    auto przycisk = [this](const char* nazwa, const QString& tekst, const TMiejsce& m) {
         auto* p = new QPushButton(tekst, this);
         p->setObjectName(QLatin1String(nazwa));
-        p->setGeometry(obszar);
+        p->setGeometry(m.x, m.y, m.szerokosc, m.wysokosc);
         p->setAutoDefault(true);
         return p;
     };
-    btnOK = przycisk("btnOK", QStringLiteral("OK"), {248, 320, 83, 25});
+    btnOK = przycisk("btnOK", QStringLiteral("OK"), {.x = 248, .y = 320, .szerokosc = 83, .wysokosc = 25});
     btnOK->setDefault(true);
-    btnAnuluj = przycisk("btnAnuluj", QStringLiteral("Anuluj"), {344, 320, 83, 25});
+    btnAnuluj = przycisk("btnAnuluj", QStringLiteral("Anuluj"),
+                         {.x = 344, .y = 320, .szerokosc = 83, .wysokosc = 25});
 
     setTabOrder(btnOK, btnAnuluj);
     setTabOrder(btnAnuluj, mskWysokosc);
@@ -101,7 +115,10 @@ std::optional<int> TfrmUstawienia::Konwertuj(const TMaskEdit* pole, const char* 
 // once, and only when all three did are the settings accepted.
 void TfrmUstawienia::btnOKClick()
 {
-    TKalkulator& kalkulator = frmMain->Kalkulator();
+    Q_ASSERT(FKalkulator);
+    if (!FKalkulator)
+        return;
+    TKalkulator& kalkulator = *FKalkulator;
     bool wszystkie = true;
     if (const auto h = Konwertuj(mskWysokosc, "Podałeś zły format wysokości"))
         kalkulator.SetWysokosc(*h);
@@ -116,7 +133,7 @@ void TfrmUstawienia::btnOKClick()
     else
         wszystkie = false;
     if (wszystkie) {
-        frmMain->FUstawieniaOK = true;
+        FPrzyjete = true;
         reject();   // every way out ends with the cancel result
     }
 }

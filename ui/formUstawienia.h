@@ -7,6 +7,7 @@
 class QGroupBox;
 class QPushButton;
 class TImage;
+class TKalkulator;
 class TLabel;
 class TMaskEdit;
 
@@ -14,11 +15,16 @@ class TMaskEdit;
 // Empty text and a blank between digits are rejected.
 std::optional<int> WartoscPola(const QString& tekst);
 
-// The modal dialog in which H, P and S are typed and written into the calculator.
+// The modal dialog in which H, P and S are typed and written into a calculator.
 class TfrmUstawienia : public TDialog {
     Q_OBJECT
 public:
     explicit TfrmUstawienia(QWidget* rodzic);
+
+    // The calculator that OK writes into. The dialog keeps no values of its own.
+    void UstawKalkulator(TKalkulator& kalkulator) { FKalkulator = &kalkulator; }
+    // Whether an OK has found all three fields valid, at this opening or an earlier one.
+    bool Przyjete() const { return FPrzyjete; }
 
     QGroupBox* GroupBox2 = nullptr;
     TLabel* Label12 = nullptr;
@@ -42,6 +48,9 @@ private:
     void btnAnulujClick();
     // Converts one field; a rejection is reported with its message.
     std::optional<int> Konwertuj(const TMaskEdit* pole, const char* komunikat);
+
+    TKalkulator* FKalkulator = nullptr;
+    bool FPrzyjete = false;
 };
 
 extern TfrmUstawienia* frmUstawienia;

@@ -200,12 +200,15 @@ void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
 
 void TfrmMain::PolaczZdarzenia()
 {
+    // Both commands are reached from the menu, a link and the icon beside the link;
+    // the compute icon has no action of its own, and a user clicking the arrow
+    // expects it to compute.
     connect(mnuOblicz, &QAction::triggered, this, &TfrmMain::mnuObliczClick);
-    connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);   // lblObliczClick
+    connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
     connect(imgOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
     connect(mnuUstawienia, &QAction::triggered, this, &TfrmMain::mnuUstawieniaClick);
-    connect(imgOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);   // imgOpcjeClick
-    connect(lblOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);   // lblOpcjeClick
+    connect(imgOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
+    connect(lblOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
     connect(mnuAltairXP, &QAction::triggered, this, [this] { PokazKarte(frmAltairXP); });
     connect(mnuAltairMini, &QAction::triggered, this, [this] { PokazKarte(frmAltairMini); });
     connect(mnuMirachXP, &QAction::triggered, this, [this] { PokazKarte(frmMirachXP); });
@@ -304,12 +307,12 @@ void TfrmMain::PokazWyniki()
     lblWewnetrzna->UstawTekst(QString::fromStdString(t.Wewnetrzna));
     lblCentralna->UstawTekst(QString::fromStdString(t.Centralna));
     lblZewnetrzna->UstawTekst(QString::fromStdString(t.Zewnetrzna));
-    Label7->UstawTekst(lblPochylenie->text());
-    Label8->UstawTekst(lblKatPionowy->text());
-    Label9->UstawTekst(lblWewnetrzna->text());
-    Label10->UstawTekst(lblCentralna->text());
-    Label11->UstawTekst(lblZewnetrzna->text());
-    Label12->UstawTekst(lblWysokosc->text());
+    Label7->UstawTekst(QString::fromStdString(t.Pochylenie));
+    Label8->UstawTekst(QString::fromStdString(t.KatPionowy));
+    Label9->UstawTekst(QString::fromStdString(t.Wewnetrzna));
+    Label10->UstawTekst(QString::fromStdString(t.Centralna));
+    Label11->UstawTekst(QString::fromStdString(t.Zewnetrzna));
+    Label12->UstawTekst(QString::fromStdString(t.Wysokosc));
 }
 
 void TfrmMain::mnuObliczClick()
@@ -323,8 +326,10 @@ void TfrmMain::mnuObliczClick()
 
 void TfrmMain::mnuUstawieniaClick()
 {
-    Kalkulator();
-    frmUstawienia->exec();
+    frmUstawienia->UstawKalkulator(Kalkulator());
+    frmUstawienia->exec();   // its result says nothing: every way out is a cancel
+    if (frmUstawienia->Przyjete())
+        FUstawieniaOK = true;
 }
 
 void TfrmMain::PokazKarte(TKartaAnteny* karta)

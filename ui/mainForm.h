@@ -22,12 +22,11 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget* rodzic = nullptr);
-    ~TfrmMain() override;
 
-    // Settings accepted at least once; the settings dialog raises it.
-    bool FUstawieniaOK = false;
-    // The one calculator of the run, made at the window's first activation.
-    std::unique_ptr<TKalkulator> FKalkulator;
+    // Whether the settings dialog has ever accepted all three settings.
+    bool UstawieniaOK() const { return FUstawieniaOK; }
+    // Whether the first activation (or a first use) has made the calculator yet.
+    bool MaKalkulator() const { return FKalkulator != nullptr; }
 
     // The calculator, making it first if no activation has happened yet (a window
     // can be clicked on a desktop without a window manager that never activates it).
@@ -62,6 +61,10 @@ private:
     void mnuKoniecClick();
     void PokazKarte(class TKartaAnteny* karta);
 
+    // Settings accepted at least once; never lowered again.
+    bool FUstawieniaOK = false;
+    // The one calculator of the run, made at the window's first activation.
+    std::unique_ptr<TKalkulator> FKalkulator;
     std::string FSeparator = ".";   // the region's decimal separator, UTF-8
     bool FWysrodkowane = false;
 

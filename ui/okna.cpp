@@ -10,7 +10,10 @@
 void UtworzOkna()
 {
     frmMain = new TfrmMain;
-    frmMain->winId();   // the main window's native window exists from the start
+    // The native window is made now, hidden, rather than at the first show: the size
+    // lock then runs on its first size, so the window is mapped at its final 570 x 500
+    // and the window manager never sees a size to correct.
+    frmMain->winId();
     frmAbout = new TfrmAbout(frmMain);
     frmUstawienia = new TfrmUstawienia(frmMain);
     frmAltairXP = new TfrmAltairXP(frmMain);
