@@ -20,7 +20,7 @@
 
 namespace {
 
-struct TUstawienie {
+struct TNajszersze {
     const char* nazwa;
     int h, p, s;
 };
@@ -28,7 +28,7 @@ struct TUstawienie {
 // Settings whose texts are the widest each diagram label can show: the everyday case, both
 // no-coverage texts, five-digit distances on all three ground lines, the largest tilt and
 // the largest beam angle.
-const TUstawienie Najszersze[] = {
+const TNajszersze Najszersze[] = {
     {"H 30, P 10, S 6", 30, 10, 6}, {"bez zasięgu, 57233 m, brak zasiegu", 999, 1, 0},
     {"five digits", 999, 2, 1},     {"90 stopni", 30, 90, 6},
     {"180 stopni", 30, 0, 180},     {"H 999, S 179", 999, 89, 179},
@@ -63,26 +63,10 @@ QStringList MozliweTeksty(const QString& etykieta)
     return teksty;
 }
 
-// Types into a field as a user does: Tab selects all of it, then the keys.
-void Wpisz(TMaskEdit* pole, const QString& tekst)
-{
-    pole->setFocus(Qt::TabFocusReason);
-    pole->ZaznaczWszystko();
-    QTest::keyClicks(pole, tekst);
-}
-
 // Enters the settings in the dialog, accepts them and computes.
 void UstawIOblicz(int h, int p, int s)
 {
-    PoPokazaniuModalnego([=](QWidget*) {
-        Wpisz(frmUstawienia->mskWysokosc, QString::number(h));
-        Wpisz(frmUstawienia->mskPochylenie, QString::number(p));
-        Wpisz(frmUstawienia->mskKatPionowy, QString::number(s));
-        QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
-        if (frmUstawienia->isVisible())
-            frmUstawienia->reject();
-    });
-    frmMain->mnuUstawienia->trigger();
+    QVERIFY(UstawAntene({QString::number(h), QString::number(p), QString::number(s)}));
     frmMain->mnuOblicz->trigger();
 }
 
@@ -154,7 +138,7 @@ private slots:
         QTest::addColumn<int>("h");
         QTest::addColumn<int>("p");
         QTest::addColumn<int>("s");
-        for (const TUstawienie& u : Najszersze)
+        for (const TNajszersze& u : Najszersze)
             QTest::newRow(u.nazwa) << u.h << u.p << u.s;
     }
 
@@ -189,7 +173,7 @@ private slots:
     void najszerszeTekstyPokryte()
     {
         std::map<QString, int> pokazane;
-        for (const TUstawienie& u : Najszersze) {
+        for (const TNajszersze& u : Najszersze) {
             UstawIOblicz(u.h, u.p, u.s);
             for (const char* nazwa : EtykietyDiagramu) {
                 const QLabel* e = Etykieta(nazwa);

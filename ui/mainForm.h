@@ -22,6 +22,7 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget* rodzic = nullptr);
+    ~TfrmMain() override;
 
     // Whether the settings dialog has ever accepted all three settings.
     bool UstawieniaOK() const { return FUstawieniaOK; }
