@@ -4,6 +4,7 @@
 #include "komunikaty.h"
 #include "kontrolki.h"
 #include "mainForm.h"
+#include "pola.h"
 #include "pomocnicy.h"
 #include "tmaskedit.h"
 
@@ -83,7 +84,7 @@ private slots:
     {
         QFETCH(QString, tekst);
         QFETCH(int, wartosc);
-        const std::optional<int> w = WartoscPola(tekst);
+        const std::optional<int> w = WartoscPola(tekst.toStdU32String());
         QCOMPARE(w.value_or(-1), wartosc);
     }
 

@@ -3,30 +3,13 @@
 #include "clsKalkulator.h"
 #include "komunikaty.h"
 #include "kontrolki.h"
+#include "pola.h"
 #include "tmaskedit.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
 TfrmUstawienia* frmUstawienia = nullptr;
-
-std::optional<int> WartoscPola(const QString& tekst)
-{
-    qsizetype i = 0;
-    while (i < tekst.size() && tekst[i] == QLatin1Char(' '))
-        ++i;
-    const qsizetype cyfr = tekst.size() - i;
-    if (cyfr < 1 || cyfr > 3)
-        return std::nullopt;
-    int wartosc = 0;
-    for (; i < tekst.size(); ++i) {
-        const QChar z = tekst[i];
-        if (z < QLatin1Char('0') || z > QLatin1Char('9'))
-            return std::nullopt;
-        wartosc = wartosc * 10 + (z.unicode() - u'0');
-    }
-    return wartosc;
-}
 
 namespace {
 
@@ -102,11 +85,12 @@ void TfrmUstawienia::UtworzKontrolki()
     btnOK->setFocus(Qt::OtherFocusReason);   // the first opening starts on OK
 }
 
-std::optional<int> TfrmUstawienia::Konwertuj(const TMaskEdit* pole, const char* komunikat)
+std::optional<int> TfrmUstawienia::Konwertuj(const TMaskEdit* pole, std::string_view komunikat)
 {
-    const std::optional<int> wartosc = WartoscPola(pole->Tekst());
+    const std::optional<int> wartosc = WartoscPola(pole->Tekst().toStdU32String());
     if (!wartosc)
-        platforma::PokazKomunikat(this, QString::fromUtf8(TytulBledu), QString::fromUtf8(komunikat),
+        platforma::PokazKomunikat(this, QString::fromUtf8(TytulBledu),
+                                  QString::fromUtf8(komunikat.data(), qsizetype(komunikat.size())),
                                   platforma::Ikona::Informacja);
     return wartosc;
 }
@@ -120,15 +104,15 @@ void TfrmUstawienia::btnOKClick()
         return;
     TKalkulator& kalkulator = *FKalkulator;
     bool wszystkie = true;
-    if (const auto h = Konwertuj(mskWysokosc, "Podałeś zły format wysokości"))
+    if (const auto h = Konwertuj(mskWysokosc, ZlaWysokosc))
         kalkulator.SetWysokosc(*h);
     else
         wszystkie = false;
-    if (const auto s = Konwertuj(mskKatPionowy, "Podałeś zły format kąta pionowego"))
+    if (const auto s = Konwertuj(mskKatPionowy, ZlyKatPionowy))
         kalkulator.SetKatPionowy(*s);
     else
         wszystkie = false;
-    if (const auto p = Konwertuj(mskPochylenie, "Podałeś zły format kąta pochylenia"))
+    if (const auto p = Konwertuj(mskPochylenie, ZlePochylenie))
         kalkulator.SetPochylenie(*p);
     else
         wszystkie = false;

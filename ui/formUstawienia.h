@@ -3,6 +3,7 @@
 #include "tdialog.h"
 
 #include <optional>
+#include <string_view>
 
 class QGroupBox;
 class QPushButton;
@@ -10,10 +11,6 @@ class TImage;
 class TKalkulator;
 class TLabel;
 class TMaskEdit;
-
-// The value of a field's text: any blanks followed by one to three digits, 0 to 999.
-// Empty text and a blank between digits are rejected.
-std::optional<int> WartoscPola(const QString& tekst);
 
 // The modal dialog in which H, P and S are typed and written into a calculator.
 class TfrmUstawienia : public TDialog {
@@ -47,7 +44,7 @@ private:
     void btnOKClick();
     void btnAnulujClick();
     // Converts one field; a rejection is reported with its message.
-    std::optional<int> Konwertuj(const TMaskEdit* pole, const char* komunikat);
+    std::optional<int> Konwertuj(const TMaskEdit* pole, std::string_view komunikat);
 
     TKalkulator* FKalkulator = nullptr;
     bool FPrzyjete = false;
