@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace platforma {
+
 // A click as the windows know it: the left button pressed and then released inside
 // the same control. Other buttons neither click nor cancel one.
 class TKlik {
@@ -25,3 +27,5 @@ public:
 private:
     bool FWcisniety = false;
 };
+
+}   // namespace platforma

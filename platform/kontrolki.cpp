@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace platforma {
+
 TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QString& tekst)
     : QLabel(rodzic)
 {
@@ -105,3 +107,5 @@ void TGroupBox::paintEvent(QPaintEvent*)
         p.drawText(napis, Qt::AlignCenter, title());
     }
 }
+
+}   // namespace platforma

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+namespace platforma {
+
 // Labels and pictures as the windows use them: a label sizes itself to its text,
 // both report a click (press and release inside) and the pointer entering and
 // leaving them.
@@ -60,3 +62,5 @@ void UstawKolorTekstu(QLabel* etykieta, const QColor& kolor);
 
 // A label or other widget painting its own background in the given colour.
 void UstawTlo(QWidget* kontrolka, const QColor& kolor);
+
+}   // namespace platforma

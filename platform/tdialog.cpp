@@ -2,6 +2,8 @@
 
 #include "czcionki.h"
 
+namespace platforma {
+
 TDialog::TDialog(QWidget* rodzic, const QString& nazwa, const QString& tytul, QSize klient, QPoint pozycja)
     : QDialog(rodzic,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -16,3 +18,5 @@ TDialog::TDialog(QWidget* rodzic, const QString& nazwa, const QString& tytul, QS
     // centred over its parent at each showing: it keeps the place it was last shown at.
     move(pozycja);
 }
+
+}   // namespace platforma

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace platforma {
+
 // A fixed dialog window: title bar with the system menu and close box only, and a client
 // area that cannot be resized. Its outer frame opens at the given screen position the
 // first time; afterwards the window opens wherever the user last left it.
@@ -10,3 +12,5 @@ class TDialog : public QDialog {
 public:
     TDialog(QWidget* rodzic, const QString& nazwa, const QString& tytul, QSize klient, QPoint pozycja);
 };
+
+}   // namespace platforma

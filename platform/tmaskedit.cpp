@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace platforma {
+
 namespace {
 
 QString ZLatin1(std::string_view tekst)
@@ -246,3 +248,5 @@ void TMaskEdit::dropEvent(QDropEvent* zdarzenie)
 {
     zdarzenie->ignore();
 }
+
+}   // namespace platforma

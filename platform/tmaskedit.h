@@ -1,9 +1,11 @@
 #pragma once
 
 #include "klik.h"
-#include "maskmodel.h"
+#include "modelmaski.h"
 
 #include <QLineEdit>
+
+namespace platforma {
 
 // The settings dialog's three-digit field. QLineEdit only draws it: keys, clicks,
 // clipboard, input method and any text set from outside all go through TMaskModel
@@ -48,3 +50,5 @@ private:
     TMaskModel FModel;
     TKlik FKlik;
 };
+
+}   // namespace platforma

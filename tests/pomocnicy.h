@@ -100,7 +100,7 @@ inline const TUstawienie Przyklad{QStringLiteral("30"), QStringLiteral("10"), QS
 
 // Enters a field as a user does with Tab (which selects all of it), then types the
 // key script into it.
-inline void Wpisz(TMaskEdit* pole, const QString& klawisze)
+inline void Wpisz(platforma::TMaskEdit* pole, const QString& klawisze)
 {
     pole->setFocus(Qt::TabFocusReason);
     pole->ZaznaczWszystko();   // as Tab does, also when the field has the focus already

@@ -231,7 +231,7 @@ private slots:
         QFETCH(bool, pogrubiona);
         QFETCH(QColor, kolor);
         QFETCH(bool, reka);
-        auto* e = frmAbout->findChild<TLabel*>(nazwa);
+        auto* e = frmAbout->findChild<platforma::TLabel*>(nazwa);
         QVERIFY(e);
         QCOMPARE(WOknie(e, {0, 0}), pozycja);
         QCOMPARE(e->font().family(), kroj);
@@ -265,7 +265,7 @@ private slots:
         QFETCH(QRect, obszar);
         QFETCH(QSize, rozmiar);
         QFETCH(QRect, widoczna);
-        auto* obraz = frmAbout->findChild<TImage*>(nazwa);
+        auto* obraz = frmAbout->findChild<platforma::TImage*>(nazwa);
         QVERIFY(obraz);
         QCOMPARE(QRect(WOknie(obraz, {0, 0}), obraz->size()), obszar);
         QCOMPARE(obraz->pixmap().size(), rozmiar);
@@ -296,8 +296,8 @@ private slots:
         for (int i = 0; i < pokazan; ++i) {
             frmMain->mnuOblicz->trigger();
             QVERIFY(frmMain->mnuDrukuj->isEnabled());
-            for (TLabel* e : {frmAbout->lblCopyright, frmAbout->lblTytul01, frmAbout->lblTytul02,
-                              frmAbout->lblVersion, frmAbout->lblUrl})
+            for (platforma::TLabel* e : {frmAbout->lblCopyright, frmAbout->lblTytul01, frmAbout->lblTytul02,
+                                         frmAbout->lblVersion, frmAbout->lblUrl})
                 e->UstawTekst(QStringLiteral("left over"));
             QStringList widoczne;
             bool powitanie = false;

@@ -252,7 +252,7 @@ class TestDruk : public QObject {
         s << QString::number(frmMain->imgLogo->isVisible())
           << QString::number(frmMain->GroupBox4->isVisible())
           << QString::number(frmMain->mnuDrukuj->isEnabled());
-        for (auto* e : frmMain->findChildren<TLabel*>())
+        for (auto* e : frmMain->findChildren<platforma::TLabel*>())
             s << e->objectName() + QLatin1Char('=') + e->text();
         return s;
     }

@@ -535,7 +535,7 @@ private slots:
         // shorter than the page control, inside it.
         const QStringList tytuly{"Opis", "Instalacja", "Parametry techniczne", "Polaryzacja"};
         QWidget* strona[] = {k->TabSheet1, k->TabSheet2, k->TabSheet3, k->TabSheet4};
-        TGroupBox* ramka[] = {k->GroupBox1, k->GroupBox2, k->GroupBox4, k->GroupBox3};
+        platforma::TGroupBox* ramka[] = {k->GroupBox1, k->GroupBox2, k->GroupBox4, k->GroupBox3};
         QCOMPARE(k->PageControl1->count(), 4);
         const QRect pc = WOknie(k->PageControl1);
         for (int i = 0; i < 4; ++i) {
@@ -568,7 +568,7 @@ private slots:
 
         // Texts and fonts of the labels; each label as large as its text.
         struct Etykieta {
-            TLabel* l;
+            platforma::TLabel* l;
             const char* tekst;
             int piksele;
             QColor kolor;

@@ -130,8 +130,8 @@ private slots:
         frmMain->mnuOblicz->trigger();
         for (QWidget* okno : {static_cast<QWidget*>(frmMain), static_cast<QWidget*>(frmAbout),
                               static_cast<QWidget*>(frmUstawienia)}) {
-            for (TLabel* e : okno->findChildren<TLabel*>()) {
-                if (qobject_cast<TImage*>(e))
+            for (platforma::TLabel* e : okno->findChildren<platforma::TLabel*>()) {
+                if (qobject_cast<platforma::TImage*>(e))
                     continue;
                 QVERIFY2(e->size() == e->sizeHint(), qPrintable(e->objectName()));
             }
@@ -376,7 +376,7 @@ private slots:
     void kolorLinkuPodWskaznikiem()
     {
         QFETCH(QString, nazwa);
-        auto* link = frmMain->findChild<TLabel*>(nazwa);
+        auto* link = frmMain->findChild<platforma::TLabel*>(nazwa);
         const QFont czcionka = link->font();
         QCOMPARE(KolorTekstu(link), QColor(0, 0, 0));
         Najedz(link);

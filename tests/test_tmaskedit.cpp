@@ -25,8 +25,8 @@ int GSygnaly = 0;
 // Two fields above a default button, as in the settings dialog.
 struct TOkno {
     QDialog dialog;
-    TMaskEdit* pole1 = new TMaskEdit(&dialog);
-    TMaskEdit* pole2 = new TMaskEdit(&dialog);
+    platforma::TMaskEdit* pole1 = new platforma::TMaskEdit(&dialog);
+    platforma::TMaskEdit* pole2 = new platforma::TMaskEdit(&dialog);
     QPushButton* przycisk = new QPushButton(QStringLiteral("OK"), &dialog);
 
     TOkno()
@@ -41,7 +41,7 @@ struct TOkno {
 };
 
 // Shows the dialog and enters `pole` with a click, as a user starting to type would.
-bool Otworz(TOkno& okno, TMaskEdit* pole)
+bool Otworz(TOkno& okno, platforma::TMaskEdit* pole)
 {
     okno.dialog.show();
     if (!QTest::qWaitForWindowActive(&okno.dialog))
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(Otworz(okno, okno.pole1));
         Wyslij(QStringLiteral("123"));
         QCOMPARE(Stan(okno.pole1), QStringLiteral("123|"));
-        QSignalSpy klikniecia(okno.pole1, &TMaskEdit::clicked);
+        QSignalSpy klikniecia(okno.pole1, &platforma::TMaskEdit::clicked);
         const QSize rozmiar = okno.pole1->size();
         const auto punkt = [rozmiar](QPointF f) {
             return QPoint(int(f.x() * rozmiar.width()), int(f.y() * rozmiar.height()));
@@ -282,8 +282,8 @@ private slots:
         QFETCH(QString, klawisz);
 
         TOkno okno;
-        TMaskEdit* z = wstecz ? okno.pole2 : okno.pole1;
-        TMaskEdit* na = wstecz ? okno.pole1 : okno.pole2;
+        platforma::TMaskEdit* z = wstecz ? okno.pole2 : okno.pole1;
+        platforma::TMaskEdit* na = wstecz ? okno.pole1 : okno.pole2;
         QVERIFY(Otworz(okno, na));
         Wyslij(QStringLiteral("45"));
         QTest::mouseClick(z, Qt::LeftButton);
@@ -324,7 +324,7 @@ private slots:
         TOkno okno;
         QVERIFY(Otworz(okno, okno.pole1));
         Wyslij(klawisze, &okno);
-        auto* pole = qobject_cast<TMaskEdit*>(QApplication::focusWidget());
+        auto* pole = qobject_cast<platforma::TMaskEdit*>(QApplication::focusWidget());
         QVERIFY(pole);
         QSignalSpy anulowania(&okno.dialog, &QDialog::rejected);
         for (int i = 1; i < eskejpy; ++i) {

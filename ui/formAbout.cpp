@@ -16,14 +16,14 @@ const QColor KolorZamknij(0, 0, 0);
 }   // namespace
 
 TfrmAbout::TfrmAbout(QWidget* rodzic)
-    : TDialog(rodzic, QStringLiteral("frmAbout"), QStringLiteral("About"), {343, 160}, {250, 160})
+    : platforma::TDialog(rodzic, QStringLiteral("frmAbout"), QStringLiteral("About"), {343, 160}, {250, 160})
 {
-    UstawTlo(this, Qt::white);
+    platforma::UstawTlo(this, Qt::white);
     UtworzKontrolki();
-    connect(lblUrl, &TLabel::clicked, this, &TfrmAbout::lblUrlClick);
-    connect(lblClose, &TLabel::mouseEntered, this, &TfrmAbout::lblCloseMouseEnter);
-    connect(lblClose, &TLabel::mouseLeft, this, &TfrmAbout::lblCloseMouseLeave);
-    connect(lblClose, &TLabel::clicked, this, &TfrmAbout::lblCloseClick);
+    connect(lblUrl, &platforma::TLabel::clicked, this, &TfrmAbout::lblUrlClick);
+    connect(lblClose, &platforma::TLabel::mouseEntered, this, &TfrmAbout::lblCloseMouseEnter);
+    connect(lblClose, &platforma::TLabel::mouseLeft, this, &TfrmAbout::lblCloseMouseLeave);
+    connect(lblClose, &platforma::TLabel::clicked, this, &TfrmAbout::lblCloseClick);
 }
 
 // Created bottom to top: the address and the version lie over the header band, the
@@ -33,26 +33,28 @@ void TfrmAbout::UtworzKontrolki()
     using platforma::Czcionka;
     using platforma::TKroj;
     auto tytul = [this](const char* nazwa, QPoint pozycja, const char* tekst) {
-        auto* e = new TLabel(this, QLatin1String(nazwa), pozycja, QLatin1String(tekst));
+        auto* e = new platforma::TLabel(this, QLatin1String(nazwa), pozycja, QLatin1String(tekst));
         e->setFont(Czcionka(TKroj::MsSansSerif, 16, true));
         return e;
     };
     auto obraz = [this](const char* nazwa, const QRect& obszar, const char* plik) {
-        return new TImage(this, QLatin1String(nazwa), obszar, QPixmap(QLatin1String(plik)));
+        return new platforma::TImage(this, QLatin1String(nazwa), obszar, QPixmap(QLatin1String(plik)));
     };
 
-    lblClose = new TLabel(this, QStringLiteral("lblClose"), {272, 136}, QStringLiteral("Zamknij"));
+    lblClose = new platforma::TLabel(this, QStringLiteral("lblClose"), {272, 136}, QStringLiteral("Zamknij"));
     lblClose->setFont(Czcionka(TKroj::Verdana, 10));
-    UstawKolorTekstu(lblClose, KolorZamknij);
+    platforma::UstawKolorTekstu(lblClose, KolorZamknij);
     lblClose->setCursor(Qt::PointingHandCursor);
-    lblCopyright = new TLabel(this, QStringLiteral("lblCopyright"), {8, 144}, QStringLiteral("Copyright"));
+    lblCopyright = new platforma::TLabel(this, QStringLiteral("lblCopyright"), {8, 144},
+                                         QStringLiteral("Copyright"));
     lblTytul02 = tytul("lblTytul02", {144, 80}, "Tytul 02");
     Image1 = obraz("Image1", {0, 0, 345, 33}, ":/assets/about_naglowek.bmp");
-    lblVersion = new TLabel(this, QStringLiteral("lblVersion"), {264, 8}, QStringLiteral("version"));
+    lblVersion = new platforma::TLabel(this, QStringLiteral("lblVersion"), {264, 8},
+                                       QStringLiteral("version"));
     lblVersion->setFont(Czcionka(TKroj::MsSansSerif, 9, true));
-    UstawKolorTekstu(lblVersion, Qt::white);
-    lblUrl = new TLabel(this, QStringLiteral("lblUrl"), {8, 8}, QStringLiteral("URL"));
-    UstawKolorTekstu(lblUrl, Qt::blue);
+    platforma::UstawKolorTekstu(lblVersion, Qt::white);
+    lblUrl = new platforma::TLabel(this, QStringLiteral("lblUrl"), {8, 8}, QStringLiteral("URL"));
+    platforma::UstawKolorTekstu(lblUrl, Qt::blue);
     lblUrl->setCursor(Qt::PointingHandCursor);
     Image2 = obraz("Image2", {16, 56, 65, 65}, ":/assets/about_godlo.bmp");
     lblTytul01 = tytul("lblTytul01", {96, 56}, "Tytul01");
@@ -69,7 +71,7 @@ void TfrmAbout::lblCloseMouseEnter()
     QFont czcionka = lblClose->font();
     czcionka.setBold(true);
     lblClose->setFont(czcionka);
-    UstawKolorTekstu(lblClose, KolorNadZamknij);
+    platforma::UstawKolorTekstu(lblClose, KolorNadZamknij);
 }
 
 void TfrmAbout::lblCloseMouseLeave()
@@ -77,7 +79,7 @@ void TfrmAbout::lblCloseMouseLeave()
     QFont czcionka = lblClose->font();
     czcionka.setBold(false);
     lblClose->setFont(czcionka);
-    UstawKolorTekstu(lblClose, KolorZamknij);
+    platforma::UstawKolorTekstu(lblClose, KolorZamknij);
 }
 
 void TfrmAbout::lblCloseClick()

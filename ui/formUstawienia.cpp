@@ -21,34 +21,35 @@ struct TMiejsce {
 }   // namespace
 
 TfrmUstawienia::TfrmUstawienia(QWidget* rodzic)
-    : TDialog(rodzic, QStringLiteral("frmUstawienia"), QStringLiteral("Ustawienie anteny"), {434, 349},
-              {211, 110})
+    : platforma::TDialog(rodzic, QStringLiteral("frmUstawienia"), QStringLiteral("Ustawienie anteny"),
+                         {434, 349}, {211, 110})
 {
-    UstawTlo(this, palette().color(QPalette::Button));
+    platforma::UstawTlo(this, palette().color(QPalette::Button));
     UtworzKontrolki();
     connect(btnOK, &QPushButton::clicked, this, &TfrmUstawienia::btnOKClick);
     connect(btnAnuluj, &QPushButton::clicked, this, &TfrmUstawienia::btnAnulujClick);
     // Wherever the user clicks in a field, the next digit goes into its first position.
-    for (TMaskEdit* pole : {mskWysokosc, mskPochylenie, mskKatPionowy})
-        connect(pole, &TMaskEdit::clicked, pole, [pole] { pole->ZaznaczPierwsza(); });
+    for (platforma::TMaskEdit* pole : {mskWysokosc, mskPochylenie, mskKatPionowy})
+        connect(pole, &platforma::TMaskEdit::clicked, pole, [pole] { pole->ZaznaczPierwsza(); });
 }
 
 void TfrmUstawienia::UtworzKontrolki()
 {
     // The white frame reaches above the client area, so that its top line is not
     // seen; the rows and the picture it carries are placed in client coordinates.
-    GroupBox2 = new TGroupBox(this, QStringLiteral("GroupBox2"), {}, {0, -8, 435, 317});
+    GroupBox2 = new platforma::TGroupBox(this, QStringLiteral("GroupBox2"), {}, {0, -8, 435, 317});
     const auto wGrupie = [this](const TMiejsce& m) {
         return QRect(GroupBox2->mapFrom(this, QPoint(m.x, m.y)), QSize(m.szerokosc, m.wysokosc));
     };
     auto pole = [&](const char* nazwa, const TMiejsce& m) {
-        auto* p = new TMaskEdit(GroupBox2);
+        auto* p = new platforma::TMaskEdit(GroupBox2);
         p->setObjectName(QLatin1String(nazwa));
         p->setGeometry(wGrupie(m));
         return p;
     };
     auto etykieta = [&](const char* nazwa, const TMiejsce& m, const char* tekst) {
-        return new TLabel(GroupBox2, QLatin1String(nazwa), wGrupie(m).topLeft(), QString::fromUtf8(tekst));
+        return new platforma::TLabel(GroupBox2, QLatin1String(nazwa), wGrupie(m).topLeft(),
+                                     QString::fromUtf8(tekst));
     };
     Label12 = etykieta("Label12", {.x = 48, .y = 16}, "Wysokość umieszczenia: (H)");
     mskWysokosc = pole("mskWysokosc", {.x = 216, .y = 16, .szerokosc = 43, .wysokosc = 21});
@@ -59,9 +60,9 @@ void TfrmUstawienia::UtworzKontrolki()
     Label10 = etykieta("Label10", {.x = 48, .y = 84}, "Kąt promieniowania w pionie (S)");
     mskKatPionowy = pole("mskKatPionowy", {.x = 216, .y = 80, .szerokosc = 49, .wysokosc = 21});
     Label7 = etykieta("Label7", {.x = 280, .y = 84}, "stopni");
-    Image1 = new TImage(GroupBox2, QStringLiteral("Image1"),
-                        wGrupie({.x = 4, .y = 107, .szerokosc = 425, .wysokosc = 201}),
-                        QPixmap(QStringLiteral(":/assets/diagram_ustawien.bmp")));
+    Image1 = new platforma::TImage(GroupBox2, QStringLiteral("Image1"),
+                                   wGrupie({.x = 4, .y = 107, .szerokosc = 425, .wysokosc = 201}),
+                                   QPixmap(QStringLiteral(":/assets/diagram_ustawien.bmp")));
     mskWysokosc->setAccessibleName(Label12->text());
     mskPochylenie->setAccessibleName(Label11->text());
     mskKatPionowy->setAccessibleName(Label10->text());
@@ -85,7 +86,7 @@ void TfrmUstawienia::UtworzKontrolki()
     btnOK->setFocus(Qt::OtherFocusReason);   // the first opening starts on OK
 }
 
-std::optional<int> TfrmUstawienia::Konwertuj(const TMaskEdit* pole, std::string_view komunikat)
+std::optional<int> TfrmUstawienia::Konwertuj(const platforma::TMaskEdit* pole, std::string_view komunikat)
 {
     const std::optional<int> wartosc = WartoscPola(pole->Tekst().toStdU32String());
     if (!wartosc)

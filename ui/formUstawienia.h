@@ -7,13 +7,17 @@
 
 class QGroupBox;
 class QPushButton;
+
+namespace platforma {
 class TImage;
-class TKalkulator;
 class TLabel;
 class TMaskEdit;
+}   // namespace platforma
+
+class TKalkulator;
 
 // The modal dialog in which H, P and S are typed and written into a calculator.
-class TfrmUstawienia : public TDialog {
+class TfrmUstawienia : public platforma::TDialog {
     Q_OBJECT
 public:
     explicit TfrmUstawienia(QWidget* rodzic);
@@ -24,16 +28,16 @@ public:
     bool Przyjete() const { return FPrzyjete; }
 
     QGroupBox* GroupBox2 = nullptr;
-    TLabel* Label12 = nullptr;
-    TMaskEdit* mskWysokosc = nullptr;
-    TLabel* Label9 = nullptr;
-    TLabel* Label11 = nullptr;
-    TMaskEdit* mskPochylenie = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label10 = nullptr;
-    TMaskEdit* mskKatPionowy = nullptr;
-    TLabel* Label7 = nullptr;
-    TImage* Image1 = nullptr;
+    platforma::TLabel* Label12 = nullptr;
+    platforma::TMaskEdit* mskWysokosc = nullptr;
+    platforma::TLabel* Label9 = nullptr;
+    platforma::TLabel* Label11 = nullptr;
+    platforma::TMaskEdit* mskPochylenie = nullptr;
+    platforma::TLabel* Label8 = nullptr;
+    platforma::TLabel* Label10 = nullptr;
+    platforma::TMaskEdit* mskKatPionowy = nullptr;
+    platforma::TLabel* Label7 = nullptr;
+    platforma::TImage* Image1 = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAnuluj = nullptr;
 
@@ -44,7 +48,7 @@ private:
     void btnOKClick();
     void btnAnulujClick();
     // Converts one field; a rejection is reported with its message.
-    std::optional<int> Konwertuj(const TMaskEdit* pole, std::string_view komunikat);
+    std::optional<int> Konwertuj(const platforma::TMaskEdit* pole, std::string_view komunikat);
 
     TKalkulator* FKalkulator = nullptr;
     bool FPrzyjete = false;

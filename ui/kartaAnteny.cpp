@@ -29,9 +29,9 @@ const std::array<const char*, TKartaAnteny::LiczbaParametrow> TKartaAnteny::Nazw
 
 TKartaAnteny::TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& w,
                            const Tresc& t)
-    : TDialog(rodzic, QLatin1String(nazwa), tytul, w.klient, w.pozycja)
+    : platforma::TDialog(rodzic, QLatin1String(nazwa), tytul, w.klient, w.pozycja)
 {
-    UstawTlo(this, palette().color(QPalette::Button));
+    platforma::UstawTlo(this, palette().color(QPalette::Button));
     UtworzKontrolki(w, t);
     FormCreate(t.wartosci);
 }
@@ -51,7 +51,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
         return s;
     };
     auto ramka = [&w](QWidget* s, const char* nazwa) {
-        return new TGroupBox(s, QLatin1String(nazwa), {}, {0, 0, 489, w.wysokoscRamek});
+        return new platforma::TGroupBox(s, QLatin1String(nazwa), {}, {0, 0, 489, w.wysokoscRamek});
     };
     auto memo = [](QWidget* rodzic, const char* nazwa, const QRect& obszar, const QStringList& linie) {
         auto* m = new platforma::TMemo(rodzic, QLatin1String(nazwa), obszar);
@@ -61,13 +61,13 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
     };
     auto etykieta = [](QWidget* rodzic, const char* nazwa, QPoint pozycja, const char* tekst, int punkty,
                        const QColor& kolor) {
-        auto* e = new TLabel(rodzic, QLatin1String(nazwa), pozycja, QString::fromUtf8(tekst));
+        auto* e = new platforma::TLabel(rodzic, QLatin1String(nazwa), pozycja, QString::fromUtf8(tekst));
         e->setFont(Czcionka(TKroj::Verdana, punkty, true));
-        UstawKolorTekstu(e, kolor);
+        platforma::UstawKolorTekstu(e, kolor);
         return e;
     };
     auto obraz = [](QWidget* rodzic, const char* nazwa, const QRect& obszar, const char* plik) {
-        return new TImage(rodzic, QLatin1String(nazwa), obszar, QPixmap(QLatin1String(plik)));
+        return new platforma::TImage(rodzic, QLatin1String(nazwa), obszar, QPixmap(QLatin1String(plik)));
     };
 
     TabSheet1 = strona("TabSheet1", "Opis");
@@ -154,5 +154,5 @@ bool TKartaAnteny::eventFilter(QObject* obiekt, QEvent* zdarzenie)
             return true;
         }
     }
-    return TDialog::eventFilter(obiekt, zdarzenie);
+    return platforma::TDialog::eventFilter(obiekt, zdarzenie);
 }

@@ -9,11 +9,11 @@
 
 class QPainter;
 class QPushButton;
+
+namespace platforma {
 class TGroupBox;
 class TImage;
 class TLabel;
-
-namespace platforma {
 class TMemo;
 class TStringGrid;
 struct StanKomorki;
@@ -22,7 +22,7 @@ struct StanKomorki;
 // What the three antenna data sheets share: a fixed dialog at a screen place of its own, with
 // four tabs (description and photo, installation, technical parameters, polar diagrams)
 // and a close button. Each model's window gives its sizes and its content.
-class TKartaAnteny : public TDialog {
+class TKartaAnteny : public platforma::TDialog {
     Q_OBJECT
 public:
     static constexpr int LiczbaParametrow = 13;
@@ -64,23 +64,23 @@ public:
 
     platforma::TPageControl* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TImage* Image1 = nullptr;
+    platforma::TGroupBox* GroupBox1 = nullptr;
+    platforma::TImage* Image1 = nullptr;
     platforma::TMemo* memOpis = nullptr;
     QWidget* TabSheet2 = nullptr;
-    TGroupBox* GroupBox2 = nullptr;
-    TLabel* lblInstallOpis = nullptr;
+    platforma::TGroupBox* GroupBox2 = nullptr;
+    platforma::TLabel* lblInstallOpis = nullptr;
     platforma::TMemo* Memo1 = nullptr;
     QWidget* TabSheet3 = nullptr;
-    TGroupBox* GroupBox4 = nullptr;
+    platforma::TGroupBox* GroupBox4 = nullptr;
     platforma::TStringGrid* StringGrid1 = nullptr;
     QWidget* TabSheet4 = nullptr;
-    TGroupBox* GroupBox3 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
+    platforma::TGroupBox* GroupBox3 = nullptr;
+    platforma::TLabel* Label1 = nullptr;
+    platforma::TLabel* Label2 = nullptr;
+    platforma::TLabel* Label3 = nullptr;
+    platforma::TImage* Image2 = nullptr;
+    platforma::TImage* Image3 = nullptr;
     QPushButton* btnClose = nullptr;
 
 protected:

@@ -30,16 +30,16 @@ const QColor KolorLinku(0, 0, 0);
 
 QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, const QString& tytul, const QRect& obszar)
 {
-    return new TGroupBox(rodzic, QLatin1String(nazwa), tytul, obszar);
+    return new platforma::TGroupBox(rodzic, QLatin1String(nazwa), tytul, obszar);
 }
 
-TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja, const QString& tekst)
+platforma::TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja, const QString& tekst)
 {
-    auto* link = new TLabel(rodzic, QLatin1String(nazwa), pozycja);
+    auto* link = new platforma::TLabel(rodzic, QLatin1String(nazwa), pozycja);
     link->setFont(platforma::Czcionka(platforma::TKroj::Verdana, 10, true));
     link->setCursor(Qt::PointingHandCursor);
     link->setAccessibleName(tekst);   // named before its text appears at the first activation
-    UstawKolorTekstu(link, KolorLinku);
+    platforma::UstawKolorTekstu(link, KolorLinku);
     return link;
 }
 
@@ -61,7 +61,7 @@ protected:
     }
 
 private:
-    TKlik FStan;
+    platforma::TKlik FStan;
 };
 
 TfrmMain::TfrmMain(QWidget* rodzic)
@@ -72,7 +72,7 @@ TfrmMain::TfrmMain(QWidget* rodzic)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tellaris Quorva"));
     setFont(platforma::CzcionkaOkna());
-    UstawTlo(this, Qt::white);
+    platforma::UstawTlo(this, Qt::white);
     UtworzMenu();
     UtworzKontrolki();
     PolaczZdarzenia();
@@ -133,42 +133,51 @@ void TfrmMain::UtworzKontrolki()
     FTlo = new TTloOkna(this);
     FTlo->setObjectName(QStringLiteral("Klient"));
     FTlo->setFixedSize(RozmiarKlienta);
-    UstawTlo(FTlo, Qt::white);
+    platforma::UstawTlo(FTlo, Qt::white);
     setCentralWidget(FTlo);
 
     GroupBox1 = Ramka(FTlo, "GroupBox1", {}, {0, -5, 561, 457});
     GroupBox1->setAttribute(Qt::WA_NoMousePropagation);
 
-    imgLogo = new TImage(GroupBox1, QStringLiteral("imgLogo"), {25, 40, 497, 345},
-                         QPixmap(QStringLiteral(":/assets/splash.jpg")));
-    imgOpcje = new TImage(GroupBox1, QStringLiteral("imgOpcje"), {48, 376, 49, 49},
-                          QPixmap(QStringLiteral(":/assets/ustawienia.bmp")));
+    imgLogo = new platforma::TImage(GroupBox1, QStringLiteral("imgLogo"), {25, 40, 497, 345},
+                                    QPixmap(QStringLiteral(":/assets/splash.jpg")));
+    imgOpcje = new platforma::TImage(GroupBox1, QStringLiteral("imgOpcje"), {48, 376, 49, 49},
+                                     QPixmap(QStringLiteral(":/assets/ustawienia.bmp")));
     imgOpcje->setCursor(Qt::PointingHandCursor);
     imgOpcje->setAccessibleName(QStringLiteral("Ustawienia"));
     lblOpcje = Link(GroupBox1, "lblOpcje", {96, 392}, QStringLiteral("Ustawienia"));
-    imgOblicz = new TImage(GroupBox1, QStringLiteral("imgOblicz"), {256, 376, 49, 49},
-                           QPixmap(QStringLiteral(":/assets/oblicz.bmp")));
+    imgOblicz = new platforma::TImage(GroupBox1, QStringLiteral("imgOblicz"), {256, 376, 49, 49},
+                                      QPixmap(QStringLiteral(":/assets/oblicz.bmp")));
     imgOblicz->setAccessibleName(QStringLiteral("Oblicz"));
     lblOblicz = Link(GroupBox1, "lblOblicz", {304, 392}, QStringLiteral("Oblicz"));
 
     GroupBox2 = Ramka(GroupBox1, "GroupBox2", QStringLiteral("Ustawienie anteny"), {8, 16, 268, 129});
-    Label1 = new TLabel(GroupBox2, QStringLiteral("Label1"), {8, 32}, QStringLiteral("Wysokość montażu:"));
-    Label2 = new TLabel(GroupBox2, QStringLiteral("Label2"), {8, 56}, QStringLiteral("Kąt pochylenia:"));
-    Label3 = new TLabel(GroupBox2, QStringLiteral("Label3"), {8, 80},
-                        QStringLiteral("Kąt promieniowania w pionie"));
-    lblWysokosc = new TLabel(GroupBox2, QStringLiteral("lblWysokosc"), {184, 32}, QStringLiteral("0 m"));
-    lblPochylenie = new TLabel(GroupBox2, QStringLiteral("lblPochylenie"), {184, 56},
-                               QStringLiteral("0 stopni"));
-    lblKatPionowy = new TLabel(GroupBox2, QStringLiteral("lblKatPionowy"), {184, 80},
-                               QStringLiteral("0 stopni"));
+    Label1 = new platforma::TLabel(GroupBox2, QStringLiteral("Label1"), {8, 32},
+                                   QStringLiteral("Wysokość montażu:"));
+    Label2 = new platforma::TLabel(GroupBox2, QStringLiteral("Label2"), {8, 56},
+                                   QStringLiteral("Kąt pochylenia:"));
+    Label3 = new platforma::TLabel(GroupBox2, QStringLiteral("Label3"), {8, 80},
+                                   QStringLiteral("Kąt promieniowania w pionie"));
+    lblWysokosc = new platforma::TLabel(GroupBox2, QStringLiteral("lblWysokosc"), {184, 32},
+                                        QStringLiteral("0 m"));
+    lblPochylenie = new platforma::TLabel(GroupBox2, QStringLiteral("lblPochylenie"), {184, 56},
+                                          QStringLiteral("0 stopni"));
+    lblKatPionowy = new platforma::TLabel(GroupBox2, QStringLiteral("lblKatPionowy"), {184, 80},
+                                          QStringLiteral("0 stopni"));
 
     GroupBox3 = Ramka(GroupBox1, "GroupBox3", QStringLiteral("Obszar pokrycia"), {280, 16, 273, 129});
-    Label4 = new TLabel(GroupBox3, QStringLiteral("Label4"), {48, 32}, QStringLiteral("Wiązka wewnętrzna"));
-    Label5 = new TLabel(GroupBox3, QStringLiteral("Label5"), {48, 56}, QStringLiteral("Wiązka centralna"));
-    Label6 = new TLabel(GroupBox3, QStringLiteral("Label6"), {48, 80}, QStringLiteral("Wiązka zewnętrzna"));
-    lblWewnetrzna = new TLabel(GroupBox3, QStringLiteral("lblWewnetrzna"), {192, 32}, QStringLiteral("0 m"));
-    lblCentralna = new TLabel(GroupBox3, QStringLiteral("lblCentralna"), {192, 56}, QStringLiteral("0 m"));
-    lblZewnetrzna = new TLabel(GroupBox3, QStringLiteral("lblZewnetrzna"), {192, 80}, QStringLiteral("0 m"));
+    Label4 = new platforma::TLabel(GroupBox3, QStringLiteral("Label4"), {48, 32},
+                                   QStringLiteral("Wiązka wewnętrzna"));
+    Label5 = new platforma::TLabel(GroupBox3, QStringLiteral("Label5"), {48, 56},
+                                   QStringLiteral("Wiązka centralna"));
+    Label6 = new platforma::TLabel(GroupBox3, QStringLiteral("Label6"), {48, 80},
+                                   QStringLiteral("Wiązka zewnętrzna"));
+    lblWewnetrzna = new platforma::TLabel(GroupBox3, QStringLiteral("lblWewnetrzna"), {192, 32},
+                                          QStringLiteral("0 m"));
+    lblCentralna = new platforma::TLabel(GroupBox3, QStringLiteral("lblCentralna"), {192, 56},
+                                         QStringLiteral("0 m"));
+    lblZewnetrzna = new platforma::TLabel(GroupBox3, QStringLiteral("lblZewnetrzna"), {192, 80},
+                                          QStringLiteral("0 m"));
 
     GroupBox4 = Ramka(GroupBox1, "GroupBox4", {}, {8, 144, 545, 305});
     UtworzWidokWynikow(GroupBox4);
@@ -182,12 +191,12 @@ void TfrmMain::UtworzKontrolki()
 
 void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
 {
-    Image3 = new TImage(rodzic, QStringLiteral("Image3"), {40, 16, 473, 265},
-                        QPixmap(QStringLiteral(":/assets/diagram.bmp")));
+    Image3 = new platforma::TImage(rodzic, QStringLiteral("Image3"), {40, 16, 473, 265},
+                                   QPixmap(QStringLiteral(":/assets/diagram.bmp")));
     auto etykieta = [rodzic](const char* nazwa, QPoint pozycja, bool bialeTlo) {
-        auto* e = new TLabel(rodzic, QLatin1String(nazwa), pozycja, QLatin1String(nazwa));
+        auto* e = new platforma::TLabel(rodzic, QLatin1String(nazwa), pozycja, QLatin1String(nazwa));
         if (bialeTlo)
-            UstawTlo(e, Qt::white);
+            platforma::UstawTlo(e, Qt::white);
         return e;
     };
     Label7 = etykieta("Label7", {160, 48}, false);
@@ -204,20 +213,22 @@ void TfrmMain::PolaczZdarzenia()
     // the compute icon has no action of its own, and a user clicking the arrow
     // expects it to compute.
     connect(mnuOblicz, &QAction::triggered, this, &TfrmMain::mnuObliczClick);
-    connect(lblOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
-    connect(imgOblicz, &TLabel::clicked, this, &TfrmMain::mnuObliczClick);
+    connect(lblOblicz, &platforma::TLabel::clicked, this, &TfrmMain::mnuObliczClick);
+    connect(imgOblicz, &platforma::TLabel::clicked, this, &TfrmMain::mnuObliczClick);
     connect(mnuUstawienia, &QAction::triggered, this, &TfrmMain::mnuUstawieniaClick);
-    connect(imgOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
-    connect(lblOpcje, &TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
+    connect(imgOpcje, &platforma::TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
+    connect(lblOpcje, &platforma::TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
     connect(mnuAltairXP, &QAction::triggered, this, [this] { PokazKarte(frmAltairXP); });
     connect(mnuAltairMini, &QAction::triggered, this, [this] { PokazKarte(frmAltairMini); });
     connect(mnuMirachXP, &QAction::triggered, this, [this] { PokazKarte(frmMirachXP); });
     connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
     connect(mnuDrukuj, &QAction::triggered, this, &TfrmMain::mnuDrukujClick);
     connect(mnuKoniec, &QAction::triggered, this, &TfrmMain::mnuKoniecClick);
-    for (TLabel* link : {lblOpcje, lblOblicz}) {
-        connect(link, &TLabel::mouseEntered, link, [link] { UstawKolorTekstu(link, KolorNadLinkiem); });
-        connect(link, &TLabel::mouseLeft, link, [link] { UstawKolorTekstu(link, KolorLinku); });
+    for (platforma::TLabel* link : {lblOpcje, lblOblicz}) {
+        connect(link, &platforma::TLabel::mouseEntered, link,
+                [link] { platforma::UstawKolorTekstu(link, KolorNadLinkiem); });
+        connect(link, &platforma::TLabel::mouseLeft, link,
+                [link] { platforma::UstawKolorTekstu(link, KolorLinku); });
     }
     FTlo->FKlik = [this] { FormClick(); };
 }

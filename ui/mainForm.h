@@ -10,12 +10,13 @@
 class QAction;
 class QGroupBox;
 class QMenu;
-namespace platforma {
-class TPrintDialog;
-}
 class QPrinter;
+
+namespace platforma {
 class TImage;
 class TLabel;
+class TPrintDialog;
+}   // namespace platforma
 
 // The main window: menu, the two links, the splash view and the result view.
 class TfrmMain : public QMainWindow {
@@ -94,33 +95,33 @@ public:
     QAction* mnuAbout = nullptr;
 
     QGroupBox* GroupBox1 = nullptr;
-    TImage* imgLogo = nullptr;
-    TImage* imgOpcje = nullptr;
-    TLabel* lblOpcje = nullptr;
-    TImage* imgOblicz = nullptr;
-    TLabel* lblOblicz = nullptr;
+    platforma::TImage* imgLogo = nullptr;
+    platforma::TImage* imgOpcje = nullptr;
+    platforma::TLabel* lblOpcje = nullptr;
+    platforma::TImage* imgOblicz = nullptr;
+    platforma::TLabel* lblOblicz = nullptr;
     QGroupBox* GroupBox2 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* lblWysokosc = nullptr;
-    TLabel* lblPochylenie = nullptr;
-    TLabel* lblKatPionowy = nullptr;
+    platforma::TLabel* Label1 = nullptr;
+    platforma::TLabel* Label2 = nullptr;
+    platforma::TLabel* Label3 = nullptr;
+    platforma::TLabel* lblWysokosc = nullptr;
+    platforma::TLabel* lblPochylenie = nullptr;
+    platforma::TLabel* lblKatPionowy = nullptr;
     QGroupBox* GroupBox3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* lblWewnetrzna = nullptr;
-    TLabel* lblCentralna = nullptr;
-    TLabel* lblZewnetrzna = nullptr;
+    platforma::TLabel* Label4 = nullptr;
+    platforma::TLabel* Label5 = nullptr;
+    platforma::TLabel* Label6 = nullptr;
+    platforma::TLabel* lblWewnetrzna = nullptr;
+    platforma::TLabel* lblCentralna = nullptr;
+    platforma::TLabel* lblZewnetrzna = nullptr;
     QGroupBox* GroupBox4 = nullptr;
-    TImage* Image3 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
-    TLabel* Label10 = nullptr;
-    TLabel* Label11 = nullptr;
-    TLabel* Label12 = nullptr;
+    platforma::TImage* Image3 = nullptr;
+    platforma::TLabel* Label7 = nullptr;
+    platforma::TLabel* Label8 = nullptr;
+    platforma::TLabel* Label9 = nullptr;
+    platforma::TLabel* Label10 = nullptr;
+    platforma::TLabel* Label11 = nullptr;
+    platforma::TLabel* Label12 = nullptr;
 };
 
 extern TfrmMain* frmMain;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace platforma {
+
 // Editing rules of the settings dialog's three-digit field (edit mask "999;0; ",
 // at most three characters): three optional positions, each a decimal digit or a
 // blank, no literals. Keys, clipboard and beeping belong to the caller.
@@ -70,3 +72,5 @@ private:
     int FKotwica = 0;
     bool FZmieniony = false;
 };
+
+}   // namespace platforma

@@ -1,7 +1,9 @@
-#include "maskmodel.h"
+#include "modelmaski.h"
 
 #include <algorithm>
 #include <cstddef>
+
+namespace platforma {
 
 namespace {
 
@@ -145,3 +147,5 @@ std::string TMaskModel::Tekst() const
     const std::size_t ostatnia = pozycje.find_last_not_of(Puste);
     return ostatnia == std::string_view::npos ? std::string() : std::string(pozycje.substr(0, ostatnia + 1));
 }
+
+}   // namespace platforma

@@ -1,5 +1,5 @@
 // Editing rules of the three-digit masked field, without Qt Widgets.
-#include "maskmodel.h"
+#include "modelmaski.h"
 
 #include <QtTest>
 
@@ -13,13 +13,13 @@
 
 namespace {
 
-using TRuch = TMaskModel::TRuch;
-using TWynik = TMaskModel::TWynikZnaku;
+using TRuch = platforma::TMaskModel::TRuch;
+using TWynik = platforma::TMaskModel::TWynikZnaku;
 
 // A field with its own clipboard and a log of what the caller would see:
 // '!' a beep, 'E' an Escape left to the dialog, "{...}" text cut or copied.
 struct TPrzebieg {
-    TMaskModel model;
+    platforma::TMaskModel model;
     std::u32string schowek;
     QString zdarzenia;
 };
@@ -43,7 +43,7 @@ QString Widoczny(std::string_view tekst)
 
 // The positions with blanks as '_', the selection in brackets, and '|' for a caret
 // with nothing selected: "1[_]_", "[123]", "123|".
-QString Stan(const TMaskModel& model)
+QString Stan(const platforma::TMaskModel& model)
 {
     const int od = model.PoczatekZaznaczenia();
     const int doPozycji = od + model.DlugoscZaznaczenia();
@@ -123,10 +123,10 @@ void Wykonaj(TPrzebieg& p, const QString& klawisze)
 }
 
 // What every state must satisfy; empty when it does.
-QString Niezgodnosc(const TMaskModel& model)
+QString Niezgodnosc(const platforma::TMaskModel& model)
 {
     const std::string_view pozycje = model.Pozycje();
-    if (pozycje.size() != TMaskModel::Dlugosc)
+    if (pozycje.size() != platforma::TMaskModel::Dlugosc)
         return QStringLiteral("%1 positions").arg(pozycje.size());
     for (const char z : pozycje)
         if (z != ' ' && (z < '0' || z > '9'))
@@ -183,7 +183,7 @@ char32_t LosowyZnak(std::mt19937& los)
 
 }   // namespace
 
-class TestMaskModel : public QObject {
+class TestModelMaski : public QObject {
     Q_OBJECT
 private slots:
     void klawisze_data()
@@ -470,7 +470,7 @@ private slots:
         QFETCH(int, dlugosc);
         QFETCH(QString, stan);
         const std::u32string tekst(kody.begin(), kody.end());
-        TMaskModel model;
+        platforma::TMaskModel model;
         model.Wklej(std::u32string_view(tekst).substr(0, static_cast<std::size_t>(dlugosc)));
         QCOMPARE(Stan(model), stan);
     }
@@ -480,7 +480,7 @@ private slots:
     void losowe()
     {
         std::mt19937 los(2004u);
-        TMaskModel model;
+        platforma::TMaskModel model;
         std::u32string schowek;
         std::string zapamietane(model.Pozycje());
         for (int krok = 0; krok < 1'000'000; ++krok) {
@@ -614,5 +614,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestMaskModel)
-#include "test_maskmodel.moc"
+QTEST_APPLESS_MAIN(TestModelMaski)
+#include "test_modelmaski.moc"
