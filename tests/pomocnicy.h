@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEnterEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -146,4 +147,18 @@ inline bool UstawAntene(const TUstawienie& u)
         WpiszUstawienie(u);
         QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
     });
+}
+
+// The pointer entering and leaving a control, as the window system reports it (the
+// offscreen platform sends no such events for a moved test mouse).
+inline void Najedz(QWidget* w)
+{
+    QEnterEvent wejscie(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &wejscie);
+}
+
+inline void Opusc(QWidget* w)
+{
+    QEvent wyjscie(QEvent::Leave);
+    QApplication::sendEvent(w, &wyjscie);
 }

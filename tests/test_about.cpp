@@ -55,18 +55,6 @@ int Jasnosc(QRgb p)
     return qRed(p) + qGreen(p) + qBlue(p);
 }
 
-// The pointer entering and leaving a control, as the window system reports it.
-void Najedz(QWidget* w)
-{
-    QEnterEvent wejscie(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(w, &wejscie);
-}
-
-void Opusc(QWidget* w)
-{
-    QEvent wyjscie(QEvent::Leave);
-    QApplication::sendEvent(w, &wyjscie);
-}
 
 struct Styl {
     bool pogrubiony;

@@ -66,17 +66,6 @@ void Oblicz(Droga droga)
     }
 }
 
-void Najedz(QWidget* w)
-{
-    QEnterEvent wejscie(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(w, &wejscie);
-}
-
-void Opusc(QWidget* w)
-{
-    QEvent wyjscie(QEvent::Leave);
-    QApplication::sendEvent(w, &wyjscie);
-}
 
 }   // namespace
 
