@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -297,6 +298,11 @@ QImage Do256Kolorow(const QImage& zrodlo, const std::vector<QRgb>& zachowane)
         paleta << qRgb(0, 0, 0);
 
     QImage wynik(rgb.size(), QImage::Format_Indexed8);
+    // A new image's memory is not cleared, and each 8-bit row is padded to a multiple of four
+    // bytes that the BMP writer copies into the file with the row. QImage::fill() stops at the
+    // last pixel of a row, so the whole buffer is zeroed here: then a file is the same on
+    // every run.
+    std::memset(wynik.bits(), 0, size_t(wynik.sizeInBytes()));
     wynik.setColorTable(paleta);
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* zrodlowy = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
