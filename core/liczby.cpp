@@ -102,6 +102,13 @@ std::string TekstLiczby(double wartosc, std::string_view separator)
         return wartosc < 0 ? "-INF" : "INF";
     if (wartosc == 0.0)
         return "0";
+    // A whole number of at most 15 digits is its own 15-digit rounding, in plain notation:
+    // every height and shown distance is one, so they skip the long expansion.
+    if (std::fabs(wartosc) < 1e15 && wartosc == std::trunc(wartosc)) {
+        char cyfry[24];
+        const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, static_cast<long long>(wartosc));
+        return std::string(cyfry, wynik.ptr);
+    }
 
     Cyfry c = ZaokraglijDo15(wartosc);
     UsunKoncoweZera(c.cyfry);
