@@ -1,46 +1,70 @@
-// Throughput of the calculator and the result texts over every setting the
-// settings dialog admits (H 0..999 in steps, P 0..90, S 0..180).
+// The core's cost for one setting: the three distances, and the six result texts (which
+// work the distances out again), beside three bare extended-precision tangents, the floor
+// any computation of the three distances pays.
 #include "clsKalkulator.h"
 #include "wyniki.h"
 
-#include <chrono>
-#include <cstdio>
+#include <benchmark/benchmark.h>
 
-int main()
+#include <cmath>
+
+namespace {
+
+// Settings cycled through so that neither the tangents nor the branches are always alike.
+struct TUstawienia {
+    int h = 0, p = 0, s = 0;
+    void Nastepne()
+    {
+        h = (h + 37) % 1000;
+        p = (p + 7) % 91;
+        s = (s + 13) % 181;
+    }
+};
+
+void TrzyTangensy(benchmark::State& stan)
 {
-    using Zegar = std::chrono::steady_clock;
-    TKalkulator k;
-    double suma = 0;
-    long ile = 0;
-    const auto start = Zegar::now();
-    for (int h = 0; h <= 999; h += 37) {
-        k.SetWysokosc(h);
-        for (int p = 0; p <= 90; ++p) {
-            k.SetPochylenie(p);
-            for (int s = 0; s <= 180; ++s) {
-                k.SetKatPionowy(s);
-                suma += k.ZasiegWewnetrzny() + k.ZasiegCentralny() + k.ZasiegZewnetrzny();
-                ++ile;
-            }
-        }
+    TUstawienia u;
+    constexpr long double Stopien = 0.0174532925199432957692369076848861271344287188854172545609719144L;
+    for (auto _ : stan) {
+        const long double a = -(u.p + u.s / 2.0L), b = -u.p, c = -(u.p - u.s / 2.0L);
+        benchmark::DoNotOptimize(std::tan(a * Stopien));
+        benchmark::DoNotOptimize(std::tan(b * Stopien));
+        benchmark::DoNotOptimize(std::tan(c * Stopien));
+        u.Nastepne();
     }
-    const auto srodek = Zegar::now();
-    std::size_t dlugosc = 0;
-    long teksty = 0;
-    for (int h = 0; h <= 999; h += 111) {
-        k.SetWysokosc(h);
-        for (int p = 0; p <= 90; ++p) {
-            k.SetPochylenie(p);
-            for (int s = 0; s <= 180; ++s) {
-                k.SetKatPionowy(s);
-                dlugosc += TekstyWynikow(k, ".").Wewnetrzna.size();
-                ++teksty;
-            }
-        }
-    }
-    const auto koniec = Zegar::now();
-    const double ns1 = std::chrono::duration<double, std::nano>(srodek - start).count() / (3.0 * ile);
-    const double ns2 = std::chrono::duration<double, std::nano>(koniec - srodek).count() / teksty;
-    std::printf("distance: %.1f ns each (%ld settings, checksum %g)\n", ns1, ile, suma);
-    std::printf("result texts: %.1f ns per setting (%ld settings, %zu)\n", ns2, teksty, dlugosc);
 }
+BENCHMARK(TrzyTangensy);
+
+void TrzyZasiegi(benchmark::State& stan)
+{
+    TUstawienia u;
+    TKalkulator k;
+    for (auto _ : stan) {
+        k.SetWysokosc(u.h);
+        k.SetKatPionowy(u.s);
+        k.SetPochylenie(u.p);
+        benchmark::DoNotOptimize(k.ZasiegWewnetrzny());
+        benchmark::DoNotOptimize(k.ZasiegCentralny());
+        benchmark::DoNotOptimize(k.ZasiegZewnetrzny());
+        u.Nastepne();
+    }
+}
+BENCHMARK(TrzyZasiegi);
+
+void Teksty(benchmark::State& stan)
+{
+    TUstawienia u;
+    TKalkulator k;
+    for (auto _ : stan) {
+        k.SetWysokosc(u.h);
+        k.SetKatPionowy(u.s);
+        k.SetPochylenie(u.p);
+        benchmark::DoNotOptimize(TekstyWynikow(k, "."));
+        u.Nastepne();
+    }
+}
+BENCHMARK(Teksty);
+
+}   // namespace
+
+BENCHMARK_MAIN();
