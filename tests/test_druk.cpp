@@ -243,6 +243,9 @@ class TestDruk : public QObject {
     {
         QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
+        // Ctrl+P reaches the window only while it is active again after the dialog.
+        frmMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMain));
     }
 
     // The window's state a print must leave as it was.
