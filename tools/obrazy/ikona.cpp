@@ -110,8 +110,13 @@ QImage IkonaProgramu(int rozmiar)
 std::vector<TObraz> ObrazyIkony()
 {
     const QImage duza = IkonaProgramu(32);
-    return {
+    std::vector<TObraz> obrazy = {
         {QStringLiteral("brenvik.ico"), duza, {IkonaProgramu(16)}},
         {QStringLiteral("brenvik.png"), duza.convertToFormat(QImage::Format_ARGB32)},
     };
+    // The desktop's icon theme: one file per size it looks for, installed, not compiled in.
+    for (const int rozmiar : {16, 32, 48, 64, 128, 256})
+        obrazy.push_back({QStringLiteral("ikony/brenvik-%1.png").arg(rozmiar),
+                          IkonaProgramu(rozmiar).convertToFormat(QImage::Format_ARGB32)});
+    return obrazy;
 }

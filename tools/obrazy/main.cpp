@@ -153,6 +153,11 @@ int main(int argc, char** argv)
     OstrzezOBrakujacychCzcionkach();
     for (const TObraz& o : WszystkieObrazy()) {
         const QString sciezka = katalog.filePath(o.plik);
+        const QString podkatalog = QFileInfo(sciezka).path();
+        if (!QDir().mkpath(podkatalog)) {
+            Blad(QStringLiteral("cannot create %1").arg(podkatalog));
+            return 1;
+        }
         if (!Zapisz(o, sciezka) || !Sprawdz(o, sciezka))
             return 1;
     }

@@ -1,0 +1,43 @@
+# The AppStream component ID, a reverse domain name taken from the maker's web address:
+# brenvik.example.com gives com.example.brenvik, www.tellaris.pl gives pl.tellaris.brenvik.
+# Only the host counts (no path or port, no leading "www"); every part becomes lower-case
+# letters, digits and underscores, and one that would start with a digit gets an underscore
+# in front, as the ID's rules want. The last part is the program's name.
+function(brenvik_identyfikator wynik adres)
+  string(TOLOWER "${adres}" host)
+  string(REGEX REPLACE "[/:?#].*$" "" host "${host}")
+  string(REGEX REPLACE "^www\\." "" host "${host}")
+  string(REGEX REPLACE "^\\.+|\\.+$" "" host "${host}")
+  string(REPLACE "." ";" czesci "${host}")
+  list(REVERSE czesci)
+  set(id "")
+  foreach(czesc IN LISTS czesci)
+    string(REGEX REPLACE "[^a-z0-9_]" "_" czesc "${czesc}")
+    if(czesc STREQUAL "")
+      continue()
+    endif()
+    if(czesc MATCHES "^[0-9]")
+      string(PREPEND czesc "_")
+    endif()
+    list(APPEND id "${czesc}")
+  endforeach()
+  list(LENGTH id ile)
+  if(ile EQUAL 0)
+    set(id "brenvik")
+  else()
+    list(GET id -1 ostatnia)
+    if(NOT ostatnia STREQUAL "brenvik")
+      list(APPEND id "brenvik")
+    endif()
+  endif()
+  list(JOIN id "." id)
+  set(${wynik} "${id}" PARENT_SCOPE)
+endfunction()
+
+# The text for an XML element: &, < and > written as entities.
+function(brenvik_tekst_xml wynik tekst)
+  string(REPLACE "&" "&amp;" tekst "${tekst}")
+  string(REPLACE "<" "&lt;" tekst "${tekst}")
+  string(REPLACE ">" "&gt;" tekst "${tekst}")
+  set(${wynik} "${tekst}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built from this build folder with CPack, its
+# control fields and file list, and the program unpacked from it starting on a real X
+# session and ending on Ctrl+X.
+#
+#     tests/e2e/pakiet.sh BUILD-FOLDER APPSTREAM-ID
+set -uo pipefail
+
+if [ $# -ne 2 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
+  echo "usage: $0 BUILD-FOLDER (holding CPackConfig.cmake) APPSTREAM-ID" >&2
+  exit 2
+fi
+BUDOWA=$(realpath "$1")
+ID=$2
+TUTAJ=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=sesja.sh
+source "$TUTAJ/sesja.sh"
+sesja_artefakty e2e-pakiet
+
+OKNO_GLOWNE="Tellaris Quorva"
+ROZMIARY="16 32 48 64 128 256"
+PAKIET_DIR=$ROBOCZY/pakiet
+ROZPAKOWANY=$ROBOCZY/rozpakowany
+DEB=""
+
+zbuduj() {
+  mkdir -p "$PAKIET_DIR"
+  cpack -G DEB --config "$BUDOWA/CPackConfig.cmake" -B "$PAKIET_DIR" >"$ARTEFAKTY/cpack.log" 2>&1 ||
+    blad "cpack failed: $(tail -n 5 "$ARTEFAKTY/cpack.log")" || return 1
+  local debs=("$PAKIET_DIR"/*.deb)
+  ((${#debs[@]} == 1)) && [ -f "${debs[0]}" ] || blad "cpack made no single .deb: ${debs[*]}" || return 1
+  DEB=${debs[0]}
+  dpkg-deb -c "$DEB" | awk '{print $NF}' | sed 's|^\./|/|' >"$ARTEFAKTY/pliki.txt"
+  dpkg-deb -f "$DEB" >"$ARTEFAKTY/control.txt"
+}
+
+pole() { dpkg-deb -f "$DEB" "$1"; }
+
+# A dependency on PACKAGE, with or without a version.
+zalezy_od() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ *(.*//' | grep -qx "$2"; }
+
+pola_kontrolne() {
+  local pakiet zalezne polecane opiekun opis
+  pakiet=$(pole Package) zalezne=$(pole Depends) polecane=$(pole Recommends)
+  opiekun=$(pole Maintainer) opis=$(pole Description)
+  [ "$pakiet" = brenvik ] || blad "Package is \"$pakiet\"" || return 1
+  [[ $opiekun =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || blad "Maintainer \"$opiekun\" is not a name and an address" ||
+    return 1
+  # A summary line and a longer text below it that does not start by repeating it.
+  local streszczenie=${opis%%$'\n'*} dalej
+  dalej=$(sed -n '2p' <<<"$opis" | sed 's/^ *//')
+  [ -n "$dalej" ] || blad "Description has no long text: \"$opis\"" || return 1
+  [ "$dalej" != "$streszczenie" ] || blad "Description repeats its summary line" || return 1
+  local p
+  for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+    zalezy_od "$zalezne" "$p" || blad "Depends lacks $p: $zalezne" || return 1
+  done
+  zalezy_od "$polecane" xdg-utils || blad "Recommends lacks xdg-utils: $polecane" || return 1
+}
+
+w_spisie() { grep -qx "$1" "$ARTEFAKTY/pliki.txt"; }
+
+spis_plikow() {
+  local f
+  for f in /usr/bin/brenvik /usr/share/applications/brenvik.desktop "/usr/share/metainfo/$ID.metainfo.xml" \
+    /usr/share/doc/brenvik/LICENSE; do
+    w_spisie "$f" || blad "the package lacks $f" || return 1
+  done
+  for f in $ROZMIARY; do
+    w_spisie "/usr/share/icons/hicolor/${f}x$f/apps/brenvik.png" || blad "the package lacks the $f px icon" || return 1
+  done
+  # Everything under the prefix, nothing of the build folder.
+  ! grep -v '^/usr\(/\|$\)' "$ARTEFAKTY/pliki.txt" | grep -qv '^/$' ||
+    blad "files outside /usr: $(grep -v '^/usr' "$ARTEFAKTY/pliki.txt" | tr '\n' ' ')" || return 1
+}
+
+rozpakowanie() {
+  mkdir -p "$ROZPAKOWANY"
+  dpkg-deb -x "$DEB" "$ROZPAKOWANY" || blad "dpkg-deb -x failed" || return 1
+  local program=$ROZPAKOWANY/usr/bin/brenvik
+  [ -x "$program" ] || blad "the unpacked program is not executable" || return 1
+  # The packaged program must not reach back into the build folder for anything.
+  ! readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$BUDOWA" ||
+    blad "the program's library path points into the build folder" || return 1
+  ! grep -qaF "$BUDOWA" "$program" || blad "the program names the build folder" || return 1
+
+  # The desktop entry names what the package holds: the program and the icon.
+  local wpis=$ROZPAKOWANY/usr/share/applications/brenvik.desktop exec ikona
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$wpis")
+  ikona=$(sed -n 's/^Icon=//p' "$wpis")
+  [ -x "$ROZPAKOWANY/usr/bin/$exec" ] || blad "Exec=$exec is not in /usr/bin of the package" || return 1
+  local n rozmiar
+  for n in $ROZMIARY; do
+    local plik=$ROZPAKOWANY/usr/share/icons/hicolor/${n}x$n/apps/$ikona.png
+    [ -f "$plik" ] || blad "Icon=$ikona has no ${n}x$n file" || return 1
+    rozmiar=$(identify -format '%wx%h' "$plik" 2>/dev/null)
+    [ "$rozmiar" = "${n}x$n" ] || blad "the ${n}x$n icon is $rozmiar" || return 1
+  done
+  # The metadata names the desktop entry and the icon of the package.
+  local meta=$ROZPAKOWANY/usr/share/metainfo/$ID.metainfo.xml
+  grep -q "<id>$ID</id>" "$meta" || blad "the metadata's ID is not $ID" || return 1
+  grep -q '<launchable type="desktop-id">brenvik.desktop</launchable>' "$meta" ||
+    blad "the metadata does not launch brenvik.desktop" || return 1
+}
+
+start_i_koniec() {
+  sesja_start || return 1
+  program_start "$ROZPAKOWANY/usr/bin/brenvik"
+  czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
+  zrzut okno-glowne
+  klawisze "$OKNO_GLOWNE" ctrl+x || return 1
+  czekaj 10 program_zakonczony || blad "the program is still running 10 s after Ctrl+X" || return 1
+  local rc
+  rc=$(program_status)
+  [ "$rc" -eq 0 ] || blad "the program exited with status $rc" || return 1
+}
+
+scenariusze \
+  "zbuduj:cpack builds one .deb from the build folder" \
+  "pola_kontrolne:name, maintainer, description, Qt widgets and print support found by shlibdeps, xdg-utils recommended" \
+  "spis_plikow:the file list holds the program, the desktop entry, every icon size and the metadata" \
+  "rozpakowanie:unpacked, the program, its entry, icons and metadata fit together" \
+  "start_i_koniec:the unpacked program starts and ends on Ctrl+X"
