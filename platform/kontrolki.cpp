@@ -1,8 +1,66 @@
 #include "kontrolki.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace platforma {
+
+namespace {
+
+// A clickable label as assistive technology sees it. A plain label reads as static
+// text with nothing to press, so a reader user would never learn that it acts. A
+// clickable picture stays a graphic, though one that can be pressed: it sits beside
+// the link of the same command, and a second link would read the command twice.
+class TDostepnyOdnosnik : public QAccessibleWidget {
+public:
+    explicit TDostepnyOdnosnik(TLabel* etykieta)
+        : QAccessibleWidget(etykieta, etykieta->pixmap().isNull() ? QAccessible::Link : QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text rodzaj) const override
+    {
+        QString t = QAccessibleWidget::text(rodzaj);
+        if (rodzaj == QAccessible::Name && t.isEmpty())
+            t = Etykieta()->text();
+        return t;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = role() == QAccessible::Link;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& akcja) override
+    {
+        if (akcja != pressAction()) {
+            QAccessibleWidget::doAction(akcja);
+            return;
+        }
+        if (Etykieta()->isEnabled())
+            emit Etykieta()->clicked();
+    }
+
+private:
+    TLabel* Etykieta() const { return static_cast<TLabel*>(widget()); }
+};
+
+QAccessibleInterface* DostepnoscEtykiety(const QString&, QObject* obiekt)
+{
+    auto* etykieta = qobject_cast<TLabel*>(obiekt);
+    if (etykieta && etykieta->Odnosnik())
+        return new TDostepnyOdnosnik(etykieta);
+    return nullptr;
+}
+
+}   // namespace
 
 TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QString& tekst)
     : QLabel(rodzic)
@@ -18,6 +76,21 @@ void TLabel::UstawTekst(const QString& tekst)
 {
     setText(tekst);
     DopasujRozmiar();
+}
+
+void TLabel::UstawOdnosnik()
+{
+    static const bool zainstalowana = [] {
+        QAccessible::installFactory(DostepnoscEtykiety);
+        return true;
+    }();
+    (void)zainstalowana;
+    FOdnosnik = true;
+    // Setting the text may have had the plain label's interface made and kept
+    // already, while a reader was listening; it gives way to the link's.
+    QAccessibleInterface* dotychczasowy = QAccessible::queryAccessibleInterface(this);
+    if (dotychczasowy && !dynamic_cast<TDostepnyOdnosnik*>(dotychczasowy))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(dotychczasowy));
 }
 
 void TLabel::DopasujRozmiar()

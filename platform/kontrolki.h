@@ -19,6 +19,12 @@ public:
     // Sets the text and resizes the label to it.
     void UstawTekst(const QString& tekst);
 
+    // A label or picture that runs a command when clicked: assistive technology sees
+    // a link (a picture: a graphic) named by its text or accessible name, that it can
+    // press.
+    void UstawOdnosnik();
+    bool Odnosnik() const { return FOdnosnik; }
+
 signals:
     void clicked();
     void mouseEntered();
@@ -35,6 +41,7 @@ private:
     void DopasujRozmiar();
 
     TKlik FKlik;
+    bool FOdnosnik = false;
 };
 
 // A picture drawn at its natural size from the top-left corner of its area; what

@@ -45,6 +45,7 @@ void TfrmAbout::UtworzKontrolki()
     lblClose->setFont(Czcionka(TKroj::Verdana, 10));
     platforma::UstawKolorTekstu(lblClose, KolorZamknij);
     lblClose->setCursor(Qt::PointingHandCursor);
+    lblClose->UstawOdnosnik();
     lblCopyright = new platforma::TLabel(this, QStringLiteral("lblCopyright"), {8, 144},
                                          QStringLiteral("Copyright"));
     lblTytul02 = tytul("lblTytul02", {144, 80}, "Tytul 02");
@@ -56,6 +57,7 @@ void TfrmAbout::UtworzKontrolki()
     lblUrl = new platforma::TLabel(this, QStringLiteral("lblUrl"), {8, 8}, QStringLiteral("URL"));
     platforma::UstawKolorTekstu(lblUrl, Qt::blue);
     lblUrl->setCursor(Qt::PointingHandCursor);
+    lblUrl->UstawOdnosnik();
     Image2 = obraz("Image2", {16, 56, 65, 65}, ":/assets/about_godlo.bmp");
     lblTytul01 = tytul("lblTytul01", {96, 56}, "Tytul01");
     Image3 = obraz("Image3", {0, 32, 345, 9}, ":/assets/about_separator.bmp");

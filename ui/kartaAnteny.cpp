@@ -73,6 +73,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
     TabSheet1 = strona("TabSheet1", "Opis");
     GroupBox1 = ramka(TabSheet1, "GroupBox1");
     Image1 = obraz(GroupBox1, "Image1", w.zdjecie, t.zdjecie);
+    Image1->setAccessibleName(windowTitle());   // the photo of the model the window is about
     memOpis = memo(GroupBox1, "memOpis", w.opis, t.opis);
     memOpis->setAccessibleName(QStringLiteral("Opis"));
 

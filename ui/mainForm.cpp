@@ -39,6 +39,7 @@ platforma::TLabel* Link(QWidget* rodzic, const char* nazwa, QPoint pozycja, cons
     link->setFont(platforma::Czcionka(platforma::TKroj::Verdana, 10, true));
     link->setCursor(Qt::PointingHandCursor);
     link->setAccessibleName(tekst);   // named before its text appears at the first activation
+    link->UstawOdnosnik();
     platforma::UstawKolorTekstu(link, KolorLinku);
     return link;
 }
@@ -145,10 +146,12 @@ void TfrmMain::UtworzKontrolki()
                                      QPixmap(QStringLiteral(":/assets/ustawienia.bmp")));
     imgOpcje->setCursor(Qt::PointingHandCursor);
     imgOpcje->setAccessibleName(QStringLiteral("Ustawienia"));
+    imgOpcje->UstawOdnosnik();
     lblOpcje = Link(GroupBox1, "lblOpcje", {96, 392}, QStringLiteral("Ustawienia"));
     imgOblicz = new platforma::TImage(GroupBox1, QStringLiteral("imgOblicz"), {256, 376, 49, 49},
                                       QPixmap(QStringLiteral(":/assets/oblicz.bmp")));
     imgOblicz->setAccessibleName(QStringLiteral("Oblicz"));
+    imgOblicz->UstawOdnosnik();
     lblOblicz = Link(GroupBox1, "lblOblicz", {304, 392}, QStringLiteral("Oblicz"));
 
     GroupBox2 = Ramka(GroupBox1, "GroupBox2", QStringLiteral("Ustawienie anteny"), {8, 16, 268, 129});
@@ -193,6 +196,9 @@ void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
 {
     Image3 = new platforma::TImage(rodzic, QStringLiteral("Image3"), {40, 16, 473, 265},
                                    QPixmap(QStringLiteral(":/assets/diagram.bmp")));
+    // The pictures that carry content are named; the logo and the frames' ornaments
+    // stay unnamed graphics, which screen readers pass over.
+    Image3->setAccessibleName(QStringLiteral("Schemat zasięgu anteny"));
     auto etykieta = [rodzic](const char* nazwa, QPoint pozycja, bool bialeTlo) {
         auto* e = new platforma::TLabel(rodzic, QLatin1String(nazwa), pozycja, QLatin1String(nazwa));
         if (bialeTlo)

@@ -3,7 +3,7 @@
 
     atspi_teksty.py --pid PID [--okno TYTUL] [--pola | --okna]
 
-Prints the names of the labels that are showing, one a line, in tree order.
+Prints the names of the labels and links that are showing, one a line, in tree order.
 --okno keeps to the top-level window of that title; --pola prints the entry
 fields instead, as "name<TAB>text", with a trailing "<TAB>*" on the focused one;
 --okna prints the titles of the showing top-level windows.
@@ -19,7 +19,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-ETYKIETY = {Atspi.Role.LABEL, Atspi.Role.STATIC}
+ETYKIETY = {Atspi.Role.LABEL, Atspi.Role.STATIC, Atspi.Role.LINK}
 POLA = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT}
 OKNA = {Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW, Atspi.Role.ALERT,
         Atspi.Role.FILLER}
