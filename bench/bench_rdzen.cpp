@@ -19,6 +19,13 @@ struct TUstawienia {
         p = (p + 7) % 91;
         s = (s + 13) % 181;
     }
+    // Into the calculator in the order the settings dialog writes them.
+    void Wpisz(TKalkulator& k) const
+    {
+        k.SetWysokosc(h);
+        k.SetKatPionowy(s);
+        k.SetPochylenie(p);
+    }
 };
 
 void TrzyTangensy(benchmark::State& stan)
@@ -40,9 +47,7 @@ void TrzyZasiegi(benchmark::State& stan)
     TUstawienia u;
     TKalkulator k;
     for (auto _ : stan) {
-        k.SetWysokosc(u.h);
-        k.SetKatPionowy(u.s);
-        k.SetPochylenie(u.p);
+        u.Wpisz(k);
         benchmark::DoNotOptimize(k.ZasiegWewnetrzny());
         benchmark::DoNotOptimize(k.ZasiegCentralny());
         benchmark::DoNotOptimize(k.ZasiegZewnetrzny());
@@ -56,9 +61,7 @@ void Teksty(benchmark::State& stan)
     TUstawienia u;
     TKalkulator k;
     for (auto _ : stan) {
-        k.SetWysokosc(u.h);
-        k.SetKatPionowy(u.s);
-        k.SetPochylenie(u.p);
+        u.Wpisz(k);
         benchmark::DoNotOptimize(TekstyWynikow(k, "."));
         u.Nastepne();
     }
