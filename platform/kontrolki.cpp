@@ -1,5 +1,7 @@
 #include "kontrolki.h"
 
+#include "obraz.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -14,7 +16,8 @@ namespace {
 class TDostepnyOdnosnik : public QAccessibleWidget {
 public:
     explicit TDostepnyOdnosnik(TLabel* etykieta)
-        : QAccessibleWidget(etykieta, etykieta->pixmap().isNull() ? QAccessible::Link : QAccessible::Graphic)
+        : QAccessibleWidget(etykieta,
+                            qobject_cast<TImage*>(etykieta) ? QAccessible::Graphic : QAccessible::Link)
     {
     }
 
@@ -95,7 +98,7 @@ void TLabel::UstawOdnosnik()
 
 void TLabel::DopasujRozmiar()
 {
-    if (pixmap().isNull())
+    if (!qobject_cast<TImage*>(this))   // a picture keeps the size of its area
         resize(sizeHint());
 }
 
@@ -132,11 +135,40 @@ void TLabel::leaveEvent(QEvent* zdarzenie)
     emit mouseLeft();
 }
 
-TImage::TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QPixmap& obraz)
+TImage::TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QString& plik)
     : TLabel(rodzic, nazwa, obszar.topLeft())
+    , FPlik(plik)
 {
-    setPixmap(obraz);
     setFixedSize(obszar.size());
+}
+
+QPixmap TImage::Obraz()
+{
+    WczytajDlaEkranu();
+    return pixmap();
+}
+
+void TImage::WczytajDlaEkranu()
+{
+    const qreal gestosc = devicePixelRatioF();
+    if (gestosc == FGestosc)
+        return;
+    FGestosc = gestosc;
+    setPixmap(WczytajObraz(FPlik, gestosc));
+}
+
+void TImage::showEvent(QShowEvent* zdarzenie)
+{
+    WczytajDlaEkranu();
+    TLabel::showEvent(zdarzenie);
+}
+
+void TImage::paintEvent(QPaintEvent* zdarzenie)
+{
+    // Drawn without being shown (a grab of a hidden window), or moved to a screen of
+    // another density since it was decoded.
+    WczytajDlaEkranu();
+    TLabel::paintEvent(zdarzenie);
 }
 
 void UstawKolorTekstu(QLabel* etykieta, const QColor& kolor)

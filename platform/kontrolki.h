@@ -45,11 +45,29 @@ private:
 };
 
 // A picture drawn at its natural size from the top-left corner of its area; what
-// does not fit is cut at the right and lower edges.
+// does not fit is cut at the right and lower edges. The file is decoded when the
+// picture is first shown (or asked for), so a window kept hidden costs no picture
+// memory, and again when the screen's pixel ratio changes, so a dense screen gets the
+// double-resolution drawing.
 class TImage : public TLabel {
     Q_OBJECT
 public:
-    TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QPixmap& obraz);
+    TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QString& plik);
+
+    // The picture for the screen the window is on now, decoded if it is not yet.
+    QPixmap Obraz();
+    // Whether a picture has been decoded yet.
+    bool Wczytany() const { return FGestosc > 0; }
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    void paintEvent(QPaintEvent* zdarzenie) override;
+
+private:
+    void WczytajDlaEkranu();
+
+    QString FPlik;
+    qreal FGestosc = 0;   // the ratio the picture was decoded for; 0 before the first time
 };
 
 // A frame with an optional caption set into its top line, drawn as an etched line

@@ -256,8 +256,8 @@ private slots:
         auto* obraz = frmAbout->findChild<platforma::TImage*>(nazwa);
         QVERIFY(obraz);
         QCOMPARE(QRect(WOknie(obraz, {0, 0}), obraz->size()), obszar);
-        QCOMPARE(obraz->pixmap().size(), rozmiar);
-        const QImage wlasny = obraz->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(obraz->Obraz().size(), rozmiar);
+        const QImage wlasny = obraz->Obraz().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage widok = frmAbout->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (int y = widoczna.top(); y <= widoczna.bottom(); ++y)
             for (int x = widoczna.left(); x <= widoczna.right(); ++x)
@@ -467,8 +467,8 @@ private slots:
             wersja = frmAbout->lblVersion->geometry();
             Zamknij();
         }));
-        const QImage pasek = frmAbout->Image1->pixmap().toImage();
-        const QImage separator = frmAbout->Image3->pixmap().toImage();
+        const QImage pasek = frmAbout->Image1->Obraz().toImage();
+        const QImage separator = frmAbout->Image3->Obraz().toImage();
         QCOMPARE(pasek.height(), 33);
 
         int rozne = 0;

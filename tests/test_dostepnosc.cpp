@@ -207,13 +207,13 @@ private slots:
             return e;
         }) << false;
         QTest::newRow("clickable picture") << Tworca([](QWidget* o) {
-            auto* e = new platforma::TImage(o, QStringLiteral("img"), {0, 0, 8, 8}, QPixmap(8, 8));
+            auto* e = new platforma::TImage(o, QStringLiteral("img"), {0, 0, 8, 8}, QStringLiteral(":/assets/oblicz.bmp"));
             e->setCursor(Qt::PointingHandCursor);
             e->setAccessibleName(QStringLiteral("Oblicz"));
             return e;
         }) << true;
         QTest::newRow("pressable picture") << Tworca([](QWidget* o) {
-            auto* e = new platforma::TImage(o, QStringLiteral("img"), {0, 0, 8, 8}, QPixmap(8, 8));
+            auto* e = new platforma::TImage(o, QStringLiteral("img"), {0, 0, 8, 8}, QStringLiteral(":/assets/oblicz.bmp"));
             e->setCursor(Qt::PointingHandCursor);
             e->setAccessibleName(QStringLiteral("Oblicz"));
             e->UstawOdnosnik();

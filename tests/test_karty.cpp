@@ -553,7 +553,7 @@ private slots:
         // Inside the group boxes, positions mapped to the window from the page's corner.
         const QPoint o = WOknie(k->TabSheet1).topLeft();
         QCOMPARE(WOknie(k->Image1), image1.translated(o));
-        QCOMPARE(k->Image1->pixmap().size(), zdjecie);
+        QCOMPARE(k->Image1->Obraz().size(), zdjecie);
         QCOMPARE(WOknie(k->memOpis), memOpis.translated(o));
         QCOMPARE(WOknie(k->lblInstallOpis).topLeft(), QPoint(120, 56) + o);
         QCOMPARE(WOknie(k->Memo1), QRect(32, 96, 385, memo1).translated(o));
@@ -563,8 +563,8 @@ private slots:
         QCOMPARE(WOknie(k->Label3).topLeft(), QPoint(288, 104) + o);
         QCOMPARE(WOknie(k->Image2), image2.translated(o));
         QCOMPARE(WOknie(k->Image3), QRect(256, 136, 217, 209).translated(o));
-        QCOMPARE(k->Image2->pixmap().size(), wykres);
-        QCOMPARE(k->Image3->pixmap().size(), wykres);
+        QCOMPARE(k->Image2->Obraz().size(), wykres);
+        QCOMPARE(k->Image3->Obraz().size(), wykres);
 
         // Texts and fonts of the labels; each label as large as its text.
         struct Etykieta {
@@ -1119,7 +1119,7 @@ private slots:
     {
         const QImage mirach = Obraz(frmMirachXP->Image1);
         QCOMPARE(mirach.size(), QSize(201, 161));
-        const QImage zdjecie = frmMirachXP->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage zdjecie = frmMirachXP->Image1->Obraz().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(mirach.copy(0, 0, 170, 161), zdjecie.copy(0, 0, 170, 161));
         QVERIFY(!CosPoza(mirach, QRect(170, 0, 31, 161), qRgb(255, 255, 255)));
         const QImage mini = Obraz(frmAltairMini->Image1);
@@ -1128,7 +1128,7 @@ private slots:
         const QImage wykres = Obraz(frmMirachXP->Image2);
         QCOMPARE(wykres.size(), QSize(217, 201));
         QCOMPARE(wykres.copy(0, 0, 217, 200),
-                 frmMirachXP->Image2->pixmap()
+                 frmMirachXP->Image2->Obraz()
                      .toImage()
                      .convertToFormat(QImage::Format_RGB32)
                      .copy(0, 0, 217, 200));

@@ -153,7 +153,7 @@ private slots:
 
         const QImage widok = WidokBezEtykiet();
         const QRect obraz = QRect(frmMain->Image3->mapTo(frmMain->GroupBox4, QPoint(0, 0)),
-                                  frmMain->Image3->pixmap().size())
+                                  frmMain->Image3->Obraz().size())
                                 .intersected(frmMain->Image3->geometry());
         QVERIFY(!obraz.isEmpty());
         for (const char* nazwa : EtykietyDiagramu) {
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(plik.size(), QSize(450, 254));
         QCOMPARE(plik.format(), QImage::Format_Indexed8);
 
-        const QImage obraz = frmUstawienia->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage obraz = frmUstawienia->Image1->Obraz().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(obraz, plik.convertToFormat(QImage::Format_RGB32));
         const QSize widoczne = frmUstawienia->Image1->size();
         QCOMPARE(widoczne, QSize(425, 201));

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(frmUstawienia->size(), QSize(434, 349));
         QCOMPARE(frmUstawienia->minimumSize(), frmUstawienia->maximumSize());
         QVERIFY(frmUstawienia->btnOK->isDefault());
-        QCOMPARE(frmUstawienia->Image1->pixmap().size(), QSize(450, 254));
+        QCOMPARE(frmUstawienia->Image1->Obraz().size(), QSize(450, 254));
     }
 
     // Where each control sits in the dialog's client area, whatever its parent;
@@ -133,7 +133,7 @@ private slots:
     void obrazWOknie()
     {
         const QImage okno = frmUstawienia->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage obraz = frmUstawienia->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage obraz = frmUstawienia->Image1->Obraz().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(okno.copy(4, 107, 425, 201), obraz.copy(0, 0, 425, 201));
     }
 

@@ -38,7 +38,7 @@ void TfrmAbout::UtworzKontrolki()
         return e;
     };
     auto obraz = [this](const char* nazwa, const QRect& obszar, const char* plik) {
-        return new platforma::TImage(this, QLatin1String(nazwa), obszar, QPixmap(QLatin1String(plik)));
+        return new platforma::TImage(this, QLatin1String(nazwa), obszar, QLatin1String(plik));
     };
 
     lblClose = new platforma::TLabel(this, QStringLiteral("lblClose"), {272, 136}, QStringLiteral("Zamknij"));

@@ -62,7 +62,7 @@ void TfrmUstawienia::UtworzKontrolki()
     Label7 = etykieta("Label7", {.x = 280, .y = 84}, "stopni");
     Image1 = new platforma::TImage(GroupBox2, QStringLiteral("Image1"),
                                    wGrupie({.x = 4, .y = 107, .szerokosc = 425, .wysokosc = 201}),
-                                   QPixmap(QStringLiteral(":/assets/diagram_ustawien.bmp")));
+                                   QStringLiteral(":/assets/diagram_ustawien.bmp"));
     Image1->setAccessibleName(QStringLiteral("Schemat ustawienia anteny"));
     mskWysokosc->setAccessibleName(Label12->text());
     mskPochylenie->setAccessibleName(Label11->text());

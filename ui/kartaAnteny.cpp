@@ -67,7 +67,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
         return e;
     };
     auto obraz = [](QWidget* rodzic, const char* nazwa, const QRect& obszar, const char* plik) {
-        return new platforma::TImage(rodzic, QLatin1String(nazwa), obszar, QPixmap(QLatin1String(plik)));
+        return new platforma::TImage(rodzic, QLatin1String(nazwa), obszar, QLatin1String(plik));
     };
 
     TabSheet1 = strona("TabSheet1", "Opis");

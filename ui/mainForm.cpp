@@ -141,15 +141,15 @@ void TfrmMain::UtworzKontrolki()
     GroupBox1->setAttribute(Qt::WA_NoMousePropagation);
 
     imgLogo = new platforma::TImage(GroupBox1, QStringLiteral("imgLogo"), {25, 40, 497, 345},
-                                    QPixmap(QStringLiteral(":/assets/splash.jpg")));
+                                    QStringLiteral(":/assets/splash.jpg"));
     imgOpcje = new platforma::TImage(GroupBox1, QStringLiteral("imgOpcje"), {48, 376, 49, 49},
-                                     QPixmap(QStringLiteral(":/assets/ustawienia.bmp")));
+                                     QStringLiteral(":/assets/ustawienia.bmp"));
     imgOpcje->setCursor(Qt::PointingHandCursor);
     imgOpcje->setAccessibleName(QStringLiteral("Ustawienia"));
     imgOpcje->UstawOdnosnik();
     lblOpcje = Link(GroupBox1, "lblOpcje", {96, 392}, QStringLiteral("Ustawienia"));
     imgOblicz = new platforma::TImage(GroupBox1, QStringLiteral("imgOblicz"), {256, 376, 49, 49},
-                                      QPixmap(QStringLiteral(":/assets/oblicz.bmp")));
+                                      QStringLiteral(":/assets/oblicz.bmp"));
     imgOblicz->setAccessibleName(QStringLiteral("Oblicz"));
     imgOblicz->UstawOdnosnik();
     lblOblicz = Link(GroupBox1, "lblOblicz", {304, 392}, QStringLiteral("Oblicz"));
@@ -195,7 +195,7 @@ void TfrmMain::UtworzKontrolki()
 void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
 {
     Image3 = new platforma::TImage(rodzic, QStringLiteral("Image3"), {40, 16, 473, 265},
-                                   QPixmap(QStringLiteral(":/assets/diagram.bmp")));
+                                   QStringLiteral(":/assets/diagram.bmp"));
     // The pictures that carry content are named; the logo and the frames' ornaments
     // stay unnamed graphics, which screen readers pass over.
     Image3->setAccessibleName(QStringLiteral("Schemat zasięgu anteny"));
