@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #ifdef BRENVIK_CUPS
+#include <QLibrary>
+
 #include <cups/cups.h>
 #endif
 
@@ -53,6 +56,51 @@ void Namaluj(const QPixmap& obraz, QPrinter& urzadzenie)
 
 #ifdef BRENVIK_CUPS
 
+// The printing system's library, opened the first time something is printed rather
+// than linked: it brings a TLS stack and Kerberos with it, which would otherwise be
+// loaded and relocated at every start of the program. Qt's own printer support opens
+// the same library when the print dialog first looks for printers.
+struct TCups {
+    decltype(&::cupsAddOption) AddOption = nullptr;
+    decltype(&::cupsFreeOptions) FreeOptions = nullptr;
+    decltype(&::cupsLastError) LastError = nullptr;
+    decltype(&::cupsCreateJob) CreateJob = nullptr;
+    decltype(&::cupsCancelJob2) CancelJob2 = nullptr;
+    decltype(&::cupsStartDocument) StartDocument = nullptr;
+    decltype(&::cupsWriteRequestData) WriteRequestData = nullptr;
+    decltype(&::cupsFinishDocument) FinishDocument = nullptr;
+
+    bool Kompletny() const
+    {
+        return AddOption && FreeOptions && LastError && CreateJob && CancelJob2 && StartDocument
+            && WriteRequestData && FinishDocument;
+    }
+};
+
+const TCups& Cups()
+{
+    static const TCups cups = [] {
+        TCups c;
+        QLibrary biblioteka(QStringLiteral("cups"), 2);
+        if (!biblioteka.load())
+            return c;
+        const auto funkcja = [&](auto& wskaznik, const char* nazwa) {
+            wskaznik = reinterpret_cast<std::remove_reference_t<decltype(wskaznik)>>(
+                biblioteka.resolve(nazwa));
+        };
+        funkcja(c.AddOption, "cupsAddOption");
+        funkcja(c.FreeOptions, "cupsFreeOptions");
+        funkcja(c.LastError, "cupsLastError");
+        funkcja(c.CreateJob, "cupsCreateJob");
+        funkcja(c.CancelJob2, "cupsCancelJob2");
+        funkcja(c.StartDocument, "cupsStartDocument");
+        funkcja(c.WriteRequestData, "cupsWriteRequestData");
+        funkcja(c.FinishDocument, "cupsFinishDocument");
+        return c;   // the library stays loaded: QLibrary does not unload on destruction
+    }();
+    return cups;
+}
+
 // Settings that the print dialog's properties pages leave on the printer, as
 // name/value pairs; the key is the one Qt's print support uses for them.
 QStringList OpcjeDialogu(QPrinter& drukarka)
@@ -84,6 +132,9 @@ QString Powod(ipp_status_t stan)
 // refusal would pass unnoticed; here every step's answer is checked.
 void Wyslij(const QString& plik, QPrinter& drukarka)
 {
+    const TCups& cups = Cups();
+    if (!cups.Kompletny())
+        Blad(QStringLiteral("System drukowania jest niedostępny"));
     std::vector<std::pair<QByteArray, QByteArray>> opcje;
     opcje.emplace_back("media", drukarka.pageLayout().pageSize().key().toUtf8());
     opcje.emplace_back("copies", QByteArray::number(qMax(1, drukarka.copyCount())));
@@ -94,39 +145,39 @@ void Wyslij(const QString& plik, QPrinter& drukarka)
     cups_option_t* lista = nullptr;
     int ile = 0;
     for (const auto& [nazwa, wartosc] : opcje)
-        ile = cupsAddOption(nazwa.constData(), wartosc.constData(), ile, &lista);
+        ile = cups.AddOption(nazwa.constData(), wartosc.constData(), ile, &lista);
 
     const QByteArray kolejka = drukarka.printerName().toUtf8();
     const auto odmowa = [&](int zadanie) {
-        const ipp_status_t stan = cupsLastError();
+        const ipp_status_t stan = cups.LastError();
         if (zadanie > 0)
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, 0);
-        cupsFreeOptions(ile, lista);
+            cups.CancelJob2(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, 0);
+        cups.FreeOptions(ile, lista);
         Blad(
             QStringLiteral("Drukarka „%1” nie przyjęła wydruku%2").arg(NazwaDrukarki(drukarka), Powod(stan)));
     };
 
     QFile dokument(plik);
     if (!dokument.open(QIODevice::ReadOnly)) {
-        cupsFreeOptions(ile, lista);
+        cups.FreeOptions(ile, lista);
         Blad(QStringLiteral("Nie można odczytać przygotowanego wydruku"));
     }
-    const int zadanie = cupsCreateJob(CUPS_HTTP_DEFAULT, kolejka.constData(), "", ile, lista);
+    const int zadanie = cups.CreateJob(CUPS_HTTP_DEFAULT, kolejka.constData(), "", ile, lista);
     if (zadanie <= 0)
         odmowa(0);
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, "", CUPS_FORMAT_PDF, 1)
+    if (cups.StartDocument(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, "", CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
         odmowa(zadanie);
     while (!dokument.atEnd()) {
         const QByteArray kawalek = dokument.read(64 * 1024);
         if (kawalek.isEmpty()
-            || cupsWriteRequestData(CUPS_HTTP_DEFAULT, kawalek.constData(), size_t(kawalek.size()))
+            || cups.WriteRequestData(CUPS_HTTP_DEFAULT, kawalek.constData(), size_t(kawalek.size()))
                 != HTTP_STATUS_CONTINUE)
             odmowa(zadanie);
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, kolejka.constData()) != IPP_STATUS_OK)
+    if (cups.FinishDocument(CUPS_HTTP_DEFAULT, kolejka.constData()) != IPP_STATUS_OK)
         odmowa(zadanie);
-    cupsFreeOptions(ile, lista);
+    cups.FreeOptions(ile, lista);
 }
 
 // The page for the scheduler: a PDF with the printer's paper, margins,

@@ -5,6 +5,37 @@
 #include "wierszPolecen.h"
 
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// Runs a task once the window has been painted for the first time, so that the
+// window is on the screen before the task's time is spent.
+class TPoPierwszymMalowaniu : public QObject {
+public:
+    TPoPierwszymMalowaniu(QWidget* okno, void (*zadanie)())
+        : QObject(okno)
+        , FZadanie(zadanie)
+    {
+        okno->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Paint) {
+            obiekt->removeEventFilter(this);
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, obiekt, FZadanie);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void (*FZadanie)();
+};
+
+}   // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,7 +49,10 @@ int main(int argc, char* argv[])
     ikona.addFile(QStringLiteral(":/assets/brenvik.png"));
     QApplication::setWindowIcon(ikona);
     platforma::ZastapBrakujaceCzcionki();
-    UtworzOkna();
+    // The other windows are only opened from the main one: they are made once it is
+    // on the screen.
+    UtworzOknoGlowne();
+    new TPoPierwszymMalowaniu(frmMain, UtworzPozostaleOkna);
     frmMain->show();
     const int wynik = QApplication::exec();
     ZniszczOkna();

@@ -9,6 +9,7 @@
 #include "formUstawienia.h"
 #include "klik.h"
 #include "kontrolki.h"
+#include "okna.h"
 #include "ramka.h"
 #include "ustawieniaBudowy.h"
 #include "wyniki.h"
@@ -224,9 +225,18 @@ void TfrmMain::PolaczZdarzenia()
     connect(mnuUstawienia, &QAction::triggered, this, &TfrmMain::mnuUstawieniaClick);
     connect(imgOpcje, &platforma::TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
     connect(lblOpcje, &platforma::TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
-    connect(mnuAltairXP, &QAction::triggered, this, [this] { PokazKarte(frmAltairXP); });
-    connect(mnuAltairMini, &QAction::triggered, this, [this] { PokazKarte(frmAltairMini); });
-    connect(mnuMirachXP, &QAction::triggered, this, [this] { PokazKarte(frmMirachXP); });
+    connect(mnuAltairXP, &QAction::triggered, this, [this] {
+        UtworzPozostaleOkna();
+        PokazKarte(frmAltairXP);
+    });
+    connect(mnuAltairMini, &QAction::triggered, this, [this] {
+        UtworzPozostaleOkna();
+        PokazKarte(frmAltairMini);
+    });
+    connect(mnuMirachXP, &QAction::triggered, this, [this] {
+        UtworzPozostaleOkna();
+        PokazKarte(frmMirachXP);
+    });
     connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
     connect(mnuDrukuj, &QAction::triggered, this, &TfrmMain::mnuDrukujClick);
     connect(mnuKoniec, &QAction::triggered, this, &TfrmMain::mnuKoniecClick);
@@ -343,6 +353,7 @@ void TfrmMain::mnuObliczClick()
 
 void TfrmMain::mnuUstawieniaClick()
 {
+    UtworzPozostaleOkna();
     frmUstawienia->UstawKalkulator(Kalkulator());
     frmUstawienia->exec();   // its result says nothing: every way out is a cancel
     if (frmUstawienia->Przyjete())
@@ -357,6 +368,7 @@ void TfrmMain::PokazKarte(TKartaAnteny* karta)
 
 void TfrmMain::mnuAboutClick()
 {
+    UtworzPozostaleOkna();
     PrzelaczWidok(false);
     mnuDrukuj->setEnabled(false);
     frmAbout->lblCopyright->UstawTekst(QString::fromUtf8(budowa::PrawaAutorskie));

@@ -9,11 +9,23 @@
 
 void UtworzOkna()
 {
+    UtworzOknoGlowne();
+    UtworzPozostaleOkna();
+}
+
+void UtworzOknoGlowne()
+{
     frmMain = new TfrmMain;
     // The native window is made now, hidden, rather than at the first show: the size
     // lock then runs on its first size, so the window is mapped at its final 570 x 500
     // and the window manager never sees a size to correct.
     frmMain->winId();
+}
+
+void UtworzPozostaleOkna()
+{
+    if (frmAbout)
+        return;
     frmAbout = new TfrmAbout(frmMain);
     frmUstawienia = new TfrmUstawienia(frmMain);
     frmAltairXP = new TfrmAltairXP(frmMain);

@@ -4,5 +4,12 @@
 // window owns the other five.
 void UtworzOkna();
 
+// The same in two steps, so the main window can be on the screen before the others
+// exist: the main window first, then the other five. The second step does nothing
+// once they exist; whatever opens one of them calls it first, since a command may
+// come in before the program has got round to it.
+void UtworzOknoGlowne();
+void UtworzPozostaleOkna();
+
 // Destroys them again (the main window takes the others with it).
 void ZniszczOkna();
