@@ -4,21 +4,14 @@
 # shows its four tabs (a screenshot of each), closes with Escape and opens again on its
 # first tab where the user dragged it.
 #
-#     tests/e2e/karty.sh path/to/brenvik [FOLDER]
-#
-# With FOLDER, the screenshots of the four tabs of each window are also cropped to the
-# window's frame and written there as <model>_<tab>.png (docs/ keeps them).
+#     tests/e2e/karty.sh path/to/brenvik
 set -uo pipefail
 
-if [ $# -lt 1 ] || [ $# -gt 2 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-TO-BRENVIK [SCREENSHOT-FOLDER]" >&2
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+  echo "usage: $0 PATH-TO-BRENVIK" >&2
   exit 2
 fi
 PROGRAM=$(realpath "$1")
-ZRZUTY=""
-if [ $# -eq 2 ]; then
-  mkdir -p "$2" && ZRZUTY=$(realpath "$2") || exit 2
-fi
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
@@ -44,17 +37,6 @@ zamknij_karte() {
   czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not get the focus back from \"$1\"" || return 1
 }
 
-# zrzut_strony TITLE NAME: a screenshot of the screen, and with a folder given, of the
-# window's frame alone.
-zrzut_strony() {
-  zrzut "$2"
-  [ -n "$ZRZUTY" ] || return 0
-  local x y w h
-  read -r x y w h < <(ramka_okna "$1") || return 1
-  convert "$ARTEFAKTY/$2.png" -crop "${w}x${h}+${x}+${y}" +repage "$ZRZUTY/$2.png" ||
-    blad "could not crop the screenshot $2" || return 1
-}
-
 # karta TITLE N X Y FILE-PREFIX: the whole road for one data sheet.
 karta() {
   local tytul=$1 n=$2 x=$3 y=$4 plik=$5 i
@@ -65,7 +47,7 @@ karta() {
   for i in 0 1 2 3; do
     ((i > 0)) && { klawisze "$tytul" ctrl+Tab || return 1; }
     sleep 0.3
-    zrzut_strony "$tytul" "${plik}_${STRONY[$i]}" || return 1
+    zrzut "${plik}_${STRONY[$i]}"
   done
   przeciagnij_okno "$tytul" 120 70 || return 1
   czekaj 5 ramka_w "$tytul" $((x + 120)) $((y + 70)) ||

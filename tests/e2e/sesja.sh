@@ -7,7 +7,7 @@
 #     sesja_artefakty nazwa          # where screenshots and logs go ($ARTEFAKTY)
 #     sesja_start [--ekran 1024x768] [--szyna] || exit 1
 #     program_start path/to/brenvik [VAR=value ...]
-#     ...                            # okno_widoczne, klawisze, ramka_okna, zrzut, ...
+#     ...                            # okno_widoczne, klawisze, ramka_okna, zrzut, zrzut_okien, ...
 #     scenariusze "funkcja:opis" ... # runs them in order, prints ok / FAIL / SKIP
 #
 # Everything started here, and whatever that starts in turn (the bus activates the
@@ -84,6 +84,24 @@ program_zatrzymaj() {
 zrzut() {
   import -display "$DISPLAY" -window root "$ARTEFAKTY/$1.png" 2>>"$ARTEFAKTY/import.log" ||
     echo "e2e: screenshot $1 failed" >&2
+}
+
+# zrzut_okien FILE TITLE...: the screen cropped to the smallest rectangle holding the
+# frames of all the windows named, written to FILE (a PNG).
+zrzut_okien() {
+  local plik=$1 x y w h x0=100000 y0=100000 x1=0 y1=0
+  shift
+  for tytul in "$@"; do
+    read -r x y w h < <(ramka_okna "$tytul") || blad "no frame for \"$tytul\"" || return 1
+    ((x < 0)) && x=0
+    ((y < 0)) && y=0
+    ((x < x0)) && x0=$x
+    ((y < y0)) && y0=$y
+    ((x + w > x1)) && x1=$((x + w))
+    ((y + h > y1)) && y1=$((y + h))
+  done
+  import -display "$DISPLAY" -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$plik" \
+    2>>"$ARTEFAKTY/import.log" || blad "screenshot $plik failed (see import.log)"
 }
 
 # The X window of the showing top-level window with exactly this title.
