@@ -214,6 +214,13 @@ double SredniaRoznica(const QImage& a, const QImage& b)
     return std::max({suma[0], suma[1], suma[2]}) / (double(ra.width()) * ra.height());
 }
 
+// The mean difference over the part where `a` moved by `przesuniecie` overlaps `b`.
+double RoznicaPrzesunietego(const QImage& a, const QImage& b, QPoint przesuniecie)
+{
+    const QRect wspolne = a.rect().translated(przesuniecie).intersected(b.rect());
+    return SredniaRoznica(a.copy(wspolne.translated(-przesuniecie)), b.copy(wspolne));
+}
+
 // The widest spread of any channel over the pixels of `obszar` (clipped to the picture).
 int Rozpietosc(const QImage& rgb, const QRect& obszar)
 {
@@ -431,8 +438,20 @@ private slots:
         const QImage duzy(Zasoby + QLatin1Char('/') + NazwaPodwojna(zwykly));
         QCOMPARE(duzy.size(), maly.size() * 2);
 
-        const double roznica = SredniaRoznica(Pomniejszony(duzy), maly);
+        const QImage pomniejszony = Pomniejszony(duzy);
+        const double roznica = SredniaRoznica(pomniejszony, maly);
         QVERIFY2(roznica <= NajwiekszaRoznica, qPrintable(QString::number(roznica)));
+        // In register with it: moved by one ordinary pixel any way it matches no better.
+        const double wMiejscu = RoznicaPrzesunietego(pomniejszony, maly, {0, 0});
+        for (const QPoint krok : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const double obok = RoznicaPrzesunietego(pomniejszony, maly, krok);
+            QVERIFY2(wMiejscu <= obok,
+                     qPrintable(QStringLiteral("moved by (%1, %2): %3, in place %4")
+                                    .arg(krok.x())
+                                    .arg(krok.y())
+                                    .arg(obok)
+                                    .arg(wMiejscu)));
+        }
         const QImage odwrocony = maly.transformed(QTransform().rotate(180));
         const double obca = SredniaRoznica(odwrocony, maly);
         QVERIFY2(obca > NajwiekszaRoznica, qPrintable(QString::number(obca)));
