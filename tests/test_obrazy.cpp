@@ -1,5 +1,6 @@
 // The diagrams as the user sees them: the result diagram under its value labels, and the
-// settings dialog's own picture.
+// settings dialog's own picture. And every picture a window shows beside its double-density
+// drawing for 2x screens: twice the size, the same picture, and finer than an enlargement.
 #include "formUstawienia.h"
 #include "kontrolki.h"
 #include "mainForm.h"
@@ -8,10 +9,15 @@
 #include "tmaskedit.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QtTest>
+
+#include <QTransform>
 
 #include <algorithm>
 #include <functional>
@@ -116,6 +122,174 @@ int WierszZiemi(const QImage& obraz, const QSize& widoczne)
             wiersz = y;
     }
     return wiersz;
+}
+
+// ---------------------------------------------------------------------------------------
+// Double-density pictures.
+
+const QString Zasoby = QStringLiteral(":/assets");
+
+// Every picture file the windows show, in the ordinary size; the program icons are .ico and
+// .png and have no double-density copy.
+QStringList ZwyklePliki()
+{
+    QStringList pliki;
+    for (const QString& nazwa : QDir(Zasoby).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg")},
+                                                       QDir::Files, QDir::Name)) {
+        if (!nazwa.contains(QLatin1String("@2x")))
+            pliki << nazwa;
+    }
+    return pliki;
+}
+
+// "diagram.bmp" -> "diagram@2x.bmp"
+QString NazwaPodwojna(QString nazwa)
+{
+    return nazwa.insert(nazwa.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+}
+
+void WierszePlikow()
+{
+    QTest::addColumn<QString>("zwykly");
+    const QStringList pliki = ZwyklePliki();
+    QVERIFY(!pliki.isEmpty());
+    for (const QString& nazwa : pliki)
+        QTest::newRow(qPrintable(nazwa)) << nazwa;
+}
+
+bool Bezstratny(const QString& nazwa)
+{
+    return nazwa.endsWith(QLatin1String(".bmp"));
+}
+
+// Bits per pixel from a BMP's header, as Qt reads a 24-bit file into a 32-bit image.
+int BityBmp(const QString& sciezka)
+{
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray naglowek = f.read(30);
+    if (naglowek.size() < 30 || !naglowek.startsWith("BM"))
+        return -1;
+    return uchar(naglowek[28]) | (uchar(naglowek[29]) << 8);
+}
+
+// Each 2 x 2 block averaged into one pixel, as a 2x screen's picture looks from twice as far.
+QImage Pomniejszony(const QImage& obraz)
+{
+    const QImage rgb = obraz.convertToFormat(QImage::Format_RGB32);
+    QImage wynik(rgb.width() / 2, rgb.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < wynik.height(); ++y) {
+        for (int x = 0; x < wynik.width(); ++x) {
+            int suma[3] = {0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb c = rgb.pixel(2 * x + dx, 2 * y + dy);
+                    suma[0] += qRed(c);
+                    suma[1] += qGreen(c);
+                    suma[2] += qBlue(c);
+                }
+            }
+            wynik.setPixel(x, y, qRgb((suma[0] + 2) / 4, (suma[1] + 2) / 4, (suma[2] + 2) / 4));
+        }
+    }
+    return wynik;
+}
+
+// The mean difference per channel between two pictures of one size, the largest of the three.
+double SredniaRoznica(const QImage& a, const QImage& b)
+{
+    const QImage ra = a.convertToFormat(QImage::Format_RGB32);
+    const QImage rb = b.convertToFormat(QImage::Format_RGB32);
+    double suma[3] = {0, 0, 0};
+    for (int y = 0; y < ra.height(); ++y) {
+        for (int x = 0; x < ra.width(); ++x) {
+            const QRgb p = ra.pixel(x, y);
+            const QRgb q = rb.pixel(x, y);
+            suma[0] += std::abs(qRed(p) - qRed(q));
+            suma[1] += std::abs(qGreen(p) - qGreen(q));
+            suma[2] += std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return std::max({suma[0], suma[1], suma[2]}) / (double(ra.width()) * ra.height());
+}
+
+// The mean difference over the part where `a` moved by `przesuniecie` overlaps `b`.
+double RoznicaPrzesunietego(const QImage& a, const QImage& b, QPoint przesuniecie)
+{
+    const QRect wspolne = a.rect().translated(przesuniecie).intersected(b.rect());
+    return SredniaRoznica(a.copy(wspolne.translated(-przesuniecie)), b.copy(wspolne));
+}
+
+// The widest spread of any channel over the pixels of `obszar` (clipped to the picture).
+int Rozpietosc(const QImage& rgb, const QRect& obszar)
+{
+    int najmniej[3] = {255, 255, 255};
+    int najwiecej[3] = {0, 0, 0};
+    const QRect r = obszar.intersected(rgb.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = rgb.pixel(x, y);
+            const int k[3] = {qRed(c), qGreen(c), qBlue(c)};
+            for (int i = 0; i < 3; ++i) {
+                najmniej[i] = std::min(najmniej[i], k[i]);
+                najwiecej[i] = std::max(najwiecej[i], k[i]);
+            }
+        }
+    }
+    return std::max({najwiecej[0] - najmniej[0], najwiecej[1] - najmniej[1], najwiecej[2] - najmniej[2]});
+}
+
+// A nearest-neighbour enlargement is uniform in every aligned 2 x 2 block; a drawing made at
+// twice the resolution splits the blocks its edges, lines and letters cross. So: of the
+// ordinary picture's pixels that lie on some detail (their 3 x 3 neighbourhood spreads wider
+// than `tolerancja`; flat areas look the same at any resolution), the fraction whose block
+// in `podwojny` spreads wider than `tolerancja`.
+double UlamekDrobnychBlokow(const QImage& podwojny, const QImage& zwykly, int tolerancja)
+{
+    const QImage duzy = podwojny.convertToFormat(QImage::Format_RGB32);
+    const QImage maly = zwykly.convertToFormat(QImage::Format_RGB32);
+    long szczegoly = 0;
+    long drobne = 0;
+    for (int y = 0; y < maly.height(); ++y) {
+        for (int x = 0; x < maly.width(); ++x) {
+            if (Rozpietosc(maly, QRect(x - 1, y - 1, 3, 3)) <= tolerancja)
+                continue;
+            ++szczegoly;
+            drobne += Rozpietosc(duzy, QRect(2 * x, 2 * y, 2, 2)) > tolerancja;
+        }
+    }
+    return szczegoly ? double(drobne) / double(szczegoly) : 0.0;
+}
+
+// A BMP holds its colours exactly, so any block that is not one colour is finer detail. A
+// JPEG of a flat-coloured block comes back off by its own compression: measured on
+// nearest-neighbour enlargements of the pictures, written as JPEG at the writer's default
+// quality, at most 1 % of the detail blocks spread over 32 levels.
+int Tolerancja(const QString& nazwa)
+{
+    return Bezstratny(nazwa) ? 0 : 32;
+}
+
+// Measured: 2 x 2 averages of the double-density pictures differ from their ordinary ones by
+// at most 4.5 levels on average (thin anti-aliased lines and letters); the ordinary pictures
+// turned upside down differ from themselves by at least 12.
+constexpr double NajwiekszaRoznica = 8.0;
+
+// Measured: at least 0.096 of the detail blocks are finer in every double-density JPEG and
+// 0.34 in every BMP; enlargements of the ordinary pictures as above at most 0.010.
+constexpr double NajmniejDrobnych = 0.04;
+
+// The picture written in the format of `nazwa` and read back, as a file would be.
+QImage PrzezFormat(const QImage& obraz, const QString& nazwa)
+{
+    const char* format = Bezstratny(nazwa) ? "BMP" : "JPG";
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    if (!obraz.save(&bufor, format))
+        return {};
+    return QImage::fromData(dane, format);
 }
 
 }   // namespace
@@ -230,6 +404,80 @@ private slots:
         QVERIFY(!podZiemia.isEmpty());
         const QString blad = PierwszyNieBialy(obraz, podZiemia);
         QVERIFY2(blad.isEmpty(), qPrintable(blad));
+    }
+
+    // Each picture has its double-density file beside it, exactly twice as wide and as high
+    // and of the same depth: a 2x screen shows it in the same place at the same quality.
+    void podwojnyRozmiar_data() { WierszePlikow(); }
+
+    void podwojnyRozmiar()
+    {
+        QFETCH(QString, zwykly);
+        const QString sciezka = Zasoby + QLatin1Char('/') + zwykly;
+        const QString podwojna = Zasoby + QLatin1Char('/') + NazwaPodwojna(zwykly);
+        QVERIFY2(QFile::exists(podwojna), qPrintable(podwojna));
+        const QImage maly(sciezka);
+        const QImage duzy(podwojna);
+        QVERIFY(!maly.isNull());
+        QVERIFY(!duzy.isNull());
+        QCOMPARE(duzy.size(), maly.size() * 2);
+        QCOMPARE(duzy.format(), maly.format());
+        QCOMPARE(duzy.colorCount(), maly.colorCount());
+        if (Bezstratny(zwykly))
+            QCOMPARE(BityBmp(podwojna), BityBmp(sciezka));
+    }
+
+    // The double-density drawing is the same picture: averaged 2 x 2 it matches the ordinary
+    // file closely, while the same picture turned upside down does not.
+    void podwojnyToTenSamObraz_data() { WierszePlikow(); }
+
+    void podwojnyToTenSamObraz()
+    {
+        QFETCH(QString, zwykly);
+        const QImage maly(Zasoby + QLatin1Char('/') + zwykly);
+        const QImage duzy(Zasoby + QLatin1Char('/') + NazwaPodwojna(zwykly));
+        QCOMPARE(duzy.size(), maly.size() * 2);
+
+        const QImage pomniejszony = Pomniejszony(duzy);
+        const double roznica = SredniaRoznica(pomniejszony, maly);
+        QVERIFY2(roznica <= NajwiekszaRoznica, qPrintable(QString::number(roznica)));
+        // In register with it: moved by one ordinary pixel any way it matches no better.
+        const double wMiejscu = RoznicaPrzesunietego(pomniejszony, maly, {0, 0});
+        for (const QPoint krok : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const double obok = RoznicaPrzesunietego(pomniejszony, maly, krok);
+            QVERIFY2(wMiejscu <= obok,
+                     qPrintable(QStringLiteral("moved by (%1, %2): %3, in place %4")
+                                    .arg(krok.x())
+                                    .arg(krok.y())
+                                    .arg(obok)
+                                    .arg(wMiejscu)));
+        }
+        const QImage odwrocony = maly.transformed(QTransform().rotate(180));
+        const double obca = SredniaRoznica(odwrocony, maly);
+        QVERIFY2(obca > NajwiekszaRoznica, qPrintable(QString::number(obca)));
+    }
+
+    // The double-density file is drawn at its own resolution, not enlarged from the ordinary
+    // one: along the picture's details its 2 x 2 blocks are not one colour. An enlargement of
+    // the ordinary file, written in the same format, fails the same check.
+    void podwojnyNieJestPowiekszeniem_data() { WierszePlikow(); }
+
+    void podwojnyNieJestPowiekszeniem()
+    {
+        QFETCH(QString, zwykly);
+        const QImage maly(Zasoby + QLatin1Char('/') + zwykly);
+        const QImage duzy(Zasoby + QLatin1Char('/') + NazwaPodwojna(zwykly));
+        QCOMPARE(duzy.size(), maly.size() * 2);
+        const int tolerancja = Tolerancja(zwykly);
+
+        const double drobne = UlamekDrobnychBlokow(duzy, maly, tolerancja);
+        QVERIFY2(drobne >= NajmniejDrobnych, qPrintable(QString::number(drobne)));
+
+        const QImage powiekszony = PrzezFormat(
+            maly.scaled(maly.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation), zwykly);
+        QCOMPARE(powiekszony.size(), duzy.size());
+        const double zPowiekszenia = UlamekDrobnychBlokow(powiekszony, maly, tolerancja);
+        QVERIFY2(zPowiekszenia < NajmniejDrobnych, qPrintable(QString::number(zPowiekszenia)));
     }
 };
 

@@ -23,16 +23,24 @@ int Mieszaj(int a, int b, double t)
     return static_cast<int>(std::lround(a + (b - a) * t));
 }
 
+// Where the centre of image pixel `i` lies in window pixels, counted so that at a scale of 1
+// it is `i` itself; kept within the first and the last window pixel.
+double WPikselach(int i, int skala, int dlugosc)
+{
+    return std::clamp((i + 0.5) / skala - 0.5, 0.0, dlugosc - 1.0);
+}
+
 // 351 x 33, shown in a 345-wide area of a 343-wide window. The gradient runs over the
 // whole picture, slightly eased so that the left half stays light behind the address;
 // each row darkens a little towards the bottom for depth.
-QImage PasekNaglowka()
+QImage PasekNaglowka(int skala)
 {
-    QImage obraz(351, 33, QImage::Format_RGB888);
+    const QSize rozmiar(351, 33);
+    QImage obraz(rozmiar * skala, QImage::Format_RGB888);
     for (int y = 0; y < obraz.height(); ++y) {
-        const double cien = 1.0 - 0.06 * y / (obraz.height() - 1);
+        const double cien = 1.0 - 0.06 * WPikselach(y, skala, rozmiar.height()) / (rozmiar.height() - 1);
         for (int x = 0; x < obraz.width(); ++x) {
-            const double t = std::pow(static_cast<double>(x) / (obraz.width() - 1), 1.2);
+            const double t = std::pow(WPikselach(x, skala, rozmiar.width()) / (rozmiar.width() - 1), 1.2);
             const auto kanal = [&](int a, int b) { return std::clamp(Mieszaj(a, b, t) * cien, 0.0, 255.0); };
             obraz.setPixelColor(x, y,
                                 QColor(static_cast<int>(kanal(JasnyKoniec.red(), CiemnyKoniec.red())),
@@ -44,28 +52,42 @@ QImage PasekNaglowka()
 }
 
 // 349 x 5: a dark rule (it covers the band's last row) and a short shadow that fades
-// into the white window below.
-QImage PasekSeparatora()
+// into the white window below. The rule is a sharp edge, one window row at any density;
+// the shadow is a smooth fade through the colours of its four rows, so a denser picture
+// samples it between them.
+QImage PasekSeparatora(int skala)
 {
     static const QColor wiersze[] = {
         {40, 60, 100}, {118, 136, 166}, {190, 200, 214}, {226, 231, 238}, {246, 248, 250},
     };
-    QImage obraz(349, 5, QImage::Format_RGB888);
-    for (int y = 0; y < obraz.height(); ++y)
+    constexpr int wysokosc = 5;
+    QImage obraz(QSize(349, wysokosc) * skala, QImage::Format_RGB888);
+    for (int y = 0; y < obraz.height(); ++y) {
+        QColor kolor = wiersze[0];
+        if (y >= skala) {
+            const double w = WPikselach(y, skala, wysokosc);
+            const int gorny = std::clamp(static_cast<int>(std::floor(w)), 1, wysokosc - 1);
+            const int dolny = std::min(gorny + 1, wysokosc - 1);
+            const double t = std::clamp(w - gorny, 0.0, 1.0);
+            kolor = QColor(Mieszaj(wiersze[gorny].red(), wiersze[dolny].red(), t),
+                           Mieszaj(wiersze[gorny].green(), wiersze[dolny].green(), t),
+                           Mieszaj(wiersze[gorny].blue(), wiersze[dolny].blue(), t));
+        }
         for (int x = 0; x < obraz.width(); ++x)
-            obraz.setPixelColor(x, y, wiersze[y]);
+            obraz.setPixelColor(x, y, kolor);
+    }
     return obraz;
 }
 
 // 71 x 65, shown cut to 65 x 65: a rounded tile with four rising bars on a base line,
 // all inside the visible square; the cut columns are plain white.
-QImage Godlo()
+QImage Godlo(int skala)
 {
     const QRectF kafel(3.5, 3.5, 57, 57);
     const QPainterPath ksztalt = ZaokraglonyProstokat(kafel, 9);
 
     // A soft shadow to the lower right, inside the visible square.
-    QImage cien = PrzezroczystaWarstwa({71, 65});
+    QImage cien = PrzezroczystaWarstwa({71, 65}, skala);
     {
         QPainter pc(&cien);
         pc.setRenderHint(QPainter::Antialiasing);
@@ -73,8 +95,7 @@ QImage Godlo()
     }
     Rozmyj(cien, 1);
 
-    QImage obraz(71, 65, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    QImage obraz = Plotno({71, 65}, skala);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.drawImage(0, 0, cien);
@@ -116,11 +137,11 @@ QImage Godlo()
 
 }   // namespace
 
-std::vector<TObraz> ObrazyAbout()
+std::vector<TObraz> ObrazyAbout(int skala)
 {
     return {
-        {QStringLiteral("about_naglowek.bmp"), PasekNaglowka()},
-        {QStringLiteral("about_godlo.bmp"), Godlo()},
-        {QStringLiteral("about_separator.bmp"), PasekSeparatora()},
+        {QStringLiteral("about_naglowek.bmp"), PasekNaglowka(skala)},
+        {QStringLiteral("about_godlo.bmp"), Godlo(skala)},
+        {QStringLiteral("about_separator.bmp"), PasekSeparatora(skala)},
     };
 }

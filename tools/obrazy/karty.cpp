@@ -163,11 +163,10 @@ void RysujPierscienPolowy(QPainter& p, const Siatka& s)
                QStringLiteral("-3 dB"));
 }
 
-QImage Wykres(QSize rozmiar, double srodekX, const std::function<double(double)>& wzor,
+QImage Wykres(QSize rozmiar, int skala, double srodekX, const std::function<double(double)>& wzor,
               const QColor& wypelnienie, const QColor& obrys)
 {
-    QImage obraz(rozmiar, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    QImage obraz = Plotno(rozmiar, skala);
     const Siatka s{{srodekX, 100.5}, 80};
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
@@ -194,10 +193,9 @@ QImage Wykres(QSize rozmiar, double srodekX, const std::function<double(double)>
 
 // An upright sector panel: a grey radome with rounded ends, lit from the left, its
 // clamp behind it and the N socket under it, with a soft shadow on the white floor.
-QImage PanelPionowy(QSize rozmiar, const QRectF& panel)
+QImage PanelPionowy(QSize rozmiar, int skala, const QRectF& panel)
 {
-    QImage obraz(rozmiar, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    QImage obraz = Plotno(rozmiar, skala);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -243,23 +241,22 @@ QImage PanelPionowy(QSize rozmiar, const QRectF& panel)
     return obraz;
 }
 
-QImage ZdjecieAltairXP()
+QImage ZdjecieAltairXP(int skala)
 {
-    return PanelPionowy({65, 169}, QRectF(22.5, 4.5, 20, 152));
+    return PanelPionowy({65, 169}, skala, QRectF(22.5, 4.5, 20, 152));
 }
 
-QImage ZdjecieAltairMini()
+QImage ZdjecieAltairMini(int skala)
 {
-    return PanelPionowy({78, 132}, QRectF(28.5, 6.5, 21, 112));
+    return PanelPionowy({78, 132}, skala, QRectF(28.5, 6.5, 21, 112));
 }
 
 // The Mirach XP: a flat rectangular panel seen at a slant, lying from lower left to
 // upper right, its N socket at the right end, the mast bracket behind it and the model
 // label printed on its face.
-QImage ZdjecieMirachXP()
+QImage ZdjecieMirachXP(int skala)
 {
-    QImage obraz(170, 170, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    QImage obraz = Plotno({170, 170}, skala);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -320,7 +317,7 @@ QImage ZdjecieMirachXP()
 
 }   // namespace
 
-std::vector<TObraz> ObrazyKart()
+std::vector<TObraz> ObrazyKart(int skala)
 {
     const QColor bladozielony(0xb8, 0xe8, 0xa8), zielony(0x5c, 0xb8, 0x48);
     const QColor jasnoniebieski(0xa8, 0xd0, 0xf4);
@@ -330,16 +327,16 @@ std::vector<TObraz> ObrazyKart()
     auto mirachPoziomo = [](double t) { return Sektor(t, 110, -28); };
     auto mirachPionowo = [](double t) { return Szyk(t, 15, -28, Dno); };
     return {
-        {QStringLiteral("altair_xp.jpg"), ZdjecieAltairXP()},
-        {QStringLiteral("altair_mini.jpg"), ZdjecieAltairMini()},
-        {QStringLiteral("mirach_xp.jpg"), ZdjecieMirachXP()},
+        {QStringLiteral("altair_xp.jpg"), ZdjecieAltairXP(skala)},
+        {QStringLiteral("altair_mini.jpg"), ZdjecieAltairMini(skala)},
+        {QStringLiteral("mirach_xp.jpg"), ZdjecieMirachXP(skala)},
         {QStringLiteral("altair_xp_pozioma.bmp"),
-         Wykres({211, 200}, 105.5, altairPoziomo, bladozielony, ciemnozielony)},
+         Wykres({211, 200}, skala, 105.5, altairPoziomo, bladozielony, ciemnozielony)},
         {QStringLiteral("altair_xp_pionowa.bmp"),
-         Wykres({211, 200}, 105.5, altairPionowo, jasnoniebieski, niebieski)},
+         Wykres({211, 200}, skala, 105.5, altairPionowo, jasnoniebieski, niebieski)},
         {QStringLiteral("mirach_xp_pozioma.bmp"),
-         Wykres({222, 200}, 108.5, mirachPoziomo, zielony, ciemnozielony)},
+         Wykres({222, 200}, skala, 108.5, mirachPoziomo, zielony, ciemnozielony)},
         {QStringLiteral("mirach_xp_pionowa.bmp"),
-         Wykres({222, 200}, 108.5, mirachPionowo, jasnoniebieski, niebieski)},
+         Wykres({222, 200}, skala, 108.5, mirachPionowo, jasnoniebieski, niebieski)},
     };
 }

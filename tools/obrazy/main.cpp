@@ -10,6 +10,10 @@
 // no unseeded randomness, fixed JPEG quality), so an unchanged drawing gives no diff. Every
 // file is read back and its size and colour depth checked, because the program and its tests
 // rely on them.
+//
+// Every picture a window shows is written twice: `name.ext` as the window lays it out, and
+// `name@2x.ext` drawn anew at twice the resolution for screens with a device pixel ratio
+// above 1, in the same format and depth. The program icon is not: its sizes are its own.
 
 #include "obrazy.h"
 #include "rysowanie.h"
@@ -70,18 +74,26 @@ bool Zapisz(const TObraz& o, const QString& sciezka)
     return true;
 }
 
-// Qt reads 24-bit BMPs into 32-bit images, so the header itself says the depth.
-bool SprawdzBityBmp(const QString& sciezka, int bity)
+// Qt reads 24-bit BMPs into 32-bit images, so the header itself says the depth; -1 when the
+// file is no BMP.
+int BityBmp(const QString& sciezka)
 {
     QFile f(sciezka);
     if (!f.open(QIODevice::ReadOnly))
-        return Blad(QStringLiteral("cannot read %1").arg(sciezka));
+        return -1;
     const QByteArray naglowek = f.read(30);
     if (naglowek.size() < 30 || !naglowek.startsWith("BM"))
-        return Blad(QStringLiteral("%1: not a BMP").arg(sciezka));
-    const int sa = uchar(naglowek[28]) | (uchar(naglowek[29]) << 8);
-    if (sa != bity)
-        return Blad(QStringLiteral("%1: %2 bits per pixel, wanted %3").arg(sciezka).arg(sa).arg(bity));
+        return -1;
+    return uchar(naglowek[28]) | (uchar(naglowek[29]) << 8);
+}
+
+bool SprawdzBityBmp(const QString& sciezka, int bity)
+{
+    const int zapisane = BityBmp(sciezka);
+    if (zapisane < 0)
+        return Blad(QStringLiteral("%1: not a readable BMP").arg(sciezka));
+    if (zapisane != bity)
+        return Blad(QStringLiteral("%1: %2 bits per pixel, wanted %3").arg(sciezka).arg(zapisane).arg(bity));
     return true;
 }
 
@@ -106,6 +118,43 @@ bool Sprawdz(const TObraz& o, const QString& sciezka)
     return true;
 }
 
+// What a reader sees of a written file's depth: a BMP's header, any other file's format as
+// Qt reads it.
+QString Glebia(const QString& sciezka)
+{
+    if (QFileInfo(sciezka).suffix().toLower() == QLatin1String("bmp"))
+        return QStringLiteral("%1 bits per pixel").arg(BityBmp(sciezka));
+    return QStringLiteral("image format %1").arg(int(QImageReader(sciezka).imageFormat()));
+}
+
+// A double-density file as written: exactly twice its ordinary file each way and of the
+// same depth, so that it can stand in for it.
+bool SprawdzPodwojny(const QString& sciezka, const QString& zwykly)
+{
+    const QSize rozmiar = QImageReader(sciezka).size();
+    const QSize wzorzec = QImageReader(zwykly).size();
+    if (!wzorzec.isValid() || rozmiar != wzorzec * 2)
+        return Blad(QStringLiteral("%1: %2 x %3, its ordinary file %4 x %5")
+                        .arg(sciezka)
+                        .arg(rozmiar.width())
+                        .arg(rozmiar.height())
+                        .arg(wzorzec.width())
+                        .arg(wzorzec.height()));
+    const QString glebia = Glebia(sciezka);
+    const QString glebiaWzorca = Glebia(zwykly);
+    if (glebia != glebiaWzorca)
+        return Blad(QStringLiteral("%1: %2, its ordinary file %3").arg(sciezka, glebia, glebiaWzorca));
+    return true;
+}
+
+// "dir/name.ext" -> "dir/name@2x.ext".
+QString NazwaPodwojna(const QString& plik)
+{
+    const QFileInfo info(plik);
+    const QString nazwa = info.completeBaseName() + QLatin1String("@2x.") + info.suffix();
+    return info.path() == QLatin1String(".") ? nazwa : info.path() + QLatin1Char('/') + nazwa;
+}
+
 void OstrzezOBrakujacychCzcionkach()
 {
     for (const char* rodzina : {"Liberation Sans", "DejaVu Sans Mono"}) {
@@ -116,20 +165,33 @@ void OstrzezOBrakujacychCzcionkach()
     }
 }
 
-std::vector<TObraz> WszystkieObrazy()
+struct TDoZapisu {
+    TObraz obraz;
+    QString zwykly = {};   // of a double-density picture: its ordinary file
+};
+
+std::vector<TDoZapisu> WszystkieObrazy()
 {
-    std::vector<TObraz> wszystkie;
+    std::vector<TDoZapisu> wszystkie;
     for (auto obrazyOkna : {
              ObrazyPowitania,
              ObrazyOknaGlownego,
              ObrazyUstawien,
-             ObrazyIkony,
              ObrazyAbout,
              ObrazyKart,
          }) {
-        for (TObraz& o : obrazyOkna())
-            wszystkie.push_back(std::move(o));
+        std::vector<TObraz> zwykle = obrazyOkna(1);
+        std::vector<TObraz> podwojne = obrazyOkna(2);
+        for (size_t i = 0; i < zwykle.size(); ++i) {
+            TObraz& podwojny = podwojne.at(i);
+            const QString nazwa = zwykle[i].plik;
+            podwojny.plik = NazwaPodwojna(nazwa);
+            wszystkie.push_back({std::move(zwykle[i])});
+            wszystkie.push_back({std::move(podwojny), nazwa});
+        }
     }
+    for (TObraz& o : ObrazyIkony())
+        wszystkie.push_back({std::move(o)});
     return wszystkie;
 }
 
@@ -151,7 +213,7 @@ int main(int argc, char** argv)
         return 1;
     }
     OstrzezOBrakujacychCzcionkach();
-    for (const TObraz& o : WszystkieObrazy()) {
+    for (const auto& [o, zwykly] : WszystkieObrazy()) {
         const QString sciezka = katalog.filePath(o.plik);
         const QString podkatalog = QFileInfo(sciezka).path();
         if (!QDir().mkpath(podkatalog)) {
@@ -159,6 +221,8 @@ int main(int argc, char** argv)
             return 1;
         }
         if (!Zapisz(o, sciezka) || !Sprawdz(o, sciezka))
+            return 1;
+        if (!zwykly.isEmpty() && !SprawdzPodwojny(sciezka, katalog.filePath(zwykly)))
             return 1;
     }
     return 0;

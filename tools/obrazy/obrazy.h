@@ -22,9 +22,14 @@ struct TObraz {
     std::vector<QImage> inneRozmiary = {};   // further sizes of an icon file
 };
 
-std::vector<TObraz> ObrazyPowitania();      // start-up card
-std::vector<TObraz> ObrazyOknaGlownego();   // button icons and the result diagram
-std::vector<TObraz> ObrazyUstawien();       // the settings dialog's diagram
-std::vector<TObraz> ObrazyIkony();          // the program icon
-std::vector<TObraz> ObrazyAbout();          // the About window's band, emblem and separator
-std::vector<TObraz> ObrazyKart();           // the antenna data sheets' photos and diagrams
+// The pictures a window shows, drawn at `skala` image pixels per window pixel: 1 for the
+// ordinary files, 2 for the double-density ones a 2x screen shows in the same place. The
+// names are the ordinary files' in both cases; main.cpp names the others.
+std::vector<TObraz> ObrazyPowitania(int skala);      // start-up card
+std::vector<TObraz> ObrazyOknaGlownego(int skala);   // button icons and the result diagram
+std::vector<TObraz> ObrazyUstawien(int skala);       // the settings dialog's diagram
+std::vector<TObraz> ObrazyAbout(int skala);          // the About window's band, emblem and separator
+std::vector<TObraz> ObrazyKart(int skala);           // the antenna data sheets' photos and diagrams
+
+// The program icon: each size has its own file or entry, so it has no double-density copy.
+std::vector<TObraz> ObrazyIkony();

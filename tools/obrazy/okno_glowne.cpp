@@ -11,10 +11,9 @@
 
 namespace {
 
-QImage OkraglyPrzycisk(const QColor& gora, const QColor& dol, const QColor& obwodka)
+QImage OkraglyPrzycisk(int skala, const QColor& gora, const QColor& dol, const QColor& obwodka)
 {
-    QImage obraz(48, 48, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    QImage obraz = Plotno({48, 48}, skala);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(24, 24);
@@ -61,9 +60,9 @@ QPainterPath ZebatkaZOtworem(QPointF c)
     return zebatka;
 }
 
-QImage IkonaUstawien()
+QImage IkonaUstawien(int skala)
 {
-    QImage obraz = OkraglyPrzycisk(QColor(0xfb, 0xfc, 0xfd), QColor(0xd6, 0xde, 0xe7),
+    QImage obraz = OkraglyPrzycisk(skala, QColor(0xfb, 0xfc, 0xfd), QColor(0xd6, 0xde, 0xe7),
                                    QColor(0x98, 0xa6, 0xb6));
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
@@ -81,9 +80,9 @@ QImage IkonaUstawien()
     return obraz;
 }
 
-QImage IkonaObliczania()
+QImage IkonaObliczania(int skala)
 {
-    QImage obraz = OkraglyPrzycisk(QColor(0xea, 0xea, 0xea), QColor(0xb0, 0xb0, 0xb0),
+    QImage obraz = OkraglyPrzycisk(skala, QColor(0xea, 0xea, 0xea), QColor(0xb0, 0xb0, 0xb0),
                                    QColor(0x7a, 0x7a, 0x7a));
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
@@ -162,13 +161,13 @@ void RysujOdleglosci(QPainter& p, const scena::TGeometria& g)
                       scena::Niebieski);
 }
 
-QImage DiagramWynikow()
+QImage DiagramWynikow(int skala)
 {
-    QImage obraz(450, 254, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    const QSize rozmiar(450, 254);
+    QImage obraz = Plotno(rozmiar, skala);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRegion(PozaEtykietami(obraz.rect()));
+    p.setClipRegion(PozaEtykietami(QRect(QPoint(0, 0), rozmiar)));
     scena::RysujZiemie(p, Geometria);
     scena::RysujMaszt(p, Geometria);
     scena::RysujPanel(p);
@@ -184,11 +183,11 @@ QImage DiagramWynikow()
 
 }   // namespace
 
-std::vector<TObraz> ObrazyOknaGlownego()
+std::vector<TObraz> ObrazyOknaGlownego(int skala)
 {
     return {
-        {QStringLiteral("ustawienia.bmp"), IkonaUstawien()},
-        {QStringLiteral("oblicz.bmp"), IkonaObliczania()},
-        {QStringLiteral("diagram.bmp"), DiagramWynikow()},
+        {QStringLiteral("ustawienia.bmp"), IkonaUstawien(skala)},
+        {QStringLiteral("oblicz.bmp"), IkonaObliczania(skala)},
+        {QStringLiteral("diagram.bmp"), DiagramWynikow(skala)},
     };
 }

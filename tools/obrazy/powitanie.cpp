@@ -127,11 +127,10 @@ void RysujNiebo(QPainter& p, double W, double H, double horyzont)
     p.fillRect(QRectF(0, 0, W, horyzont), slonce);
 }
 
-// Soft blobs blurred on their own layer.
-void RysujChmury(QPainter& p, QSize rozmiarObrazu)
+// Soft blobs blurred on their own layer, `ss` image pixels to a frame pixel.
+void RysujChmury(QPainter& p, QSize rozmiarObrazu, int ss)
 {
-    const int ss = Nadprobkowanie;
-    QImage chmury = PrzezroczystaWarstwa(rozmiarObrazu);
+    QImage chmury = PrzezroczystaWarstwa(rozmiarObrazu, 1);
     QPainter c(&chmury);
     c.setRenderHint(QPainter::Antialiasing);
     c.scale(ss, ss);
@@ -424,8 +423,9 @@ void RysujTechnika(QPainter& p)
     RysujBliskaReke(p);
 }
 
-// Camera touches: a faint vignette, then scale down, then a little grain from a fixed seed.
-QImage WykonczZdjecie(QImage& obraz, QSize rozmiar)
+// Camera touches: a faint vignette, then scale down to `rozmiar` window pixels at `skala`,
+// then a little grain from a fixed seed, one speck per image pixel as a sensor's.
+QImage WykonczZdjecie(QImage& obraz, QSize rozmiar, int skala)
 {
     {
         QPainter v(&obraz);
@@ -434,7 +434,7 @@ QImage WykonczZdjecie(QImage& obraz, QSize rozmiar)
         winieta.setColorAt(1.0, QColor(0, 10, 30, 70));
         v.fillRect(obraz.rect(), winieta);
     }
-    QImage wynik = obraz.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    QImage wynik = obraz.scaled(rozmiar * skala, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
     quint32 ziarno = 0x2400u;
     for (int y = 0; y < wynik.height(); ++y) {
@@ -447,12 +447,13 @@ QImage WykonczZdjecie(QImage& obraz, QSize rozmiar)
                              std::clamp(qBlue(c) + n, 0, 255));
         }
     }
+    wynik.setDevicePixelRatio(skala);
     return wynik;
 }
 
-QImage ZdjecieMasztu(QSize rozmiar)
+QImage ZdjecieMasztu(QSize rozmiar, int skala)
 {
-    const int ss = Nadprobkowanie;
+    const int ss = Nadprobkowanie * skala;
     QImage obraz(rozmiar * ss, QImage::Format_ARGB32_Premultiplied);
     obraz.fill(Qt::white);
     QPainter p(&obraz);
@@ -462,7 +463,7 @@ QImage ZdjecieMasztu(QSize rozmiar)
     const double H = rozmiar.height();
     const double horyzont = H * 0.83;
     RysujNiebo(p, W, H, horyzont);
-    RysujChmury(p, obraz.size());
+    RysujChmury(p, obraz.size(), ss);
     RysujKrajobraz(p, W, H, horyzont);
 
     p.translate((W - 160) / 2, 0);   // the mast's 160-wide frame, centred
@@ -473,7 +474,7 @@ QImage ZdjecieMasztu(QSize rozmiar)
     RysujKable(p, maszt);
     RysujTechnika(p);
     p.end();
-    return WykonczZdjecie(obraz, rozmiar);
+    return WykonczZdjecie(obraz, rozmiar, skala);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -502,11 +503,11 @@ void RysujKarte(QPainter& p, const QPainterPath& obrys)
 }
 
 // The calculator with a soft shadow, turned a little for life.
-void UmiescKalkulator(QPainter& p, QSize rozmiarKarty)
+void UmiescKalkulator(QPainter& p, QSize rozmiarKarty, int skala)
 {
     const QPointF srodek(58, 170);
     const double obrot = -8;
-    QImage cien = PrzezroczystaWarstwa(rozmiarKarty);
+    QImage cien = PrzezroczystaWarstwa(rozmiarKarty, skala);
     QPainter s(&cien);
     s.setRenderHint(QPainter::Antialiasing);
     s.translate(srodek + QPointF(4, 6));
@@ -568,10 +569,10 @@ void RysujTytul(QPainter& p)
 }
 
 // The photograph, framed like a print.
-void UmiescZdjecie(QPainter& p)
+void UmiescZdjecie(QPainter& p, int skala)
 {
     const QRect zdjecie(330, 38, 154, 276);
-    const QImage obraz = ZdjecieMasztu(zdjecie.size());
+    const QImage obraz = ZdjecieMasztu(zdjecie.size(), skala);
     p.save();
     p.setClipPath(ZaokraglonyProstokat(QRectF(zdjecie), 4));
     p.drawImage(zdjecie.topLeft(), obraz);
@@ -581,19 +582,19 @@ void UmiescZdjecie(QPainter& p)
     p.drawPath(ZaokraglonyProstokat(QRectF(zdjecie).adjusted(-0.5, -0.5, 0.5, 0.5), 4.5));
 }
 
-QImage KartaPowitalna()
+QImage KartaPowitalna(int skala)
 {
-    QImage obraz(500, 327, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    const QSize rozmiar(500, 327);
+    QImage obraz = Plotno(rozmiar, skala);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPainterPath obrys = ZaokraglonyProstokat(Karta, 7);
     RysujKarte(p, obrys);
-    UmiescKalkulator(p, obraz.size());
+    UmiescKalkulator(p, rozmiar, skala);
     RysujTytul(p);
-    UmiescZdjecie(p);
+    UmiescZdjecie(p, skala);
     // Card border last so nothing covers it.
     p.setPen(QPen(ObwodkaKarty, 1.0));
     p.setBrush(Qt::NoBrush);
@@ -604,7 +605,7 @@ QImage KartaPowitalna()
 
 }   // namespace
 
-std::vector<TObraz> ObrazyPowitania()
+std::vector<TObraz> ObrazyPowitania(int skala)
 {
-    return {{QStringLiteral("splash.jpg"), KartaPowitalna()}};
+    return {{QStringLiteral("splash.jpg"), KartaPowitalna(skala)}};
 }

@@ -111,9 +111,18 @@ void PrzebiegRozmycia(QRgb* pierwszy, int n, int krok, int promien, std::vector<
 
 }   // namespace
 
+QImage Plotno(QSize rozmiar, int skala, QImage::Format format, const QColor& tlo)
+{
+    QImage obraz(rozmiar * skala, format);
+    obraz.setDevicePixelRatio(skala);
+    obraz.fill(tlo);
+    return obraz;
+}
+
 void Rozmyj(QImage& obraz, int promien)
 {
     Q_ASSERT(obraz.format() == QImage::Format_ARGB32_Premultiplied);
+    promien *= qRound(obraz.devicePixelRatio());
     if (promien < 1)
         return;
     std::vector<QRgb> linia;
@@ -127,11 +136,9 @@ void Rozmyj(QImage& obraz, int promien)
     }
 }
 
-QImage PrzezroczystaWarstwa(QSize rozmiar)
+QImage PrzezroczystaWarstwa(QSize rozmiar, int skala)
 {
-    QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    return obraz;
+    return Plotno(rozmiar, skala, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
 }
 
 namespace {

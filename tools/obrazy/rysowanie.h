@@ -35,10 +35,19 @@ void StrzalkaWymiarowa(QPainter& p, QPointF a, QPointF b, const QColor& kolor);
 // arrowhead at each end pointing outwards along the arc, as angle dimensions are drawn.
 void LukKata(QPainter& p, QPointF srodek, double promien, double od, double do_, const QColor& kolor);
 
+// A blank picture `rozmiar` pixels large as the window lays it out, holding `skala` x `skala`
+// image pixels for each of them: a painter on it draws in the window's pixels, and at a
+// scale of 2 every line, curve and letter gets twice the detail. The image's size is the
+// stored file's.
+QImage Plotno(QSize rozmiar, int skala, QImage::Format format = QImage::Format_RGB32,
+              const QColor& tlo = Qt::white);
+
 // Three-pass box blur on a premultiplied image; close enough to a Gaussian for soft shadows.
+// The radius is in the picture's own pixels, so a double-density layer gets the same blur.
 void Rozmyj(QImage& obraz, int promien);
 
-QImage PrzezroczystaWarstwa(QSize rozmiar);
+// A transparent layer over a picture `rozmiar` large, at the same density as the picture.
+QImage PrzezroczystaWarstwa(QSize rozmiar, int skala);
 
 // Reduces a picture to at most 256 colours. Pictures with few colours keep them exactly;
 // otherwise the colours of `zachowane` stay exact (the flat areas, above all the white

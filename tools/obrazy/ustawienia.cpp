@@ -18,10 +18,9 @@ const scena::TGeometria Geometria{.ziemia = 165,
                                   .koniecOdniesienia = 403,
                                   .koniecZiemi = 424};
 
-QImage DiagramUstawien()
+QImage DiagramUstawien(int skala)
 {
-    QImage obraz(450, 254, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    QImage obraz = Plotno({450, 254}, skala);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     scena::RysujZiemie(p, Geometria);
@@ -38,7 +37,7 @@ QImage DiagramUstawien()
 
 }   // namespace
 
-std::vector<TObraz> ObrazyUstawien()
+std::vector<TObraz> ObrazyUstawien(int skala)
 {
-    return {{QStringLiteral("diagram_ustawien.bmp"), DiagramUstawien()}};
+    return {{QStringLiteral("diagram_ustawien.bmp"), DiagramUstawien(skala)}};
 }
