@@ -58,6 +58,8 @@ public:
     QPixmap Obraz();
     // Whether a picture has been decoded yet.
     bool Wczytany() const { return FGestosc > 0; }
+    // The file named for the plain density.
+    const QString& Plik() const { return FPlik; }
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;

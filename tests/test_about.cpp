@@ -256,7 +256,7 @@ private slots:
         auto* obraz = frmAbout->findChild<platforma::TImage*>(nazwa);
         QVERIFY(obraz);
         QCOMPARE(QRect(WOknie(obraz, {0, 0}), obraz->size()), obszar);
-        QCOMPARE(obraz->Obraz().size(), rozmiar);
+        QCOMPARE(obraz->Obraz().deviceIndependentSize().toSize(), rozmiar);
         const QImage wlasny = obraz->Obraz().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage widok = frmAbout->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (int y = widoczna.top(); y <= widoczna.bottom(); ++y)

@@ -261,10 +261,13 @@ class TestDruk : public QObject {
     }
 
     // Prints the client area to `pdf` and checks the page against what the screen shows.
+    // On a dense screen the page holds the screen's own pixels, and the picture still
+    // takes the 96-DPI size on paper.
     void SprawdzWydruk(const QString& pdf)
     {
+        const qreal gestosc = frmMain->devicePixelRatioF();
         const QImage ekran = frmMain->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(ekran.size(), QSize(562, 450));
+        QCOMPARE(ekran.size(), QSize(562, 450) * gestosc);
         QPrinter drukarka(QPrinter::HighResolution);
         UstawPdf(drukarka, pdf);
         platforma::DrukujWidzet(frmMain->centralWidget(), drukarka);
@@ -272,18 +275,21 @@ class TestDruk : public QObject {
         QCOMPARE(LiczbaStron(pdf), 1);
         const std::vector<Obraz> obrazy = Obrazy(pdf);
         QCOMPARE(obrazy.size(), size_t(1));
-        QCOMPARE(QSize(obrazy[0].szer, obrazy[0].wys), QSize(562, 450));
-        // 96 pixels per inch: 5.854 × 4.688 inches.
-        QCOMPARE(obrazy[0].ppiX, 96);
-        QCOMPARE(obrazy[0].ppiY, 96);
+        QCOMPARE(QSize(obrazy[0].szer, obrazy[0].wys), ekran.size());
+        // 96 pixels per inch, times the screen's ratio: 5.854 × 4.688 inches.
+        QCOMPARE(obrazy[0].ppiX, qRound(96 * gestosc));
+        QCOMPARE(obrazy[0].ppiY, qRound(96 * gestosc));
 
         const QImage strona = Raster(pdf, 96);
         QCOMPARE(strona.size(), QSize(794, 1123));   // A4
         const QPoint oczekiwany = PoczatekNa96(drukarka);
         QCOMPARE(oczekiwany, QPoint(48, 96));
         // The PDF holds the picture as JPEG, and poppler stretches it into the next
-        // pixel at the far edges: the best fit may lie a pixel off.
-        const QString niezgodnosc = NiezgodnoscZWzorem(strona, ekran, oczekiwany, 4, 1);
+        // pixel at the far edges: the best fit may lie a pixel off, and a picture of
+        // twice the pixels sampled down may fit best a pixel off along both axes. Where
+        // it is printed is held by the blank page around it below.
+        const QImage wzor = ekran.scaled(562, 450, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QString niezgodnosc = NiezgodnoscZWzorem(strona, wzor, oczekiwany, 4, gestosc > 1 ? 2 : 1);
         QVERIFY2(niezgodnosc.isEmpty(), qPrintable(niezgodnosc));
         QCOMPARE(ZadrukPoza(strona, QRect(oczekiwany, QSize(563, 451))), 0);
     }
@@ -486,8 +492,8 @@ private slots:
         QCOMPARE(LiczbaStron(pdf), 1);
         const std::vector<Obraz> obrazy = Obrazy(pdf);
         QCOMPARE(obrazy.size(), size_t(1));
-        // 562 pixels across the 3.5 inches of the printable width.
-        QCOMPARE(obrazy[0].ppiX, 161);
+        // 562 pixels (times the screen's ratio) across the 3.5 inches of the printable width.
+        QCOMPARE(obrazy[0].ppiX, qRound(562 * frmMain->devicePixelRatioF() / 3.5));
 
         const QImage strona = Raster(pdf, 96);
         const QRect obszar = drukarka.pageLayout().paintRectPixels(96);

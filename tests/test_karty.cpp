@@ -553,7 +553,7 @@ private slots:
         // Inside the group boxes, positions mapped to the window from the page's corner.
         const QPoint o = WOknie(k->TabSheet1).topLeft();
         QCOMPARE(WOknie(k->Image1), image1.translated(o));
-        QCOMPARE(k->Image1->Obraz().size(), zdjecie);
+        QCOMPARE(k->Image1->Obraz().deviceIndependentSize().toSize(), zdjecie);
         QCOMPARE(WOknie(k->memOpis), memOpis.translated(o));
         QCOMPARE(WOknie(k->lblInstallOpis).topLeft(), QPoint(120, 56) + o);
         QCOMPARE(WOknie(k->Memo1), QRect(32, 96, 385, memo1).translated(o));
@@ -563,8 +563,8 @@ private slots:
         QCOMPARE(WOknie(k->Label3).topLeft(), QPoint(288, 104) + o);
         QCOMPARE(WOknie(k->Image2), image2.translated(o));
         QCOMPARE(WOknie(k->Image3), QRect(256, 136, 217, 209).translated(o));
-        QCOMPARE(k->Image2->Obraz().size(), wykres);
-        QCOMPARE(k->Image3->Obraz().size(), wykres);
+        QCOMPARE(k->Image2->Obraz().deviceIndependentSize().toSize(), wykres);
+        QCOMPARE(k->Image3->Obraz().deviceIndependentSize().toSize(), wykres);
 
         // Texts and fonts of the labels; each label as large as its text.
         struct Etykieta {

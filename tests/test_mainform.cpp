@@ -220,11 +220,11 @@ private slots:
 
     void obrazy()
     {
-        QCOMPARE(frmMain->imgLogo->Obraz().size(), QSize(500, 327));
+        QCOMPARE(frmMain->imgLogo->Obraz().deviceIndependentSize().toSize(), QSize(500, 327));
         QCOMPARE(frmMain->imgLogo->size(), QSize(497, 345));
-        QCOMPARE(frmMain->Image3->Obraz().size(), QSize(450, 254));
-        QCOMPARE(frmMain->imgOpcje->Obraz().size(), QSize(48, 48));
-        QCOMPARE(frmMain->imgOblicz->Obraz().size(), QSize(48, 48));
+        QCOMPARE(frmMain->Image3->Obraz().deviceIndependentSize().toSize(), QSize(450, 254));
+        QCOMPARE(frmMain->imgOpcje->Obraz().deviceIndependentSize().toSize(), QSize(48, 48));
+        QCOMPARE(frmMain->imgOblicz->Obraz().deviceIndependentSize().toSize(), QSize(48, 48));
     }
 
     // Compute before any settings were accepted: nothing at all happens.

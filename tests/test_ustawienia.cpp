@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(frmUstawienia->size(), QSize(434, 349));
         QCOMPARE(frmUstawienia->minimumSize(), frmUstawienia->maximumSize());
         QVERIFY(frmUstawienia->btnOK->isDefault());
-        QCOMPARE(frmUstawienia->Image1->Obraz().size(), QSize(450, 254));
+        QCOMPARE(frmUstawienia->Image1->Obraz().deviceIndependentSize().toSize(), QSize(450, 254));
     }
 
     // Where each control sits in the dialog's client area, whatever its parent;
