@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Reads a running program's window texts from the accessibility bus.
 
-    atspi_teksty.py --pid PID [--okno TYTUL] [--pola | --okna]
+    atspi_teksty.py --pid PID [--okno TYTUL] [--pola | --okna | --kontrolki]
 
 Prints the names of the labels and links that are showing, one a line, in tree order.
 --okno keeps to the top-level window of that title; --pola prints the entry
 fields instead, as "name<TAB>text", with a trailing "<TAB>*" on the focused one;
---okna prints the titles of the showing top-level windows.
+--okna prints the titles of the showing top-level windows; --kontrolki prints every
+control that shows text or acts, as "role<TAB>name": those showing, and the entries of
+the menu bar's menus, which show only while a menu is open.
 
 Exits 2 while the program is not (yet) on the bus, 3 when the window asked for
 is not showing, so a caller can poll.
@@ -21,6 +23,10 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 ETYKIETY = {Atspi.Role.LABEL, Atspi.Role.STATIC, Atspi.Role.LINK}
 POLA = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT}
+KONTROLKI = ETYKIETY | POLA | {
+    Atspi.Role.PUSH_BUTTON, Atspi.Role.MENU, Atspi.Role.MENU_ITEM, Atspi.Role.PAGE_TAB,
+    Atspi.Role.TABLE_CELL, Atspi.Role.COLUMN_HEADER, Atspi.Role.ROW_HEADER,
+    Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON}
 OKNA = {Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW, Atspi.Role.ALERT,
         Atspi.Role.FILLER}
 
@@ -59,13 +65,16 @@ def dzieci(obiekt):
             yield d
 
 
-def przejdz(obiekt, wynik, tryb):
-    """Depth first; a hidden container hides everything inside it."""
+def przejdz(obiekt, wynik, tryb, w_menu=False):
+    """Depth first; a hidden container hides everything inside it, except in a menu."""
     try:
-        if not widoczny(obiekt):
-            return
         rola = obiekt.get_role()
-        if tryb == "etykiety" and rola in ETYKIETY:
+        w_menu = w_menu or (tryb == "kontrolki" and rola == Atspi.Role.MENU_BAR)
+        if not w_menu and not widoczny(obiekt):
+            return
+        if tryb == "kontrolki" and rola in KONTROLKI:
+            wynik.append(obiekt.get_role_name() + "\t" + (obiekt.get_name() or ""))
+        elif tryb == "etykiety" and rola in ETYKIETY:
             wynik.append(obiekt.get_name())
         elif tryb == "pola" and rola in POLA:
             tekst = Atspi.Text.get_text(obiekt, 0, Atspi.Text.get_character_count(obiekt))
@@ -75,7 +84,7 @@ def przejdz(obiekt, wynik, tryb):
         # The object went away under us (a window closing); skip it.
         return
     for d in dzieci(obiekt):
-        przejdz(d, wynik, tryb)
+        przejdz(d, wynik, tryb, w_menu)
 
 
 def main():
@@ -85,6 +94,7 @@ def main():
     tryb = arg.add_mutually_exclusive_group()
     tryb.add_argument("--pola", action="store_true")
     tryb.add_argument("--okna", action="store_true")
+    tryb.add_argument("--kontrolki", action="store_true")
     a = arg.parse_args()
 
     app = aplikacja(a.pid)
@@ -106,7 +116,7 @@ def main():
 
     wynik = []
     for o in okna:
-        przejdz(o, wynik, "pola" if a.pola else "etykiety")
+        przejdz(o, wynik, "pola" if a.pola else "kontrolki" if a.kontrolki else "etykiety")
     for w in wynik:
         print(w)
     return 0
