@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #endif
 
 namespace platforma {
@@ -52,44 +53,69 @@ std::vector<quint32> Wlasciwosc(xcb_connection_t* polaczenie, xcb_window_t okno,
 // Window managers that follow the desktop conventions set _NET_FRAME_EXTENTS on a window
 // that is not mapped yet when asked with _NET_REQUEST_FRAME_EXTENTS, precisely so that a
 // program can place its frame before the window appears. Qt does not ask.
-bool MarginesX11(QWidget* okno, QMargins& marginesy)
+struct TX11 {
+    xcb_connection_t* polaczenie = nullptr;
+    xcb_window_t korzen = 0;
+    xcb_atom_t zadanie = XCB_ATOM_NONE;
+    xcb_atom_t rozszerzenia = XCB_ATOM_NONE;
+};
+
+// The connection and atoms, or nothing where no window manager can answer in advance.
+std::optional<TX11> X11()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
-        return false;
-    xcb_connection_t* polaczenie = x11->connection();
-    const auto id = static_cast<xcb_window_t>(okno->winId());
-    const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(polaczenie)).data->root;
+        return std::nullopt;
+    TX11 x{x11->connection()};
+    x.korzen = xcb_setup_roots_iterator(xcb_get_setup(x.polaczenie)).data->root;
+    x.zadanie = Atom(x.polaczenie, "_NET_REQUEST_FRAME_EXTENTS");
+    x.rozszerzenia = Atom(x.polaczenie, "_NET_FRAME_EXTENTS");
+    const std::vector<quint32> obslugiwane = Wlasciwosc(x.polaczenie, x.korzen,
+                                                        Atom(x.polaczenie, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (x.zadanie == XCB_ATOM_NONE
+        || std::find(obslugiwane.begin(), obslugiwane.end(), x.zadanie) == obslugiwane.end())
+        return std::nullopt;   // no window manager, or one that cannot tell in advance
+    return x;
+}
 
-    const xcb_atom_t zadanie = Atom(polaczenie, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t rozszerzenia = Atom(polaczenie, "_NET_FRAME_EXTENTS");
-    const std::vector<quint32> obslugiwane = Wlasciwosc(polaczenie, korzen,
-                                                        Atom(polaczenie, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    if (zadanie == XCB_ATOM_NONE
-        || std::find(obslugiwane.begin(), obslugiwane.end(), zadanie) == obslugiwane.end())
-        return false;   // no window manager, or one that cannot tell in advance
-
+void Popros(const TX11& x, xcb_window_t id)
+{
     xcb_client_message_event_t prosba{};
     prosba.response_type = XCB_CLIENT_MESSAGE;
     prosba.format = 32;
     prosba.window = id;
-    prosba.type = zadanie;
-    xcb_send_event(polaczenie, 0, korzen,
+    prosba.type = x.zadanie;
+    xcb_send_event(x.polaczenie, 0, x.korzen,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&prosba));
-    xcb_flush(polaczenie);
+    xcb_flush(x.polaczenie);
+}
 
+bool MarginesX11(QWidget* okno, QMargins& marginesy)
+{
+    const std::optional<TX11> x = X11();
+    if (!x)
+        return false;
+    const auto id = static_cast<xcb_window_t>(okno->winId());
+    const auto odczytaj = [&] {
+        const std::vector<quint32> w = Wlasciwosc(x->polaczenie, id, x->rozszerzenia, XCB_ATOM_CARDINAL);
+        if (w.size() != 4)   // left, right, top, bottom
+            return false;
+        marginesy = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+        return true;
+    };
+    // Asked for early (PoprosORamke), the answer is usually here already.
+    if (odczytaj())
+        return true;
+    Popros(*x, id);
     // The answer is a property change made by another process: a short wait, bounded so
     // that a window manager that never answers costs a fifth of a second once.
     using namespace std::chrono_literals;
     const auto koniec = std::chrono::steady_clock::now() + 200ms;
     do {
-        const std::vector<quint32> w = Wlasciwosc(polaczenie, id, rozszerzenia, XCB_ATOM_CARDINAL);
-        if (w.size() == 4) {   // left, right, top, bottom
-            marginesy = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+        std::this_thread::sleep_for(1ms);
+        if (odczytaj())
             return true;
-        }
-        std::this_thread::sleep_for(2ms);
     } while (std::chrono::steady_clock::now() < koniec);
     return false;
 }
@@ -97,6 +123,17 @@ bool MarginesX11(QWidget* okno, QMargins& marginesy)
 #endif
 
 }   // namespace
+
+void PoprosORamke(QWidget* okno)
+{
+#if defined(BRENVIK_XCB)
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (const std::optional<TX11> x = X11())
+            Popros(*x, static_cast<xcb_window_t>(okno->winId()));
+#else
+    (void)okno;
+#endif
+}
 
 QMargins MarginesRamki(QWidget* okno)
 {

@@ -45,13 +45,14 @@ int main(int argc, char* argv[])
     platforma::TAplikacja aplikacja(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(QStringLiteral("Brenvik"));
-    QIcon ikona(QStringLiteral(":/assets/brenvik.ico"));   // 16 x 16 and 32 x 32
-    ikona.addFile(QStringLiteral(":/assets/brenvik.png"));
-    QApplication::setWindowIcon(ikona);
     platforma::ZastapBrakujaceCzcionki();
     // The other windows are only opened from the main one: they are made once it is
     // on the screen.
     UtworzOknoGlowne();
+    // PNG, which Qt reads itself: an .ico file would need an image plugin loaded at start.
+    QIcon ikona(QStringLiteral(":/assets/ikony/brenvik-16.png"));
+    ikona.addFile(QStringLiteral(":/assets/brenvik.png"));   // 32 x 32
+    QApplication::setWindowIcon(ikona);
     new TPoPierwszymMalowaniu(frmMain, UtworzPozostaleOkna);
     frmMain->show();
     const int wynik = QApplication::exec();

@@ -6,6 +6,7 @@
 #include "formMirachXP.h"
 #include "formUstawienia.h"
 #include "mainForm.h"
+#include "ramka.h"
 
 void UtworzOkna()
 {
@@ -20,6 +21,8 @@ void UtworzOknoGlowne()
     // lock then runs on its first size, so the window is mapped at its final 570 x 500
     // and the window manager never sees a size to correct.
     frmMain->winId();
+    // Its frame is needed to centre it when it is first shown.
+    platforma::PoprosORamke(frmMain);
 }
 
 void UtworzPozostaleOkna()
