@@ -2,7 +2,9 @@
 #include "aplikacja.h"
 #include "czcionki.h"
 #include "formAbout.h"
+#include "formAltairMini.h"
 #include "formAltairXp.h"
+#include "formMirachXP.h"
 #include "formUstawienia.h"
 #include "kartaAnteny.h"
 #include "komunikaty.h"
@@ -65,7 +67,6 @@ void Oblicz(Droga droga)
     case Droga::Ikona: QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton); break;
     }
 }
-
 
 }   // namespace
 
@@ -494,6 +495,59 @@ private slots:
         QVERIFY(frmMain->MaKalkulator());
         QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("Ustawienia"));
         QCOMPARE(frmMain->lblOblicz->text(), QStringLiteral("Oblicz"));
+    }
+
+    // At start-up the other windows are made once the main window has been painted.
+    void pozostaleOknaPoPierwszymMalowaniu()
+    {
+        ZniszczOkna();
+        UtworzOknoGlowne();
+        UtworzPozostaleOknaPoPokazaniu();
+        QCoreApplication::processEvents();
+        QVERIFY(!frmAbout);
+        frmMain->show();
+        QTRY_VERIFY(frmAbout && frmUstawienia && frmAltairXP && frmAltairMini && frmMirachXP);
+        QCOMPARE(frmAbout->parentWidget(), frmMain);
+    }
+
+    // The program shows the main window before it makes the others; a command given
+    // in between still opens its window.
+    void poleceniePrzedPozostalymiOknami_data()
+    {
+        QTest::addColumn<QString>("polecenie");
+        QTest::addColumn<QString>("okno");
+        QTest::newRow("settings") << "mnuUstawienia"
+                                  << "Ustawienie anteny";
+        QTest::newRow("About") << "mnuAbout"
+                               << "About";
+        QTest::newRow("Altair XP") << "mnuAltairXP"
+                                   << "Altair XP";
+        QTest::newRow("Altair Mini") << "mnuAltairMini"
+                                     << "Altair Mini";
+        QTest::newRow("Mirach XP") << "mnuMirachXP"
+                                   << "Mirach XP";
+    }
+
+    void poleceniePrzedPozostalymiOknami()
+    {
+        QFETCH(QString, polecenie);
+        QFETCH(QString, okno);
+        ZniszczOkna();
+        UtworzOknoGlowne();
+        frmMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+        QVERIFY(!frmAbout && !frmUstawienia && !frmAltairXP && !frmAltairMini && !frmMirachXP);
+        QString pokazane;
+        PoPokazaniuModalnego([&](QWidget* w) { pokazane = w->windowTitle(); });
+        auto* akcja = frmMain->findChild<QAction*>(polecenie);
+        QVERIFY(akcja);
+        akcja->trigger();
+        QCOMPARE(pokazane, okno);
+        QVERIFY(frmAbout && frmUstawienia && frmAltairXP && frmAltairMini && frmMirachXP);
+        // Once they exist they stay the same windows.
+        const QPointer<TfrmAbout> about = frmAbout;
+        UtworzPozostaleOkna();
+        QCOMPARE(frmAbout, about.data());
     }
 };
 

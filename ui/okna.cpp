@@ -8,6 +8,40 @@
 #include "mainForm.h"
 #include "ramka.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Runs a task once the window has been painted for the first time, so that the
+// window is on the screen before the task's time is spent.
+class TPoPierwszymMalowaniu : public QObject {
+public:
+    TPoPierwszymMalowaniu(QWidget* okno, void (*zadanie)())
+        : QObject(okno)
+        , FZadanie(zadanie)
+    {
+        okno->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Paint) {
+            obiekt->removeEventFilter(this);
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, obiekt, FZadanie);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void (*FZadanie)();
+};
+
+}   // namespace
+
 void UtworzOkna()
 {
     UtworzOknoGlowne();
@@ -34,6 +68,11 @@ void UtworzPozostaleOkna()
     frmAltairXP = new TfrmAltairXP(frmMain);
     frmAltairMini = new TfrmAltairMini(frmMain);
     frmMirachXP = new TfrmMirachXP(frmMain);
+}
+
+void UtworzPozostaleOknaPoPokazaniu()
+{
+    new TPoPierwszymMalowaniu(frmMain, UtworzPozostaleOkna);
 }
 
 void ZniszczOkna()

@@ -10,6 +10,9 @@ void UtworzOkna();
 // come in before the program has got round to it.
 void UtworzOknoGlowne();
 void UtworzPozostaleOkna();
+// The second step once the main window has been painted for the first time, so that
+// it is on the screen before the others' time is spent.
+void UtworzPozostaleOknaPoPokazaniu();
 
 // Destroys them again (the main window takes the others with it).
 void ZniszczOkna();
