@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -128,14 +129,25 @@ inline bool WDialoguUstawien(const std::function<void()>& akcja)
     frmMain->mnuUstawienia->trigger();
     // Without a window manager nothing gives the main window back its activation,
     // and its shortcuts work only while it is active. The closing dialog's own
-    // activation changes are still queued: let them pass first.
+    // activation changes may still be queued, and on a busy machine one asked for
+    // while it showed can arrive after it closed: the main window must be active and
+    // stay so for a moment.
     if (frmMain->isVisible()) {
-        QCoreApplication::processEvents();
-        if (QApplication::activeWindow() != frmMain) {
-            frmMain->activateWindow();
-            if (!QTest::qWaitForWindowActive(frmMain))
-                qWarning("the main window did not become active again after the settings dialog");
+        QElapsedTimer czas;
+        czas.start();
+        int stale = 0;
+        while (stale < 3 && czas.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+            if (QApplication::activeWindow() == frmMain) {
+                ++stale;
+            } else {
+                stale = 0;
+                frmMain->activateWindow();
+            }
+            QTest::qWait(5);
         }
+        if (stale < 3)
+            qWarning("the main window did not become active again after the settings dialog");
     }
     return zamknieteSamo;
 }
