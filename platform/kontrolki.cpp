@@ -98,8 +98,7 @@ void TLabel::UstawOdnosnik()
 
 void TLabel::DopasujRozmiar()
 {
-    if (!qobject_cast<TImage*>(this))   // a picture keeps the size of its area
-        resize(sizeHint());
+    resize(sizeHint());   // a picture's fixed size, the size of its area, holds against this
 }
 
 void TLabel::changeEvent(QEvent* zdarzenie)

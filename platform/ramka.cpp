@@ -60,13 +60,9 @@ struct TX11 {
     xcb_atom_t rozszerzenia = XCB_ATOM_NONE;
 };
 
-// The connection and atoms, or nothing where no window manager can answer in advance.
-std::optional<TX11> X11()
+std::optional<TX11> ZapytajX11(xcb_connection_t* polaczenie)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return std::nullopt;
-    TX11 x{x11->connection()};
+    TX11 x{polaczenie};
     x.korzen = xcb_setup_roots_iterator(xcb_get_setup(x.polaczenie)).data->root;
     x.zadanie = Atom(x.polaczenie, "_NET_REQUEST_FRAME_EXTENTS");
     x.rozszerzenia = Atom(x.polaczenie, "_NET_FRAME_EXTENTS");
@@ -76,6 +72,17 @@ std::optional<TX11> X11()
         || std::find(obslugiwane.begin(), obslugiwane.end(), x.zadanie) == obslugiwane.end())
         return std::nullopt;   // no window manager, or one that cannot tell in advance
     return x;
+}
+
+// The connection and atoms, or nothing where no window manager can answer in advance;
+// asked of the server once, as the request and the placement both need them.
+const std::optional<TX11>& X11()
+{
+    static const std::optional<TX11> x11 = []() -> std::optional<TX11> {
+        auto* aplikacja = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return aplikacja ? ZapytajX11(aplikacja->connection()) : std::nullopt;
+    }();
+    return x11;
 }
 
 void Popros(const TX11& x, xcb_window_t id)
@@ -93,7 +100,7 @@ void Popros(const TX11& x, xcb_window_t id)
 
 bool MarginesX11(QWidget* okno, QMargins& marginesy)
 {
-    const std::optional<TX11> x = X11();
+    const std::optional<TX11>& x = X11();
     if (!x)
         return false;
     const auto id = static_cast<xcb_window_t>(okno->winId());
@@ -128,7 +135,7 @@ void PoprosORamke(QWidget* okno)
 {
 #if defined(BRENVIK_XCB)
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        if (const std::optional<TX11> x = X11())
+        if (const std::optional<TX11>& x = X11())
             Popros(*x, static_cast<xcb_window_t>(okno->winId()));
 #else
     (void)okno;

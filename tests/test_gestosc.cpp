@@ -94,10 +94,10 @@ class TestGestosc : public QObject {
                 QVERIFY2(platforma::PlikDlaGestosci(obraz->Plik(), gestosc) != obraz->Plik(),
                          qPrintable(nazwa + QStringLiteral(": no double-resolution file")));
                 // The plain picture's detail, counted where it shows.
-                const QImage plain = QImage(obraz->Plik())
-                                         .convertToFormat(QImage::Format_RGB32)
-                                         .copy(QRect(QPoint(0, 0), (para.widok.size() / 2)));
-                const int szczegolow = PikseliZeSzczegolem(plain);
+                const QImage zwykly = QImage(obraz->Plik())
+                                          .convertToFormat(QImage::Format_RGB32)
+                                          .copy(QRect(QPoint(0, 0), (para.widok.size() / 2)));
+                const int szczegolow = PikseliZeSzczegolem(zwykly);
                 const int niejednolitych = NiejednolitychBlokow(para.widok);
                 // A denser drawing shows fine detail along the plain picture's edges;
                 // an enlargement of it shows none. A twentieth of the detail pixels

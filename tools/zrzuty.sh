@@ -41,12 +41,7 @@ krok zrzut_okien "$folder/powitanie.png" "$GLOWNE"
 # The settings of the README's example: 30 m, 10°, 6°.
 krok klawisze "$GLOWNE" ctrl+o
 krok aktywne "$USTAWIENIA"
-krok klawisze "$USTAWIENIA" Tab Tab
-krok pisz "$USTAWIENIA" 30
-krok klawisze "$USTAWIENIA" Tab
-krok pisz "$USTAWIENIA" 10
-krok klawisze "$USTAWIENIA" Tab
-krok pisz "$USTAWIENIA" 6
+krok wpisz_ustawienia "$USTAWIENIA" 30 10 6
 spokoj
 krok zrzut_okien "$folder/ustawienia.png" "$USTAWIENIA"
 krok klawisze "$USTAWIENIA" Return
@@ -58,11 +53,9 @@ krok zrzut_okien "$folder/wyniki.png" "$GLOWNE"
 # Each data sheet from the menu "Anteny sektorowe", its four tabs with Ctrl+Tab.
 n=0
 for para in "Altair XP:altair_xp" "Altair Mini:altair_mini" "Mirach XP:mirach_xp"; do
-  tytul=${para%%:*} plik=${para#*:} klucze=(alt+p Right Right)
-  for ((i = 0; i < n; i++)); do klucze+=(Down); done
+  tytul=${para%%:*} plik=${para#*:}
   n=$((n + 1))
-  krok klawisze "$GLOWNE" "${klucze[@]}" Return
-  krok aktywne "$tytul"
+  krok otworz_karte "$GLOWNE" "$tytul" "$n"
   for i in 0 1 2 3; do
     ((i > 0)) && krok klawisze "$tytul" ctrl+Tab
     spokoj

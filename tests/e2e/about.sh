@@ -10,15 +10,11 @@
 # ADDRESS is the web address the program was built with (BRENVIK_URL).
 set -uo pipefail
 
-if [ $# -ne 2 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-TO-BRENVIK ADDRESS" >&2
-  exit 2
-fi
-PROGRAM=$(realpath "$1")
-ADRES=$2
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
+wymagaj_programu 2 "PATH-TO-BRENVIK ADDRESS" "$@"
+ADRES=$2
 sesja_artefakty e2e-about
 
 OKNO_GLOWNE="Tellaris Quorva"

@@ -7,18 +7,12 @@
 #     tests/e2e/dostepnosc.sh path/to/brenvik
 set -uo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-TO-BRENVIK" >&2
-  exit 2
-fi
-PROGRAM=$(realpath "$1")
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
+wymagaj_programu 1 PATH-TO-BRENVIK "$@"
 sesja_artefakty e2e-dostepnosc
 
-# The system's Python: the accessibility bindings are a Debian package.
-PYTHON=/usr/bin/python3
 GLOWNE="Tellaris Quorva"
 USTAWIENIA="Ustawienie anteny"
 
@@ -65,8 +59,8 @@ ustawienia_i_wyniki() {
   for p in "Wysokość umieszczenia: (H)" "Pochylenie (P)" "Kąt promieniowania w pionie (S)"; do
     grep -qxF "text	$p" "$ARTEFAKTY/ustawienia.txt" || blad "no field named \"$p\"" || return 1
   done
-  klawisze "$USTAWIENIA" Tab Tab && xdotool type --delay 60 30 && xdotool key Tab && xdotool type --delay 60 10 &&
-    xdotool key Tab && xdotool type --delay 60 6 && xdotool key Return || return 1
+  wpisz_ustawienia "$USTAWIENIA" 30 10 6 || return 1
+  klawisze "$USTAWIENIA" Return || return 1
   czekaj 10 okno_aktywne "$GLOWNE" || blad "the settings did not close" || return 1
   klawisze "$GLOWNE" ctrl+l || return 1
   sleep 0.5
@@ -77,10 +71,8 @@ ustawienia_i_wyniki() {
 
 # karta TITLE N NAME: a data sheet from the menu, each of its four tabs in turn.
 karta() {
-  local klucze=(alt+p Right Right) i
-  for ((i = 1; i < $2; i++)); do klucze+=(Down); done
-  klawisze "$GLOWNE" "${klucze[@]}" Return || return 1
-  czekaj 10 okno_aktywne "$1" || blad "the menu did not open \"$1\"" || return 1
+  local i
+  otworz_karte "$GLOWNE" "$1" "$2" || return 1
   for i in 1 2 3 4; do
     ((i > 1)) && { klawisze "$1" ctrl+Tab || return 1; }
     sleep 0.3

@@ -7,28 +7,19 @@
 #     tests/e2e/karty.sh path/to/brenvik
 set -uo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-TO-BRENVIK" >&2
-  exit 2
-fi
-PROGRAM=$(realpath "$1")
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
+wymagaj_programu 1 PATH-TO-BRENVIK "$@"
 sesja_artefakty e2e-karty
 
 OKNO_GLOWNE="Tellaris Quorva"
 STRONY=(opis instalacja parametry polaryzacja)
 
-# otworz_karte TITLE N: the N-th entry (1 to 3) of "Anteny sektorowe", reached from the
-# first menu with the arrow keys; the data sheet TITLE comes up active.
-otworz_karte() {
-  local tytul=$1 n=$2 klucze=(alt+p Right Right) i
-  # A drop-down opened with Right starts on its first entry.
-  for ((i = 1; i < n; i++)); do klucze+=(Down); done
-  klawisze "$OKNO_GLOWNE" "${klucze[@]}" Return || return 1
-  czekaj 10 okno_aktywne "$tytul" || blad "the menu did not open \"$tytul\" (active: \"$(aktywne_okno)\")" || return 1
-  czekaj 10 ramka_okna "$tytul" >/dev/null || blad "no frame extents for \"$tytul\"" || return 1
+# otworz_karte_z_ramka TITLE N: the data sheet from the menu, once its frame is known.
+otworz_karte_z_ramka() {
+  otworz_karte "$OKNO_GLOWNE" "$1" "$2" || return 1
+  czekaj 10 ramka_okna "$1" >/dev/null || blad "no frame extents for \"$1\"" || return 1
 }
 
 zamknij_karte() {
@@ -40,7 +31,7 @@ zamknij_karte() {
 # karta TITLE N X Y FILE-PREFIX: the whole road for one data sheet.
 karta() {
   local tytul=$1 n=$2 x=$3 y=$4 plik=$5 i
-  otworz_karte "$tytul" "$n" || return 1
+  otworz_karte_z_ramka "$tytul" "$n" || return 1
   czekaj 5 ramka_w "$tytul" "$x" "$y" ||
     blad "first opening: the frame of \"$tytul\" is at $(ramka_okna "$tytul"), expected ($x, $y)" || return 1
   # Ctrl+Tab from the tabs walks through the four pages.
@@ -55,7 +46,7 @@ karta() {
     return 1
   zamknij_karte "$tytul" || return 1
 
-  otworz_karte "$tytul" "$n" || return 1
+  otworz_karte_z_ramka "$tytul" "$n" || return 1
   sleep 0.5   # give a jump the time to happen before looking
   ramka_w "$tytul" $((x + 120)) $((y + 70)) ||
     blad "second opening: the frame is at $(ramka_okna "$tytul"), expected where it was left" || return 1

@@ -7,14 +7,10 @@
 #     tests/e2e/polozenie.sh path/to/brenvik
 set -uo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-TO-BRENVIK (an executable file)" >&2
-  exit 2
-fi
-PROGRAM=$(realpath "$1")
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
+wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file)" "$@"
 sesja_artefakty e2e-polozenie
 
 OKNO_GLOWNE="Tellaris Quorva"

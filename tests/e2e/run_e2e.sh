@@ -10,14 +10,7 @@
 # path is printed either way.
 set -uo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-TO-BRENVIK (an executable file)" >&2
-  exit 2
-fi
-PROGRAM=$(realpath "$1")
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
-# Debian's own interpreter: it has the gi bindings, a pyenv one on PATH may not.
-PYTHON=/usr/bin/python3
 POMOCNIK=$TUTAJ/atspi_teksty.py
 
 OKNO_GLOWNE="Tellaris Quorva"
@@ -29,6 +22,7 @@ POLE_S="Kąt promieniowania w pionie (S)"
 
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
+wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file)" "$@"
 sesja_artefakty e2e-artefakty
 
 # atspi ARGS...: the helper's output for the running program.

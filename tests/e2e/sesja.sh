@@ -15,6 +15,8 @@
 # on exit ends exactly those processes and no others on the machine.
 
 SESJA_ZNACZNIK="BRENVIK_E2E_RUN=$$-$RANDOM$RANDOM"
+# Debian's own interpreter: it has the accessibility bindings, a pyenv one on PATH may not.
+PYTHON=/usr/bin/python3
 X_PID="" BUS_PID="" WM_PID="" APP_PID="" ROBOCZY="" ARTEFAKTY="" ARTEFAKTY_TYMCZASOWE=""
 BLAD=""
 
@@ -40,6 +42,18 @@ czekaj() {
 w_tle() { env "$SESJA_ZNACZNIK" "$@" & }
 
 # --- the program ---------------------------------------------------------------
+
+# wymagaj_programu N USAGE ARG...: a script's N arguments, the first the program to
+# drive; sets PROGRAM to its full path, or says how to call the script and exits.
+wymagaj_programu() {
+  local ile=$1 uzycie=$2
+  shift 2
+  if [ $# -ne "$ile" ] || [ ! -x "${1:-}" ]; then
+    echo "usage: $0 $uzycie" >&2
+    exit 2
+  fi
+  PROGRAM=$(realpath "$1")
+}
 
 # Our own child stays a zombie until waited for, so kill -0 would still find it.
 program_zakonczony() {
@@ -123,6 +137,27 @@ klawisze() {
 pisz() {
   czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
   xdotool type --delay 60 "$2"
+}
+
+# otworz_karte MAIN TITLE N: from the main window, the N-th entry (1 to 3) of "Anteny
+# sektorowe", reached from the first menu with the arrow keys (a drop-down opened with
+# Right starts on its first entry); the data sheet TITLE comes up active.
+otworz_karte() {
+  local klucze=(alt+p Right Right) i
+  for ((i = 1; i < $3; i++)); do klucze+=(Down); done
+  klawisze "$1" "${klucze[@]}" Return || return 1
+  czekaj 10 okno_aktywne "$2" || blad "the menu did not open \"$2\" (active: \"$(aktywne_okno)\")"
+}
+
+# wpisz_ustawienia DIALOG H P S: types the three settings into the open settings dialog,
+# from OK (where it opens) with Tab, as a user does.
+wpisz_ustawienia() {
+  klawisze "$1" Tab Tab || return 1
+  pisz "$1" "$2" || return 1
+  klawisze "$1" Tab || return 1
+  pisz "$1" "$3" || return 1
+  klawisze "$1" Tab || return 1
+  pisz "$1" "$4"
 }
 
 # ramka_okna TITLE: "x y width height" of the window's outer frame on the screen, from
