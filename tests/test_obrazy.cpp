@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <QTransform>
+#include <QtMath>
 
 #include <algorithm>
 #include <functional>
@@ -292,6 +293,36 @@ QImage PrzezFormat(const QImage& obraz, const QString& nazwa)
     return QImage::fromData(dane, format);
 }
 
+// ---------------------------------------------------------------------------------------
+// The polar diagrams' ring labels.
+
+// The grid's centre in the ordinary picture: rings of radius 80, 60, 40 and 20 for 0, -10,
+// -30 and -50 dB, the thick red -3 dB ring at radius 74.
+struct TWykresPolarny {
+    const char* plik;
+    double srodekX;
+};
+const TWykresPolarny WykresyPolarne[] = {
+    {"altair_xp_pozioma.bmp", 105.5},
+    {"altair_xp_pionowa.bmp", 105.5},
+    {"mirach_xp_pozioma.bmp", 108.5},
+    {"mirach_xp_pionowa.bmp", 108.5},
+};
+constexpr double SrodekWykresuY = 100.5;
+
+// The core of a black letter, whether on white or on a lobe: no grid line (grey), lobe
+// outline (dark green or blue) or ring (red) is this dark.
+bool Litera(QRgb c)
+{
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) < 0x60;
+}
+
+// The thick ring's red, beside its blends with the white it lies on.
+bool Czerwony(QRgb c)
+{
+    return qRed(c) >= 0xb0 && qGreen(c) <= 0x70 && qBlue(c) <= 0x70;
+}
+
 }   // namespace
 
 class TestObrazy : public QObject {
@@ -369,6 +400,69 @@ private slots:
                      qPrintable(QStringLiteral("%1: \"%2\" is wider than any text shown")
                                     .arg(QLatin1String(nazwa), najszerszy)));
         }
+    }
+
+    // The ring labels run down the upper axis, just right of it, one beside each ring from
+    // 0dB outside to -50dB inside. Each must read whole: no letter of any of them touches
+    // the thick red ring, which lies just inside the outer ring. The same on the
+    // double-density files, at twice the distances.
+    void opisyPierscieniCzytelne_data()
+    {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<double>("srodekX");
+        QTest::addColumn<int>("skala");
+        for (const TWykresPolarny& w : WykresyPolarne) {
+            const QString plik = QLatin1String(w.plik);
+            QTest::newRow(w.plik) << plik << w.srodekX << 1;
+            QTest::newRow(qPrintable(NazwaPodwojna(plik))) << NazwaPodwojna(plik) << w.srodekX << 2;
+        }
+    }
+
+    void opisyPierscieniCzytelne()
+    {
+        QFETCH(QString, plik);
+        QFETCH(double, srodekX);
+        QFETCH(int, skala);
+        const QImage obraz = QImage(Zasoby + QLatin1Char('/') + plik).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!obraz.isNull());
+        // Right of the axis and of the "0°" label above it, from above the outer ring down
+        // to the empty centre: where the ring labels are, and no other letter.
+        const QRect pas = QRect(QPoint(qFloor((srodekX + 6) * skala), qFloor((SrodekWykresuY - 94) * skala)),
+                                QPoint(qFloor((srodekX + 45) * skala), qFloor((SrodekWykresuY - 8) * skala)))
+                              .intersected(obraz.rect());
+        QVERIFY(!pas.isEmpty());
+
+        int wierszeZLiterami = 0;
+        int opisy = 0;
+        bool poprzedniZLiterami = false;
+        for (int y = pas.top(); y <= pas.bottom(); ++y) {
+            bool zLiterami = false;
+            for (int x = pas.left(); x <= pas.right(); ++x) {
+                if (!Litera(obraz.pixel(x, y)))
+                    continue;
+                zLiterami = true;
+                // Touching means within one ordinary pixel.
+                const QRect obok = QRect(x - skala, y - skala, 2 * skala + 1, 2 * skala + 1)
+                                       .intersected(obraz.rect());
+                for (int v = obok.top(); v <= obok.bottom(); ++v) {
+                    for (int u = obok.left(); u <= obok.right(); ++u) {
+                        QVERIFY2(!Czerwony(obraz.pixel(u, v)),
+                                 qPrintable(
+                                     QStringLiteral("the letter at (%1, %2) touches the red ring at (%3, %4)")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(u)
+                                         .arg(v)));
+                    }
+                }
+            }
+            wierszeZLiterami += zLiterami;
+            opisy += zLiterami && !poprzedniZLiterami;
+            poprzedniZLiterami = zLiterami;
+        }
+        // Four labels, one above the other, each of a letter's height.
+        QCOMPARE(opisy, 4);
+        QVERIFY2(wierszeZLiterami >= 4 * 5 * skala, qPrintable(QString::number(wierszeZLiterami)));
     }
 
     // The dialog's picture: 450 x 254 in 256 colours, of which the dialog shows the top-left

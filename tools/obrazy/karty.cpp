@@ -132,9 +132,14 @@ void RysujOpisy(QPainter& p, const Siatka& s)
 {
     p.setFont(Czcionka(9));
     p.setPen(Qt::black);
-    for (double db : Pierscienie) {   // along the upper axis, just right of it
+    // Along the upper axis, just right of it and of the "0°" above it, each on the side of
+    // its ring away from the thick -3 dB ring: the 0dB label outside the outer ring, the
+    // others inside theirs.
+    for (double db : Pierscienie) {
         const QPointF g = Punkt(s, 0, Promien(s, db));
-        p.drawText(QRectF(g.x() + 2, g.y() + 1, 40, 11), Qt::AlignLeft | Qt::AlignTop,
+        const bool nazewnatrz = db == 0;
+        p.drawText(QRectF(g.x() + 6, nazewnatrz ? g.y() - 12 : g.y() + 1, 40, 11),
+                   Qt::AlignLeft | (nazewnatrz ? Qt::AlignBottom : Qt::AlignTop),
                    QStringLiteral("%1dB").arg(int(db)));
     }
     p.setFont(Czcionka(10));
