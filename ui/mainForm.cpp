@@ -2,6 +2,7 @@
 
 #include "czcionki.h"
 #include "druk.h"
+#include "etykietyDiagramu.h"
 #include "formAbout.h"
 #include "formAltairMini.h"
 #include "formAltairXp.h"
@@ -195,23 +196,26 @@ void TfrmMain::UtworzKontrolki()
 
 void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
 {
-    Image3 = new platforma::TImage(rodzic, QStringLiteral("Image3"), {40, 16, 473, 265},
+    Image3 = new platforma::TImage(rodzic, QStringLiteral("Image3"),
+                                   {diagram::ObrazX, diagram::ObrazY, 473, 265},
                                    QStringLiteral(":/assets/diagram.bmp"));
     // The pictures that carry content are named; the logo and the frames' ornaments
     // stay unnamed graphics, which screen readers pass over.
     Image3->setAccessibleName(QStringLiteral("Schemat zasięgu anteny"));
-    auto etykieta = [rodzic](const char* nazwa, QPoint pozycja, bool bialeTlo) {
-        auto* e = new platforma::TLabel(rodzic, QLatin1String(nazwa), pozycja, QLatin1String(nazwa));
+    // Each where the picture leaves its place blank.
+    auto etykieta = [rodzic](const diagram::TPoleEtykiety& pole, bool bialeTlo) {
+        const QLatin1String nazwa(pole.etykieta);
+        auto* e = new platforma::TLabel(rodzic, nazwa, {pole.x, pole.y}, nazwa);
         if (bialeTlo)
             platforma::UstawTlo(e, Qt::white);
         return e;
     };
-    Label7 = etykieta("Label7", {160, 48}, false);
-    Label8 = etykieta("Label8", {168, 96}, false);
-    Label9 = etykieta("Label9", {120, 188}, false);
-    Label10 = etykieta("Label10", {160, 219}, true);
-    Label11 = etykieta("Label11", {224, 251}, true);
-    Label12 = etykieta("Label12", {8, 96}, true);
+    Label7 = etykieta(diagram::PoleEtykiety("Label7"), false);
+    Label8 = etykieta(diagram::PoleEtykiety("Label8"), false);
+    Label9 = etykieta(diagram::PoleEtykiety("Label9"), false);
+    Label10 = etykieta(diagram::PoleEtykiety("Label10"), true);
+    Label11 = etykieta(diagram::PoleEtykiety("Label11"), true);
+    Label12 = etykieta(diagram::PoleEtykiety("Label12"), true);
 }
 
 void TfrmMain::PolaczZdarzenia()

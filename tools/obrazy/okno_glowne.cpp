@@ -3,6 +3,7 @@
 #include "obrazy.h"
 #include "rysowanie.h"
 #include "scena.h"
+#include "ui/etykietyDiagramu.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -112,28 +113,16 @@ const scena::TGeometria Geometria{.ziemia = 165,
                                   .koniecOdniesienia = 403,
                                   .koniecZiemi = 449};
 
-// Where the window's value labels lie on the picture (the picture sits at (40, 16) of the
-// diagram frame), each as wide as its widest text in the window's 11-pixel font, and a few
-// pixels more; the labels are 13 pixels high. Lines that would run under a label stop at its
-// edge, so every value stays readable: the beam axis passes through the beam angle's place.
-struct TPoleEtykiety {
-    const char* etykieta;
-    QRect obszar;
-};
-const TPoleEtykiety PolaEtykiet[] = {
-    {"Label7", {120, 32, 56, 13}},     // tilt, up to "90 stopni"
-    {"Label8", {126, 78, 64, 17}},     // beam angle, up to "180 stopni"; 2 px more around it
-    {"Label9", {80, 172, 62, 13}},     // inner distance, "bez zasięgu" or five digits
-    {"Label10", {120, 203, 70, 13}},   // axis distance, likewise
-    {"Label11", {184, 235, 76, 13}},   // outer distance, "brak zasiegu" or five digits
-    {"Label12", {-32, 80, 33, 13}},    // height, up to "999 m", left of the picture
-};
-
+// The window paints its value labels over the picture; lines that would run under a label
+// stop at its edge, so every value stays readable: the beam axis passes through the beam
+// angle's place.
 QRegion PozaEtykietami(const QRect& obraz)
 {
     QRegion wolne(obraz);
-    for (const TPoleEtykiety& pole : PolaEtykiet)
-        wolne -= pole.obszar;
+    for (const diagram::TPoleEtykiety& pole : diagram::PolaEtykiet) {
+        const diagram::TObszar o = diagram::ObszarNaObrazie(pole);
+        wolne -= QRect(o.x, o.y, o.szerokosc, o.wysokosc);
+    }
     return wolne;
 }
 
