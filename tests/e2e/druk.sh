@@ -159,6 +159,7 @@ oblicz() {
 
 # The print dialog is Qt's own; the session runs in the C locale, so its title is Qt's.
 OKNO_DRUKU="Print"
+OKNO_WLASCIWOSCI="Printer Properties"
 
 otworz_dialog() {
   klawisze "$OKNO_GLOWNE" ctrl+p || return 1
@@ -228,6 +229,33 @@ trzy_kopie() {
   bez_zmian
 }
 
+# A setting of the properties sheet reaches the job: Qt keeps it on the print engine,
+# and the program's own job takes it from there.
+opcje_zadania() {
+  local przed
+  przed=$(ile_zadan)
+  otworz_dialog || return 1
+  klawisze "$OKNO_DRUKU" alt+r || return 1
+  czekaj 10 okno_aktywne "$OKNO_WLASCIWOSCI" ||
+    blad "alt+R did not open the properties, active: \"$(aktywne_okno)\"" || return 1
+  sleep 0.5
+  # The second tab, "Job Options"; the priority field's place is Qt's layout.
+  klawisze "$OKNO_WLASCIWOSCI" ctrl+Tab || return 1
+  sleep 0.5
+  xdotool mousemove --window "$(okno_id "$OKNO_WLASCIWOSCI")" 200 143 click 1 key ctrl+a type 77
+  sleep 0.3
+  zrzut 3-opcje-zadania
+  klawisze "$OKNO_WLASCIWOSCI" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_WLASCIWOSCI" || blad "the properties did not close" || return 1
+  klawisze "$OKNO_DRUKU" alt+p || return 1
+  czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
+  czekaj 20 zadan_co_najmniej $((przed + 1)) || blad "no job reached the scheduler" || return 1
+  local c
+  c=$(zadania | tail -n1)
+  [ "$(atrybut "$c" job-priority)" = 77 ] || blad "job-priority = $(atrybut "$c" job-priority), expected 77" || return 1
+  bez_zmian
+}
+
 # A queue that refuses jobs: the error box, no job, the window as it was.
 odmowa() {
   cupsreject "$KOLEJKA" || blad "cupsreject failed" || return 1
@@ -257,6 +285,10 @@ nowa_kolejka() {
   czekaj 20 test "$(zadania_kolejki Drugi)" -ge 1 ||
     blad "no job on the new queue; jobs: $(lpstat -W all -o | tr '\n' ' ')" || return 1
   [ "$(zadania_kolejki Drugi)" = 1 ] || blad "$(zadania_kolejki Drugi) jobs on the new queue" || return 1
+  # The dialog was made again for the new list; the copies chosen before still hold.
+  local c
+  c=$(zadania | tail -n1)
+  [ "$(atrybut "$c" copies)" = 3 ] || blad "copies = $(atrybut "$c" copies) on the new queue, expected 3" || return 1
   bez_zmian
 }
 
@@ -393,6 +425,7 @@ po_polsku() {
 scenariusze \
   "start_z_kolejka:private scheduler with a colour queue; results shown" \
   "trzy_kopie:three copies: one job, copies 3, no name, one-page PDF of the window" \
+  "opcje_zadania:a setting of the properties sheet reaches the job" \
   "odmowa:a queue that refuses the job: error box, nothing else changes" \
   "nowa_kolejka:a queue added after the first print is offered and gets the job" \
   "usunieta_kolejka:a queue removed while the dialog is open: error box, no job; then not offered" \
