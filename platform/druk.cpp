@@ -9,10 +9,10 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -83,7 +83,7 @@ struct TCups {
     decltype(&::cupsStartDocument) StartDocument = nullptr;
     decltype(&::cupsWriteRequestData) WriteRequestData = nullptr;
     decltype(&::cupsFinishDocument) FinishDocument = nullptr;
-    // Asking whether the scheduler answers
+    // Asking whether the scheduler answers.
     decltype(&::cupsServer) Server = nullptr;
     decltype(&::ippPort) Port = nullptr;
     decltype(&::cupsEncryption) Encryption = nullptr;
@@ -222,7 +222,8 @@ void Wyslij(const QString& plik, QPrinter& drukarka)
     QFile dokument(plik);
     if (!dokument.open(QIODevice::ReadOnly))
         Blad(QStringLiteral("Nie można odczytać przygotowanego wydruku"));
-    const int zadanie = cups.CreateJob(CUPS_HTTP_DEFAULT, kolejka.constData(), "", opcje.Ile(), opcje.Lista());
+    const int zadanie
+        = cups.CreateJob(CUPS_HTTP_DEFAULT, kolejka.constData(), "", opcje.Ile(), opcje.Lista());
     if (zadanie <= 0)
         odmowa(0);
     if (cups.StartDocument(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, "", CUPS_FORMAT_PDF, 1)
@@ -246,9 +247,10 @@ constexpr int CzasPytaniaMs = 2000;
 
 enum class TOdpowiedz { Czeka, Odpowiada, Brak, Milczy };
 
-// Asks the scheduler the printing system's settings name for its default
-// printer. Any answer will do, a refusal too; no scheduler at all is no hang
-// either. Blocks, so it runs off the window's thread.
+// Asks the scheduler that the printing system's settings name (CUPS_SERVER,
+// client.conf, the local socket) for its default printer. Any answer will do, a
+// refusal too, and no scheduler at all is no hang either. Blocks, so it runs off
+// the window's thread.
 TOdpowiedz Zapytaj(const TCups& cups)
 {
     http_t* polaczenie = cups.Connect2(cups.Server(), cups.Port(), nullptr, AF_UNSPEC, cups.Encryption(), 1,

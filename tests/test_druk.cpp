@@ -12,8 +12,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -736,7 +736,8 @@ private slots:
         QTest::addColumn<QLocale>("jezyk");
         QTest::addColumn<bool>("wczytane");
         QTest::addColumn<QString>("anuluj");
-        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << true << QStringLiteral("Anuluj");
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << true
+                                << QStringLiteral("Anuluj");
         QTest::newRow("C") << QLocale::c() << false << QStringLiteral("Cancel");
     }
 
