@@ -240,10 +240,12 @@ void Wyslij(const QString& plik, QPrinter& drukarka)
         odmowa(zadanie);
 }
 
-// How long the scheduler has to take the connection and, again, to answer.
+// How long the window waits for the scheduler's answer, whatever the library
+// does meanwhile; a local scheduler answers within milliseconds.
+constexpr int CzasPytaniaMs = 1500;
+// The library's own limits, for the connection and for each wait on the answer
+// (it waits more than once), so that a worker the window gave up on ends too.
 constexpr int CzasOdpowiedziMs = 1500;
-// How long the window waits for the question as a whole, whatever the library does.
-constexpr int CzasPytaniaMs = 2000;
 
 enum class TOdpowiedz { Czeka, Odpowiada, Brak, Milczy };
 

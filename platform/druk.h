@@ -35,9 +35,9 @@ long long PomnozPodziel(long long a, long long b, long long c);
 QSize RozmiarWydruku(QSize obraz, int dpiX, int dpiY, QSize obszar = {});
 
 // Asks the printing system whether it answers, from a worker thread, waiting at
-// most two seconds while the windows go on being drawn (keys and clicks wait).
-// Qt's printer and print dialog ask it on the window's thread and would freeze the
-// program for as long as a hung scheduler keeps the connection. Raises TBladDruku
+// most a second and a half while the windows go on being drawn (keys and clicks
+// wait). Qt's printer and print dialog ask it on the window's thread and would
+// freeze the program for as long as a hung scheduler keeps the connection. Raises TBladDruku
 // when the scheduler takes the connection and does not answer; no scheduler at
 // all passes, as then there are simply no printers.
 void SprawdzSystemDrukowania();
