@@ -1,17 +1,28 @@
 #include "druk.h"
 
+#include "wnetrzaqt.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
+#include <atomic>
+#include <cerrno>
+#include <memory>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 #ifdef BRENVIK_CUPS
 #include <QLibrary>
@@ -47,6 +58,9 @@ void Namaluj(const QPixmap& obraz, QPrinter& urzadzenie)
     QPainter malarz;
     if (!malarz.begin(&urzadzenie))
         Blad(QStringLiteral("Nie można rozpocząć wydruku"));
+    // Without it the PDF holds the picture as JPEG, which rings around the
+    // diagram's texts and one-pixel lines.
+    malarz.setRenderHint(QPainter::LosslessImageRendering);
     // The painter's origin is the printable area's top-left corner. The whole
     // pixmap goes in, so a picture grabbed from a dense screen keeps its detail.
     malarz.drawPixmap(QRect(QPoint(0, 0), rozmiar), obraz);
@@ -69,11 +83,27 @@ struct TCups {
     decltype(&::cupsStartDocument) StartDocument = nullptr;
     decltype(&::cupsWriteRequestData) WriteRequestData = nullptr;
     decltype(&::cupsFinishDocument) FinishDocument = nullptr;
+    // Asking whether the scheduler answers.
+    decltype(&::cupsServer) Server = nullptr;
+    decltype(&::ippPort) Port = nullptr;
+    decltype(&::cupsEncryption) Encryption = nullptr;
+    decltype(&::httpConnect2) Connect2 = nullptr;
+    decltype(&::httpSetTimeout) SetTimeout = nullptr;
+    decltype(&::httpError) Error = nullptr;
+    decltype(&::httpClose) Close = nullptr;
+    decltype(&::ippNewRequest) NewRequest = nullptr;
+    decltype(&::ippDelete) Delete = nullptr;
+    decltype(&::cupsDoRequest) DoRequest = nullptr;
 
     bool Kompletny() const
     {
         return AddOption && FreeOptions && LastError && CreateJob && CancelJob2 && StartDocument
             && WriteRequestData && FinishDocument;
+    }
+    bool MozeZapytac() const
+    {
+        return Server && Port && Encryption && Connect2 && SetTimeout && Error && Close && NewRequest
+            && Delete && DoRequest;
     }
 };
 
@@ -96,19 +126,57 @@ const TCups& Cups()
         funkcja(c.StartDocument, "cupsStartDocument");
         funkcja(c.WriteRequestData, "cupsWriteRequestData");
         funkcja(c.FinishDocument, "cupsFinishDocument");
+        funkcja(c.Server, "cupsServer");
+        funkcja(c.Port, "ippPort");
+        funkcja(c.Encryption, "cupsEncryption");
+        funkcja(c.Connect2, "httpConnect2");
+        funkcja(c.SetTimeout, "httpSetTimeout");
+        funkcja(c.Error, "httpError");
+        funkcja(c.Close, "httpClose");
+        funkcja(c.NewRequest, "ippNewRequest");
+        funkcja(c.Delete, "ippDelete");
+        funkcja(c.DoRequest, "cupsDoRequest");
         return c;   // the library stays loaded: QLibrary does not unload on destruction
     }();
     return cups;
 }
 
 // Settings that the print dialog's properties pages leave on the printer, as
-// name/value pairs; the key is the one Qt's print support uses for them.
+// name/value pairs.
 QStringList OpcjeDialogu(QPrinter& drukarka)
 {
-    constexpr auto KluczOpcji = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    constexpr auto KluczOpcji = QPrintEngine::PrintEnginePropertyKey(wnetrzaQt::KluczOpcjiCups);
     return drukarka.printEngine() ? drukarka.printEngine()->property(KluczOpcji).toStringList()
                                   : QStringList();
 }
+
+// The options of one job, freed however the job ends.
+class TOpcjeZadania {
+public:
+    explicit TOpcjeZadania(const TCups& cups)
+        : FCups(cups)
+    {
+    }
+    ~TOpcjeZadania()
+    {
+        if (FLista)
+            FCups.FreeOptions(FIle, FLista);
+    }
+    TOpcjeZadania(const TOpcjeZadania&) = delete;
+    TOpcjeZadania& operator=(const TOpcjeZadania&) = delete;
+
+    void Dodaj(const QByteArray& nazwa, const QByteArray& wartosc)
+    {
+        FIle = FCups.AddOption(nazwa.constData(), wartosc.constData(), FIle, &FLista);
+    }
+    int Ile() const { return FIle; }
+    cups_option_t* Lista() const { return FLista; }
+
+private:
+    const TCups& FCups;
+    cups_option_t* FLista = nullptr;
+    int FIle = 0;
+};
 
 // Why the scheduler turned a job away, in a few words for the user.
 QString Powod(ipp_status_t stan)
@@ -135,34 +203,27 @@ void Wyslij(const QString& plik, QPrinter& drukarka)
     const TCups& cups = Cups();
     if (!cups.Kompletny())
         Blad(QStringLiteral("System drukowania jest niedostępny"));
-    std::vector<std::pair<QByteArray, QByteArray>> opcje;
-    opcje.emplace_back("media", drukarka.pageLayout().pageSize().key().toUtf8());
-    opcje.emplace_back("copies", QByteArray::number(qMax(1, drukarka.copyCount())));
+    TOpcjeZadania opcje(cups);
+    opcje.Dodaj("media", drukarka.pageLayout().pageSize().key().toUtf8());
+    opcje.Dodaj("copies", QByteArray::number(qMax(1, drukarka.copyCount())));
     const QStringList zDialogu = OpcjeDialogu(drukarka);
     for (qsizetype i = 0; i + 1 < zDialogu.size(); i += 2)
-        opcje.emplace_back(zDialogu[i].toUtf8(), zDialogu[i + 1].toUtf8());
-
-    cups_option_t* lista = nullptr;
-    int ile = 0;
-    for (const auto& [nazwa, wartosc] : opcje)
-        ile = cups.AddOption(nazwa.constData(), wartosc.constData(), ile, &lista);
+        opcje.Dodaj(zDialogu[i].toUtf8(), zDialogu[i + 1].toUtf8());
 
     const QByteArray kolejka = drukarka.printerName().toUtf8();
     const auto odmowa = [&](int zadanie) {
         const ipp_status_t stan = cups.LastError();
         if (zadanie > 0)
             cups.CancelJob2(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, 0);
-        cups.FreeOptions(ile, lista);
         Blad(
             QStringLiteral("Drukarka „%1” nie przyjęła wydruku%2").arg(NazwaDrukarki(drukarka), Powod(stan)));
     };
 
     QFile dokument(plik);
-    if (!dokument.open(QIODevice::ReadOnly)) {
-        cups.FreeOptions(ile, lista);
+    if (!dokument.open(QIODevice::ReadOnly))
         Blad(QStringLiteral("Nie można odczytać przygotowanego wydruku"));
-    }
-    const int zadanie = cups.CreateJob(CUPS_HTTP_DEFAULT, kolejka.constData(), "", ile, lista);
+    const int zadanie
+        = cups.CreateJob(CUPS_HTTP_DEFAULT, kolejka.constData(), "", opcje.Ile(), opcje.Lista());
     if (zadanie <= 0)
         odmowa(0);
     if (cups.StartDocument(CUPS_HTTP_DEFAULT, kolejka.constData(), zadanie, "", CUPS_FORMAT_PDF, 1)
@@ -177,7 +238,35 @@ void Wyslij(const QString& plik, QPrinter& drukarka)
     }
     if (cups.FinishDocument(CUPS_HTTP_DEFAULT, kolejka.constData()) != IPP_STATUS_OK)
         odmowa(zadanie);
-    cups.FreeOptions(ile, lista);
+}
+
+// How long the window waits for the scheduler's answer, whatever the library
+// does meanwhile; a local scheduler answers within milliseconds.
+constexpr int CzasPytaniaMs = 1500;
+// The library's own limits, for the connection and for each wait on the answer
+// (it waits more than once), so that a worker the window gave up on ends too.
+constexpr int CzasOdpowiedziMs = 1500;
+
+enum class TOdpowiedz { Czeka, Odpowiada, Brak, Milczy };
+
+// Asks the scheduler that the printing system's settings name (CUPS_SERVER,
+// client.conf, the local socket) for its default printer. Any answer will do, a
+// refusal too, and no scheduler at all is no hang either. Blocks, so it runs off
+// the window's thread.
+TOdpowiedz Zapytaj(const TCups& cups)
+{
+    http_t* polaczenie = cups.Connect2(cups.Server(), cups.Port(), nullptr, AF_UNSPEC, cups.Encryption(), 1,
+                                       CzasOdpowiedziMs, nullptr);
+    if (!polaczenie)
+        return TOdpowiedz::Brak;
+    // A callback that gives up at the first time-out; without one the library waits on.
+    cups.SetTimeout(polaczenie, CzasOdpowiedziMs / 1000.0, [](http_t*, void*) { return 0; }, nullptr);
+    ipp_t* odpowiedz = cups.DoRequest(polaczenie, cups.NewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool milczy = !odpowiedz && cups.Error(polaczenie) == ETIMEDOUT;
+    if (odpowiedz)
+        cups.Delete(odpowiedz);
+    cups.Close(polaczenie);
+    return milczy ? TOdpowiedz::Milczy : TOdpowiedz::Odpowiada;
 }
 
 // The page for the scheduler: a PDF with the printer's paper, margins,
@@ -240,6 +329,28 @@ QSize RozmiarWydruku(QSize obraz, int dpiX, int dpiY, QSize obszar)
     return QSize(int(szer), int(wys));
 }
 
+void SprawdzSystemDrukowania()
+{
+#ifdef BRENVIK_CUPS
+    const TCups& cups = Cups();
+    if (!cups.MozeZapytac())
+        return;   // no printing system: Qt finds no printers either
+    // The worker may outlive the wait; what it finds goes where both can reach it.
+    auto odpowiedz = std::make_shared<std::atomic<TOdpowiedz>>(TOdpowiedz::Czeka);
+    QThread* watek = QThread::create([odpowiedz, &cups] { odpowiedz->store(Zapytaj(cups)); });
+    QObject::connect(watek, &QThread::finished, watek, &QObject::deleteLater);
+    QEventLoop petla;
+    QObject::connect(watek, &QThread::finished, &petla, &QEventLoop::quit);
+    QTimer::singleShot(CzasPytaniaMs, &petla, &QEventLoop::quit);
+    watek->start();
+    // The windows go on being drawn; keys and clicks wait for the answer.
+    petla.exec(QEventLoop::ExcludeUserInputEvents);
+    const TOdpowiedz wynik = odpowiedz->load();
+    if (wynik == TOdpowiedz::Czeka || wynik == TOdpowiedz::Milczy)
+        Blad(QStringLiteral("System drukowania nie odpowiada"));
+#endif
+}
+
 void SprawdzDrukarki(const QPrinter& drukarka)
 {
     // With no printer installed Qt quietly turns a new printer into a PDF writer
@@ -250,6 +361,7 @@ void SprawdzDrukarki(const QPrinter& drukarka)
 
 TPrintDialog::TPrintDialog(QPrinter* drukarka, QWidget* rodzic)
     : QPrintDialog(drukarka, rodzic)
+    , FDrukarki(QPrinterInfo::availablePrinterNames())
 {
     // The page size belongs to the printer's properties; collating one page means nothing.
     setOptions(QAbstractPrintDialog::PrintShowPageSize);
@@ -259,8 +371,30 @@ void TPrintDialog::setVisible(bool widoczny)
 {
     QPrintDialog::setVisible(widoczny);
     if (widoczny)
-        if (QWidget* zakres = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+        if (QWidget* zakres = findChild<QWidget*>(QLatin1String(wnetrzaQt::ZakresWydruku)))
             zakres->hide();
+}
+
+bool TPrintDialog::OferujeAktualne() const
+{
+    return FDrukarki == QPrinterInfo::availablePrinterNames();
+}
+
+QString TPrintDialog::WybranaDrukarka() const
+{
+    const auto* lista = findChild<QComboBox*>(QLatin1String(wnetrzaQt::ListaDrukarek));
+    return lista ? lista->currentText() : QString();
+}
+
+void SprawdzWybor(const TPrintDialog& dialog, const QPrinter& drukarka)
+{
+    const QString wybrana = dialog.WybranaDrukarka();
+    if (wybrana.isEmpty())
+        return;   // nothing to choose from: the printer is the one set up by the program
+    // Qt keeps the previous printer when the chosen one has gone away meanwhile.
+    if (drukarka.outputFormat() != QPrinter::NativeFormat || drukarka.printerName() != wybrana
+        || QPrinterInfo::printerInfo(wybrana).isNull())
+        Blad(QStringLiteral("Drukarka „%1” jest niedostępna").arg(wybrana));
 }
 
 void DrukujObraz(const QPixmap& obraz, QPrinter& drukarka)
@@ -280,6 +414,19 @@ void DrukujObraz(const QPixmap& obraz, QPrinter& drukarka)
     }
 #endif
     Namaluj(obraz, drukarka);
+}
+
+bool WczytajTlumaczenieQt(const QLocale& jezyk)
+{
+    static QPointer<QTranslator> wczytane;
+    delete wczytane;   // takes itself out of the application
+    auto tlumaczenie = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!tlumaczenie->load(jezyk, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(tlumaczenie.get());
+    wczytane = tlumaczenie.release();
+    return true;
 }
 
 void DrukujWidzet(QWidget* widzet, QPrinter& drukarka)

@@ -1,8 +1,10 @@
 #pragma once
 // Printing a widget on one page at the size it has on a 96-pixels-per-inch screen.
 
+#include <QLocale>
 #include <QPrintDialog>
 #include <QSize>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
@@ -32,6 +34,14 @@ long long PomnozPodziel(long long a, long long b, long long c);
 // an empty `obszar` means no limit. Raises TBladDruku for a resolution below one.
 QSize RozmiarWydruku(QSize obraz, int dpiX, int dpiY, QSize obszar = {});
 
+// Asks the printing system whether it answers, from a worker thread, waiting at
+// most a second and a half while the windows go on being drawn (keys and clicks
+// wait). Qt's printer and print dialog ask it on the window's thread and would
+// freeze the program for as long as a hung scheduler keeps the connection. Raises TBladDruku
+// when the scheduler takes the connection and does not answer; no scheduler at
+// all passes, as then there are simply no printers.
+void SprawdzSystemDrukowania();
+
 // Raises TBladDruku when `drukarka` is meant for the printing system (it has no
 // output file of its own) and the system knows no printer at all, so the print
 // dialog would have nothing to offer.
@@ -46,7 +56,21 @@ class TPrintDialog : public QPrintDialog {
 public:
     TPrintDialog(QPrinter* drukarka, QWidget* rodzic);
     void setVisible(bool widoczny) override;
+
+    // Qt reads the printers once, when the dialog is made: false once the printing
+    // system's printers are no longer the ones the dialog offers.
+    bool OferujeAktualne() const;
+    // The printer chosen in the dialog's list; empty when the list is empty.
+    QString WybranaDrukarka() const;
+
+private:
+    QStringList FDrukarki;
 };
+
+// Raises TBladDruku when the printer chosen in `dialog` is not the one the job on
+// `drukarka` would go to, or is gone: Qt quietly keeps the printer used before when
+// the chosen one was taken away while the dialog was open.
+void SprawdzWybor(const TPrintDialog& dialog, const QPrinter& drukarka);
 
 // Prints `obraz` as one job of one page with an empty document name, at its
 // logical size (a picture of several device pixels per logical pixel keeps its
@@ -58,5 +82,11 @@ void DrukujObraz(const QPixmap& obraz, QPrinter& drukarka);
 
 // The widget as the screen shows it, without hidden children, printed as above.
 void DrukujWidzet(QWidget* widzet, QPrinter& drukarka);
+
+// Loads Qt's own translation for `jezyk`, so that the dialogs Qt draws (the print
+// dialog, its properties sheet, the standard buttons) speak the desktop's language,
+// as the desktop's own dialogs do. Replaces a translation loaded before; false when
+// Qt has none for the language, which leaves Qt's English.
+bool WczytajTlumaczenieQt(const QLocale& jezyk = QLocale::system());
 
 }   // namespace platforma

@@ -1,5 +1,7 @@
 #include "komunikaty.h"
 
+#include "wnetrzaqt.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -40,7 +42,7 @@ int SzerokoscDlaTytulu(const QString& tytul)
 // of its layout is part of every such sizing.
 void PoszerzDlaTytulu(QMessageBox& okno)
 {
-    auto* siatka = qobject_cast<QGridLayout*>(okno.layout());
+    QGridLayout* siatka = wnetrzaQt::SiatkaKomunikatu(okno);
     if (!siatka)
         return;
     siatka->addItem(new QSpacerItem(SzerokoscDlaTytulu(okno.windowTitle()) - siatka->contentsMargins().left()

@@ -6,13 +6,17 @@
 #include "kontrolki.h"
 #include "mainForm.h"
 #include "pomocnicy.h"
+#include "wnetrzaqt.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,8 +27,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using platforma::Komunikat;
 
@@ -54,9 +63,11 @@ int LiczbaStron(const QString& pdf)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// One picture of a page as pdfimages lists it: pixels and pixels per inch.
+// One picture of a page as pdfimages lists it: pixels, pixels per inch and how
+// it is stored ("image" for lossless, "jpeg", ...).
 struct Obraz {
     int szer = 0, wys = 0, ppiX = 0, ppiY = 0;
+    QString kodowanie;
 };
 
 std::vector<Obraz> Obrazy(const QString& pdf)
@@ -68,9 +79,18 @@ std::vector<Obraz> Obrazy(const QString& pdf)
     for (const QString& w : wiersze.mid(2)) {
         const QStringList k = w.simplified().split(QLatin1Char(' '));
         if (k.size() >= 14 && k[2] == QLatin1String("image"))
-            obrazy.push_back({k[3].toInt(), k[4].toInt(), k[12].toInt(), k[13].toInt()});
+            obrazy.push_back({k[3].toInt(), k[4].toInt(), k[12].toInt(), k[13].toInt(), k[8]});
     }
     return obrazy;
+}
+
+// The first picture of the document as it is stored, without scaling.
+QImage PierwszyObraz(const QString& pdf)
+{
+    const QString cel = pdf + QStringLiteral("-obraz");
+    Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), pdf, cel});
+    return QImage(cel + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
 }
 
 // The first page rasterised at `dpi`.
@@ -221,6 +241,39 @@ private:
     bool FZajety = false;
 };
 
+// A unix socket that listens and never reads: the system takes connections into
+// its backlog, and nothing ever answers them.
+class TMilczacyScheduler {
+public:
+    explicit TMilczacyScheduler(const QString& sciezka)
+    {
+        const QByteArray nazwa = QFile::encodeName(sciezka);
+        sockaddr_un adres{};
+        adres.sun_family = AF_UNIX;
+        if (size_t(nazwa.size()) >= sizeof adres.sun_path)
+            return;
+        std::memcpy(adres.sun_path, nazwa.constData(), size_t(nazwa.size()));
+        FGniazdo = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (FGniazdo >= 0
+            && (::bind(FGniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0
+                || ::listen(FGniazdo, 16) != 0)) {
+            ::close(FGniazdo);
+            FGniazdo = -1;
+        }
+    }
+    ~TMilczacyScheduler()
+    {
+        if (FGniazdo >= 0)
+            ::close(FGniazdo);
+    }
+    TMilczacyScheduler(const TMilczacyScheduler&) = delete;
+    TMilczacyScheduler& operator=(const TMilczacyScheduler&) = delete;
+    bool Slucha() const { return FGniazdo >= 0; }
+
+private:
+    int FGniazdo = -1;
+};
+
 QAbstractButton* Przycisk(QWidget* okno, QDialogButtonBox::StandardButton rola)
 {
     for (auto* pudelko : okno->findChildren<QDialogButtonBox*>())
@@ -279,6 +332,11 @@ class TestDruk : public QObject {
         // 96 pixels per inch, times the screen's ratio: 5.854 × 4.688 inches.
         QCOMPARE(obrazy[0].ppiX, qRound(96 * gestosc));
         QCOMPARE(obrazy[0].ppiY, qRound(96 * gestosc));
+        // Stored losslessly: the printed pixels are the window's.
+        QCOMPARE(obrazy[0].kodowanie, QStringLiteral("image"));
+        QImage piksele = ekran;
+        piksele.setDevicePixelRatio(1);   // the stored picture knows only its pixels
+        QCOMPARE(PierwszyObraz(pdf), piksele);
 
         const QImage strona = Raster(pdf, 96);
         QCOMPARE(strona.size(), QSize(794, 1123));   // A4
@@ -591,7 +649,7 @@ private slots:
     {
         Wyniki();
         UstawPdf(frmMain->Drukarka(), Plik("dialog.pdf"));
-        QStringList widoczne, ukryte;
+        QStringList widoczne, ukryte, brakujace;
         QPrintDialog* pokazany = nullptr;
         QAbstractPrintDialog::PrintDialogOptions opcje;
         PoPokazaniuModalnego([&](QWidget* okno) {
@@ -604,6 +662,10 @@ private slots:
                     if (pudelko->buttonRole(b) != QDialogButtonBox::AcceptRole
                         && pudelko->buttonRole(b) != QDialogButtonBox::RejectRole)
                         b->click();
+            // What the program reads or hides in Qt's dialog must be there to be read or hidden.
+            for (const char* n : {platforma::wnetrzaQt::ZakresWydruku, platforma::wnetrzaQt::ListaDrukarek})
+                if (!okno->findChild<QWidget*>(QLatin1String(n)))
+                    brakujace << QLatin1String(n);
             for (const char* n : {"printers", "properties", "copies", "gbPrintRange", "printRange",
                                   "pagesRadioButton", "printCurrentPage", "printSelection", "from", "to",
                                   "pagesLineEdit", "filename", "fileBrowser", "collate"}) {
@@ -620,7 +682,101 @@ private slots:
                            QAbstractPrintDialog::PrintSelection, QAbstractPrintDialog::PrintCurrentPage,
                            QAbstractPrintDialog::PrintCollateCopies})
             QVERIFY2(!opcje.testFlag(opcja), qPrintable(QString::number(int(opcja))));
+        QCOMPARE(brakujace, QStringList());
         QCOMPARE(widoczne, QStringList({"printers", "properties", "copies"}));
+    }
+
+    // The message box's layout, which the error report widens for its caption, is
+    // the grid the program takes it for.
+    void siatkaKomunikatu()
+    {
+        QMessageBox okno(QMessageBox::Critical, QStringLiteral("Brenvik"), QStringLiteral("Tekst"));
+        QGridLayout* siatka = platforma::wnetrzaQt::SiatkaKomunikatu(okno);
+        QVERIFY(siatka);
+        QVERIFY(siatka->indexOf(okno.findChild<QDialogButtonBox*>()) >= 0);
+    }
+
+    // A scheduler that takes the connection and never answers: Ctrl+P reports it
+    // within a bounded wait while the event loop keeps running, and opens nothing.
+    void schedulerBezOdpowiedzi()
+    {
+        const QString gniazdo = Plik("milczacy.sock");
+        TMilczacyScheduler milczacy(gniazdo);
+        QVERIFY(milczacy.Slucha());
+        const QByteArray poprzedni = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", QFile::encodeName(gniazdo));
+        Wyniki();
+        const QStringList przed = Stan();
+        int tykniecia = 0;
+        QTimer zegar;
+        connect(&zegar, &QTimer::timeout, [&] { ++tykniecia; });
+        zegar.start(50);
+        TStrazModalnych straz([](QWidget* okno) { okno->close(); });
+        QElapsedTimer czas;
+        czas.start();
+        QTest::keyClick(frmMain, Qt::Key_P, Qt::ControlModifier);
+        const qint64 ms = czas.elapsed();
+        qputenv("CUPS_SERVER", poprzedni);
+        QCOMPARE(FKomunikaty.size(), size_t(1));
+        QCOMPARE(FKomunikaty[0].tytul, QStringLiteral("Brenvik"));
+        QCOMPARE(FKomunikaty[0].tekst, QString::fromUtf8("System drukowania nie odpowiada."));
+        QCOMPARE(FKomunikaty[0].ikona, platforma::Ikona::Blad);
+        // Ticks every 50 ms of the wait; a frozen loop gives none. Only a generous bound on time.
+        QVERIFY2(tykniecia >= 5, qPrintable(QString::number(tykniecia)));
+        QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
+        QCOMPARE(straz.Ile(), 0);
+        QVERIFY(!frmMain->PrintDialog);
+        QCOMPARE(Stan(), przed);
+    }
+
+    // Qt's own dialogs follow the desktop's language; the program's own message
+    // boxes keep their texts.
+    void tlumaczenieQt_data()
+    {
+        QTest::addColumn<QLocale>("jezyk");
+        QTest::addColumn<bool>("wczytane");
+        QTest::addColumn<QString>("anuluj");
+        QTest::newRow("Polish") << QLocale(QLocale::Polish, QLocale::Poland) << true
+                                << QStringLiteral("Anuluj");
+        QTest::newRow("C") << QLocale::c() << false << QStringLiteral("Cancel");
+    }
+
+    void tlumaczenieQt()
+    {
+        QFETCH(QLocale, jezyk);
+        QFETCH(bool, wczytane);
+        QFETCH(QString, anuluj);
+        struct TPowrot {
+            ~TPowrot() { platforma::WczytajTlumaczenieQt(QLocale::c()); }
+        } powrot;
+        QCOMPARE(platforma::WczytajTlumaczenieQt(jezyk), wczytane);
+        Wyniki();
+        UstawPdf(frmMain->Drukarka(), Plik("tlumaczenie.pdf"));
+        QString tekstAnuluj;
+        PoPokazaniuModalnego([&](QWidget* okno) {
+            if (QAbstractButton* b = Przycisk(okno, QDialogButtonBox::Cancel))
+                tekstAnuluj = b->text();
+            static_cast<QDialog*>(okno)->reject();
+        });
+        QTest::keyClick(frmMain, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(tekstAnuluj, anuluj);
+
+        // The error report as it shows: its caption, its text and its one button.
+        platforma::UstawOdpowiadacza({});
+        QStringList przyciski;
+        QString tytul;
+        PoPokazaniuModalnego([&](QWidget* okno) {
+            tytul = okno->windowTitle();
+            for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+                if (b->isVisible())
+                    przyciski << b->text();
+            if (QAbstractButton* b = okno->findChild<QAbstractButton*>(QStringLiteral("OK")))
+                b->click();
+        });
+        platforma::PokazKomunikat(frmMain, QStringLiteral("Brenvik"), QStringLiteral("Tekst."),
+                                  platforma::Ikona::Blad);
+        QCOMPARE(tytul, QStringLiteral("Brenvik"));
+        QCOMPARE(przyciski, QStringList({"OK"}));
     }
 
     // Cancel, Escape and the close box print nothing and change nothing; the next

@@ -1,5 +1,6 @@
 #include "aplikacja.h"
 #include "czcionki.h"
+#include "druk.h"
 #include "mainForm.h"
 #include "okna.h"
 #include "wierszPolecen.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     platforma::TAplikacja aplikacja(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(QStringLiteral("Brenvik"));
+    // The dialogs Qt draws itself in the desktop's language; the program's own texts are Polish.
+    platforma::WczytajTlumaczenieQt();
     platforma::ZastapBrakujaceCzcionki();
     UtworzOknoGlowne();
     // PNG, which Qt reads itself: an .ico file would need an image plugin loaded at start.

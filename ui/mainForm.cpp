@@ -396,14 +396,23 @@ void TfrmMain::mnuDrukujClick()
     // disabled; the item's state decides.
     if (!mnuDrukuj->isEnabled())
         return;
+    // Before Qt's printer and dialog, which ask the printing system without a limit.
+    platforma::SprawdzSystemDrukowania();
     QPrinter& drukarka = Drukarka();
     platforma::SprawdzDrukarki(drukarka);
+    // A dialog offering printers that are no longer there, or missing new ones, is
+    // made again; the printer keeps its choices, and the new dialog shows them.
+    if (PrintDialog && !PrintDialog->OferujeAktualne()) {
+        delete PrintDialog;
+        PrintDialog = nullptr;
+    }
     if (!PrintDialog) {
         PrintDialog = new platforma::TPrintDialog(&drukarka, this);
         PrintDialog->setObjectName(QStringLiteral("PrintDialog"));
     }
     if (PrintDialog->exec() != QDialog::Accepted)
         return;
+    platforma::SprawdzWybor(*PrintDialog, drukarka);
     platforma::DrukujWidzet(centralWidget(), drukarka);
 }
 

@@ -79,12 +79,14 @@ KONIEC
   czekaj 20 test -S "$CUPS_SERVER" || blad "the private scheduler did not start (see cupsd.log)" || return 1
 }
 
-# drukarnia_kolejka: the colour PostScript queue on a file of the test folder.
+# drukarnia_kolejka [NAME]: a colour PostScript queue (the default one, $KOLEJKA, unless
+# named) on a file of the test folder.
 drukarnia_kolejka() {
-  lpadmin -p "$KOLEJKA" -E -v "file://$DRUKARNIA/wyjscie/$KOLEJKA.ps" -m drv:///sample.drv/generic.ppd \
-    >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not add the queue (see lpadmin.log)" || return 1
-  lpadmin -d "$KOLEJKA" >>"$ARTEFAKTY/lpadmin.log" 2>&1
-  lpstat -p "$KOLEJKA" | grep -q "enabled" || blad "queue $KOLEJKA is not enabled" || return 1
+  local nazwa=${1:-$KOLEJKA}
+  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" -m drv:///sample.drv/generic.ppd \
+    >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not add queue $nazwa (see lpadmin.log)" || return 1
+  [ -n "${1:-}" ] || lpadmin -d "$nazwa" >>"$ARTEFAKTY/lpadmin.log" 2>&1
+  lpstat -p "$nazwa" | grep -q "enabled" || blad "queue $nazwa is not enabled" || return 1
 }
 
 drukarnia_stop() {
@@ -95,6 +97,9 @@ drukarnia_stop() {
   cp -r "$DRUKARNIA/log" "$ARTEFAKTY/cups-log-$(basename "$DRUKARNIA")" 2>/dev/null
   unset CUPS_SERVER
 }
+
+# zadania_kolejki NAME: how many jobs queue NAME has had.
+zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }
 
 # The spooled control files (c*) and documents (d*) of all jobs.
 zadania() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | sort; }
@@ -154,6 +159,7 @@ oblicz() {
 
 # The print dialog is Qt's own; the session runs in the C locale, so its title is Qt's.
 OKNO_DRUKU="Print"
+OKNO_WLASCIWOSCI="Printer Properties"
 
 otworz_dialog() {
   klawisze "$OKNO_GLOWNE" ctrl+p || return 1
@@ -217,9 +223,36 @@ trzy_kopie() {
   pdfimages -png "$d" "$ROBOCZY/obraz" || return 1
   local r
   r=$(rmse "$ROBOCZY/obraz-000.png" "$ROBOCZY/przed.png")
-  # JPEG in the PDF.
-  rowne_do "${r:-1}" 0.05 || blad "the printed picture differs from the window (difference $r)" || return 1
+  # Stored losslessly: the window's pixels, every one.
+  [ "${r:-1}" = 0 ] || blad "the printed picture differs from the window (difference $r)" || return 1
   pdftoppm -r 96 -png -singlefile "$d" "$ARTEFAKTY/strona"
+  bez_zmian
+}
+
+# A setting of the properties sheet reaches the job: Qt keeps it on the print engine,
+# and the program's own job takes it from there.
+opcje_zadania() {
+  local przed
+  przed=$(ile_zadan)
+  otworz_dialog || return 1
+  klawisze "$OKNO_DRUKU" alt+r || return 1
+  czekaj 10 okno_aktywne "$OKNO_WLASCIWOSCI" ||
+    blad "alt+R did not open the properties, active: \"$(aktywne_okno)\"" || return 1
+  sleep 0.5
+  # The second tab, "Job Options"; the priority field's place is Qt's layout.
+  klawisze "$OKNO_WLASCIWOSCI" ctrl+Tab || return 1
+  sleep 0.5
+  xdotool mousemove --window "$(okno_id "$OKNO_WLASCIWOSCI")" 200 143 click 1 key ctrl+a type 77
+  sleep 0.3
+  zrzut 3-opcje-zadania
+  klawisze "$OKNO_WLASCIWOSCI" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_WLASCIWOSCI" || blad "the properties did not close" || return 1
+  klawisze "$OKNO_DRUKU" alt+p || return 1
+  czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
+  czekaj 20 zadan_co_najmniej $((przed + 1)) || blad "no job reached the scheduler" || return 1
+  local c
+  c=$(zadania | tail -n1)
+  [ "$(atrybut "$c" job-priority)" = 77 ] || blad "job-priority = $(atrybut "$c" job-priority), expected 77" || return 1
   bez_zmian
 }
 
@@ -236,6 +269,57 @@ odmowa() {
   czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
   [ "$(ile_zadan)" = "$przed" ] || blad "a refused print left a job" || return 1
   cupsaccept "$KOLEJKA"
+  bez_zmian
+}
+
+# A queue added after the first print is offered at the next Ctrl+P, and the job goes
+# there. The printer list has the keyboard focus; a letter picks the printer.
+nowa_kolejka() {
+  drukarnia_kolejka Drugi || return 1
+  otworz_dialog || return 1
+  klawisze "$OKNO_DRUKU" d || return 1
+  sleep 0.5
+  zrzut 5-nowa-kolejka
+  klawisze "$OKNO_DRUKU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
+  czekaj 20 test "$(zadania_kolejki Drugi)" -ge 1 ||
+    blad "no job on the new queue; jobs: $(lpstat -W all -o | tr '\n' ' ')" || return 1
+  [ "$(zadania_kolejki Drugi)" = 1 ] || blad "$(zadania_kolejki Drugi) jobs on the new queue" || return 1
+  # The dialog was made again for the new list; the copies chosen before still hold.
+  local c
+  c=$(zadania | tail -n1)
+  [ "$(atrybut "$c" copies)" = 3 ] || blad "copies = $(atrybut "$c" copies) on the new queue, expected 3" || return 1
+  bez_zmian
+}
+
+# A queue taken away while the dialog is open and then chosen: the error box, and no
+# job anywhere (Qt would leave the job on the printer chosen before).
+usunieta_kolejka() {
+  otworz_dialog || return 1
+  # A second apart, or the list reads the letters as one word.
+  klawisze "$OKNO_DRUKU" k || return 1
+  sleep 1
+  lpadmin -x Drugi >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not remove Drugi" || return 1
+  sleep 1
+  klawisze "$OKNO_DRUKU" d || return 1
+  sleep 0.5
+  zrzut 6-wybrana-usunieta
+  local przed
+  przed=$(ile_zadan)
+  klawisze "$OKNO_DRUKU" Return || return 1
+  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box for a printer gone, active: \"$(aktywne_okno)\"" || return 1
+  zrzut 7-usunieta-kolejka
+  klawisze "$OKNO_BLEDU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
+  sleep 2
+  [ "$(ile_zadan)" = "$przed" ] || blad "a job for a printer gone: $(lpstat -W all -o | tr '\n' ' ')" || return 1
+  bez_zmian || return 1
+  # The next showing offers only what is there: the job goes to the one queue left.
+  otworz_dialog || return 1
+  klawisze "$OKNO_DRUKU" d Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
+  czekaj 20 zadan_co_najmniej $((przed + 1)) || blad "no job on $KOLEJKA after the removal" || return 1
+  okno_zamkniete "$OKNO_BLEDU" || blad "an error box after printing on $KOLEJKA" || return 1
   bez_zmian
 }
 
@@ -262,11 +346,93 @@ bez_drukarek() {
   drukarnia_stop
 }
 
+# A scheduler that takes the connection and never answers: the error box within a few
+# seconds, no dialog, and the program goes on.
+MILCZACY_PID=""
+bez_odpowiedzi() {
+  sesja_zakoncz
+  local gniazdo=$ROBOCZY/milczacy.sock
+  rm -f "$gniazdo"
+  # Listens and never reads; ends by itself.
+  w_tle "$PYTHON" -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(16); time.sleep(300)' "$gniazdo" \
+    >>"$ARTEFAKTY/milczacy.log" 2>&1
+  MILCZACY_PID=$!
+  czekaj 10 test -S "$gniazdo" || blad "the silent scheduler did not start" || return 1
+  sesja_start --ekran 1024x768 || return 1
+  program_start "$PROGRAM" CUPS_SERVER="$gniazdo"
+  oblicz || return 1
+  klient "$ROBOCZY/przed.png" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+p || return 1
+  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box within 10 s, active: \"$(aktywne_okno)\"" || return 1
+  okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog opened" || return 1
+  zrzut 8-bez-odpowiedzi
+  klawisze "$OKNO_BLEDU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
+  czekaj 5 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back" || return 1
+  bez_zmian || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+x || return 1
+  czekaj 10 program_zakonczony || blad "Ctrl+X did not end the program" || return 1
+  kill "$MILCZACY_PID" 2>/dev/null
+  wait "$MILCZACY_PID" 2>/dev/null
+  MILCZACY_PID=""
+}
+
+# On a Polish desktop Qt's print dialog and its properties sheet speak Polish, read
+# over the accessibility bus; the program's own error box keeps its one "OK".
+po_polsku() {
+  sesja_zakoncz
+  drukarnia_start || return 1
+  drukarnia_kolejka || return 1
+  SESJA_LANG=pl_PL.UTF-8 sesja_start --ekran 1024x768 --szyna || return 1
+  program_start "$PROGRAM" CUPS_SERVER="$CUPS_SERVER"
+  oblicz || return 1
+  local dialog=Drukowanie
+  klawisze "$OKNO_GLOWNE" ctrl+p || return 1
+  czekaj 10 okno_aktywne "$dialog" || blad "no Polish print dialog, active: \"$(aktywne_okno)\"" || return 1
+  czekaj 10 timeout 20 "$PYTHON" "$TUTAJ/atspi_teksty.py" --pid "$APP_PID" --okno "$dialog" --kontrolki \
+    >"$ROBOCZY/kontrolki" 2>>"$ARTEFAKTY/atspi.log" || blad "the dialog's controls could not be read" || return 1
+  cp "$ROBOCZY/kontrolki" "$ARTEFAKTY/kontrolki-dialogu.txt"
+  grep -qx $'push button\tAnuluj' "$ROBOCZY/kontrolki" ||
+    blad "no \"Anuluj\" button: $(grep 'push button' "$ROBOCZY/kontrolki" | cut -f2 | paste -sd,)" || return 1
+  zrzut 9-dialog-po-polsku
+  # The properties sheet: the button after the printer list.
+  klawisze "$dialog" Tab space || return 1
+  sleep 1
+  zrzut 10-wlasciwosci-po-polsku
+  xdotool key Escape
+  sleep 0.5
+  klawisze "$dialog" Escape || return 1
+  czekaj 10 okno_zamkniete "$dialog" || blad "Escape did not close the print dialog" || return 1
+  # A refused job: our error box, captioned and buttoned as always.
+  cupsreject "$KOLEJKA" || blad "cupsreject failed" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+p || return 1
+  # The dialog comes back with the focus where it was left, on the properties button.
+  klawisze "$dialog" alt+d || return 1
+  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box, active: \"$(aktywne_okno)\"" || return 1
+  czekaj 10 timeout 20 "$PYTHON" "$TUTAJ/atspi_teksty.py" --pid "$APP_PID" --okno "$OKNO_BLEDU" --kontrolki \
+    >"$ROBOCZY/kontrolki" 2>>"$ARTEFAKTY/atspi.log" || blad "the error box could not be read" || return 1
+  [ "$(grep -c 'push button' "$ROBOCZY/kontrolki")" = 1 ] && grep -qx $'push button\tOK' "$ROBOCZY/kontrolki" ||
+    blad "error box buttons: $(grep 'push button' "$ROBOCZY/kontrolki" | cut -f2 | paste -sd,)" || return 1
+  zrzut 11-blad-po-polsku
+  klawisze "$OKNO_BLEDU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+x || return 1
+  czekaj 10 program_zakonczony || blad "Ctrl+X did not end the program" || return 1
+  drukarnia_stop
+}
+
 scenariusze \
   "start_z_kolejka:private scheduler with a colour queue; results shown" \
   "trzy_kopie:three copies: one job, copies 3, no name, one-page PDF of the window" \
+  "opcje_zadania:a setting of the properties sheet reaches the job" \
   "odmowa:a queue that refuses the job: error box, nothing else changes" \
-  "bez_drukarek:no printer at all: Ctrl+P shows the error box, no dialog"
+  "nowa_kolejka:a queue added after the first print is offered and gets the job" \
+  "usunieta_kolejka:a queue removed while the dialog is open: error box, no job; then not offered" \
+  "bez_drukarek:no printer at all: Ctrl+P shows the error box, no dialog" \
+  "bez_odpowiedzi:a scheduler that never answers: error box within seconds, no dialog" \
+  "po_polsku:Polish desktop: Qt's print dialog in Polish, our error box as always"
 rc=$?
 drukarnia_stop
+[ -z "$MILCZACY_PID" ] || { kill "$MILCZACY_PID" 2>/dev/null; wait "$MILCZACY_PID" 2>/dev/null; }
 exit $rc

@@ -55,7 +55,9 @@ pola_kontrolne() {
   for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
     zalezy_od "$zalezne" "$p" || blad "Depends lacks $p: $zalezne" || return 1
   done
-  zalezy_od "$polecane" xdg-utils || blad "Recommends lacks xdg-utils: $polecane" || return 1
+  for p in xdg-utils qt6-translations-l10n; do
+    zalezy_od "$polecane" "$p" || blad "Recommends lacks $p: $polecane" || return 1
+  done
 }
 
 w_spisie() { grep -qx "$1" "$ARTEFAKTY/pliki.txt"; }
