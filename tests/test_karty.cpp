@@ -256,6 +256,10 @@ private slots:
         QTest::newRow("own line breaks")
             << "ab\r\ncd\nef\rgh" << 100 << lamanie << QStringList{"ab", "cd", "ef", "gh"};
         QTest::newRow("empty line kept") << "a\n\nb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("LF CR is two breaks") << "a\n\rb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("CR CR is two breaks") << "a\r\rb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("CR LF CR LF") << "a\r\n\r\nb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("break at the end") << "a\r\n" << 100 << lamanie << QStringList{"a", ""};
         QTest::newRow("blanks after a line break kept")
             << "a\n  b" << 100 << lamanie << QStringList{"a", "  b"};
         QTest::newRow("empty text") << "" << 100 << lamanie << QStringList{""};
