@@ -12,6 +12,7 @@
 #include "mainForm.h"
 #include "okna.h"
 #include "pomocnicy.h"
+#include "region.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -308,6 +309,25 @@ private slots:
         QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("2,5 m"));
         QCOMPARE(Tekst("Label12"), QStringLiteral("2,5 m"));
         QCOMPARE(Tekst("lblCentralna"), QStringLiteral("2 m"));
+    }
+
+    // The separator rule the window and the command line share: the region's own, a
+    // full stop where the region gives none, passed on as UTF-8.
+    void separatorDziesietny_data()
+    {
+        QTest::addColumn<QString>("zRegionu");
+        QTest::addColumn<QByteArray>("separator");
+        QTest::newRow("full stop") << "." << QByteArray(".");
+        QTest::newRow("comma") << "," << QByteArray(",");
+        QTest::newRow("none given") << "" << QByteArray(".");
+        QTest::newRow("Arabic, two bytes") << QString(QChar(0x066B)) << QByteArray("\xd9\xab");
+    }
+
+    void separatorDziesietny()
+    {
+        QFETCH(QString, zRegionu);
+        QFETCH(QByteArray, separator);
+        QCOMPARE(QByteArray::fromStdString(platforma::SeparatorDziesietny(zRegionu)), separator);
     }
 
     // In the result view the diagram frame covers the links and their icons.

@@ -12,13 +12,13 @@
 #include "kontrolki.h"
 #include "okna.h"
 #include "ramka.h"
+#include "region.h"
 #include "ustawieniaBudowy.h"
 #include "wyniki.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QTabWidget>
@@ -316,8 +316,7 @@ void TfrmMain::showEvent(QShowEvent* zdarzenie)
 
 void TfrmMain::CzytajSeparator()
 {
-    const QString separator = QLocale().decimalPoint();
-    FSeparator = separator.isEmpty() ? std::string(".") : separator.toStdString();
+    FSeparator = platforma::SeparatorDziesietny();
 }
 
 // The first activation makes the run's one calculator and names the two links.
@@ -422,7 +421,7 @@ void TfrmMain::mnuAboutClick()
     about.lblCopyright->UstawTekst(QString::fromUtf8(budowa::PrawaAutorskie));
     about.lblTytul01->UstawTekst(QStringLiteral("Tellaris"));
     about.lblTytul02->UstawTekst(QStringLiteral("Quorva"));
-    about.lblVersion->UstawTekst(QStringLiteral("version 1.0"));
+    about.lblVersion->UstawTekst(QStringLiteral("version ") + QLatin1String(budowa::Wersja));
     about.lblUrl->UstawTekst(QString::fromUtf8(budowa::AdresWitryny));
     about.exec();
 }
