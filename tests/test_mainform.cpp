@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -625,6 +626,27 @@ private slots:
         }
         QTest::keyClick(frmMain, Qt::Key_X, Qt::ControlModifier);
         QVERIFY(!frmMain->isVisible());
+    }
+
+    // The shared helpers fail at once, with their reason, when the window they wait
+    // for never comes: here the settings dialog, whose command is disabled. Their wait
+    // is called off, so it cannot act on a later window instead.
+    void pomocnikZawodziOdRazu()
+    {
+        frmMain->mnuUstawienia->setEnabled(false);
+        bool wDialogu = false;
+        QEXPECT_FAIL("", "the settings command is disabled: no dialog comes up", Continue);
+        WDialoguUstawien([&] { wDialogu = true; });
+        QVERIFY(!wDialogu);
+        QVERIFY(!QApplication::activeModalWidget());
+        QString otwarte;
+        QTimer::singleShot(50, frmAbout, [&] {
+            otwarte = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString();
+            frmAbout->close();
+        });
+        frmMain->mnuAbout->trigger();
+        QCOMPARE(otwarte, QStringLiteral("frmAbout"));
+        QVERIFY(!wDialogu);
     }
 
     // A window that was never activated (no window manager to activate it) still
