@@ -121,26 +121,22 @@ private slots:
         const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
         std::vector<Komunikat> komunikaty;
         platforma::UstawOdpowiadacza([&](const Komunikat& k) { komunikaty.push_back(k); });
-        QPushButton przycisk(QStringLiteral("Drukuj"));
-        int poczatki = 0, konce = 0;
-        QObject::connect(&przycisk, &QPushButton::clicked, [&] {
+        bool poBledzie = false;
+        // A slot run by the event loop, as a menu item's or a timer's is.
+        QTimer::singleShot(0, [&] {
             platforma::WykonajPolecenie([&] {
-                ++poczatki;
                 if (rodzaj == 0)
                     throw std::runtime_error("Nie zainstalowano żadnej drukarki");
                 throw 42;
             });
-            ++konce;   // the slot itself goes on
+            poBledzie = true;   // the slot itself goes on
         });
-        przycisk.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&przycisk));
-        QTest::mouseClick(&przycisk, Qt::LeftButton);
-        QCOMPARE(poczatki, 1);
-        QCOMPARE(konce, 1);
+        QTRY_VERIFY(poBledzie);
         QCOMPARE(komunikaty.size(), size_t(1));
-        QCOMPARE(komunikaty[0].tytul, QStringLiteral("Brenvik"));
-        QCOMPARE(komunikaty[0].tekst, tekst);
-        QCOMPARE(komunikaty[0].ikona, platforma::Ikona::Blad);
+        const Komunikat& k = komunikaty.front();
+        QCOMPARE(k.tytul, QStringLiteral("Brenvik"));
+        QCOMPARE(k.tekst, tekst);
+        QCOMPARE(k.ikona, platforma::Ikona::Blad);
         QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
     }
 
