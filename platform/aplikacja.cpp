@@ -40,12 +40,7 @@ void WstrzymajKomunikat(QtMsgType typ, const QMessageLogContext& kontekst, const
     Wstrzymane().push_back({typ, QString::fromUtf8(kontekst.category ? kontekst.category : ""), tekst});
 }
 
-// The error report of a failed command.
-void ZglosBlad(const QString& tekst)
-{
-    PokazKomunikat(QApplication::activeWindow(), QApplication::applicationName(), TekstBledu(tekst),
-                   Ikona::Blad);
-}
+int GZlapaneWNotify = 0;
 
 }   // namespace
 
@@ -86,12 +81,17 @@ bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie)
 {
     try {
         return QApplication::notify(odbiorca, zdarzenie);
-    } catch (const std::exception& blad) {
-        ZglosBlad(QString::fromUtf8(blad.what()));
     } catch (...) {
-        ZglosBlad(QStringLiteral("Nieznany błąd"));
+        ++GZlapaneWNotify;
+        const std::exception_ptr blad = std::current_exception();
+        WykonajPolecenie([&blad] { std::rethrow_exception(blad); });   // reported as a command's error
     }
     return true;
+}
+
+int TAplikacja::ZlapaneWNotify()
+{
+    return GZlapaneWNotify;
 }
 
 QString TekstBledu(const QString& tekst)
@@ -99,6 +99,23 @@ QString TekstBledu(const QString& tekst)
     if (!tekst.isEmpty() && tekst.back() > QLatin1Char('.'))
         return tekst + QLatin1Char('.');
     return tekst;
+}
+
+void ZglosBlad(const QString& tekst)
+{
+    PokazKomunikat(QApplication::activeWindow(), QApplication::applicationName(), TekstBledu(tekst),
+                   Ikona::Blad);
+}
+
+void WykonajPolecenie(const std::function<void()>& polecenie)
+{
+    try {
+        polecenie();
+    } catch (const std::exception& blad) {
+        ZglosBlad(QString::fromUtf8(blad.what()));
+    } catch (...) {
+        ZglosBlad(QStringLiteral("Nieznany błąd"));
+    }
 }
 
 }   // namespace platforma

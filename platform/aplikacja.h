@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace platforma {
 
 // While the application object is made: Qt's fatal error when its platform cannot
@@ -22,18 +24,31 @@ private:
     bool FZwolniona = false;
 };
 
-// The application object. An exception thrown by any command ends that command
-// and is reported in a message box captioned with the application's name; the
-// program then carries on in the state reached.
+// The application object. Commands catch their own errors (WykonajPolecenie); an
+// exception that still reaches the event dispatch has left a slot or an event
+// handler, which Qt does not allow for. It is caught there only as a last resort,
+// reported like a command's error and counted.
 class TAplikacja : private TStrazEkranu, public QApplication {
 public:
     TAplikacja(int& argc, char** argv);
 
     bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
+
+    // How many exceptions the last resort has caught in this process.
+    static int ZlapaneWNotify();
 };
 
 // The error report's text: the error's own, with a full stop appended when its
 // last character sorts after the full stop (a letter or a digit does).
 QString TekstBledu(const QString& tekst);
+
+// The application-wide error report: a modal message box captioned with the
+// application's name, showing TekstBledu(tekst), with the error icon.
+void ZglosBlad(const QString& tekst);
+
+// Runs one command. An exception it throws ends it there and goes to the error
+// report, so that none leaves the slot the command runs in; the program then
+// carries on in the state reached.
+void WykonajPolecenie(const std::function<void()>& polecenie);
 
 }   // namespace platforma

@@ -21,6 +21,8 @@ QPixmap WczytajObraz(const QString& plik, qreal gestosc)
 {
     const QString wybrany = PlikDlaGestosci(plik, gestosc);
     QPixmap obraz(wybrany);
+    // Qt's reader takes the ratio from an "@2x" before the name's first dot only, so
+    // "a.b@2x.bmp" or ".a@2x" would come back at twice the size without this.
     if (wybrany != plik)
         obraz.setDevicePixelRatio(2.0);
     return obraz;

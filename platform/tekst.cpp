@@ -2,29 +2,17 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace platforma {
 
 namespace {
 
-// The text's own lines, split at CR LF, LF or CR.
+// The text's own lines, split at CR LF, LF or CR (CR LF is tried first).
 QStringList WlasneLinie(const QString& tekst)
 {
-    QStringList linie;
-    QString biezaca;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar z = tekst[i];
-        if (z == u'\r' || z == u'\n') {
-            linie << biezaca;
-            biezaca.clear();
-            if (z == u'\r' && i + 1 < tekst.size() && tekst[i + 1] == u'\n')
-                ++i;
-        } else {
-            biezaca += z;
-        }
-    }
-    linie << biezaca;
-    return linie;
+    static const QRegularExpression koniecLinii(QStringLiteral("\\r\\n|\\r|\\n"));
+    return tekst.split(koniecLinii);
 }
 
 // Removes the prefix ampersands of one line: "&&" becomes "&", a single "&" goes and

@@ -4,6 +4,7 @@
 #include "kontrolki.h"
 #include "mainForm.h"
 #include "pomocnicy.h"
+#include "przegladarka.h"
 #include "ustawieniaBudowy.h"
 
 #include <QAction>
@@ -80,16 +81,6 @@ template <> char* toString(const Styl& s)
 }
 }   // namespace QTest
 
-// Stands in for the browser.
-class TPrzegladarka : public QObject {
-    Q_OBJECT
-public:
-    QStringList FOtwarte;
-
-public slots:
-    void Otworz(const QUrl& url) { FOtwarte << url.toString(); }
-};
-
 class TestAbout : public QObject {
     Q_OBJECT
     std::vector<platforma::Komunikat> FKomunikaty;
@@ -97,24 +88,9 @@ class TestAbout : public QObject {
 
     // Runs the About command; `akcja` runs while the window is up. Returns whether the
     // window was closed by then (otherwise it is closed here).
-    bool Pokaz(const std::function<void()>& akcja)
+    static bool Pokaz(const std::function<void()>& akcja)
     {
-        bool zamkniete = true;
-        PoPokazaniuModalnego([&](QWidget* okno) {
-            if (okno != frmAbout || !QTest::qWaitForWindowExposed(okno)) {
-                zamkniete = false;
-                okno->close();
-                return;
-            }
-            akcja();
-            QApplication::processEvents();
-            if (frmAbout->isVisible()) {
-                zamkniete = false;
-                frmAbout->close();
-            }
-        });
-        frmMain->mnuAbout->trigger();
-        return zamkniete;
+        return WOknieModalnym(frmAbout, [] { frmMain->mnuAbout->trigger(); }, akcja);
     }
 
     static void Zamknij() { frmAbout->close(); }

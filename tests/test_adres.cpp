@@ -1,19 +1,10 @@
 // Which texts the About window's address hands to the browser, and as what URL.
 #include "adres.h"
+#include "przegladarka.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QtTest>
-
-// Stands in for the browser: every URL handed to the desktop for any scheme used below.
-class TPrzegladarka : public QObject {
-    Q_OBJECT
-public:
-    QStringList FOtwarte;
-
-public slots:
-    void Otworz(const QUrl& url) { FOtwarte << url.toString(); }
-};
 
 class TestAdres : public QObject {
     Q_OBJECT

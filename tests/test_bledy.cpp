@@ -70,9 +70,11 @@ private slots:
         QCOMPARE(platforma::TekstBledu(tekst), pokazany);
     }
 
-    // The command stops at the throw, the rest of the program goes on.
+    // An exception that leaves a slot is caught by the last resort: the command stops
+    // at the throw, the rest of the program goes on, and the catch is counted.
     void wyjatekKonczyPolecenie()
     {
+        const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
         std::vector<Komunikat> komunikaty;
         platforma::UstawOdpowiadacza([&](const Komunikat& k) { komunikaty.push_back(k); });
         QPushButton przycisk(QStringLiteral("Oblicz"));
@@ -93,11 +95,49 @@ private slots:
         QCOMPARE(komunikaty[0].tytul, QStringLiteral("Brenvik"));
         QCOMPARE(komunikaty[0].tekst, QStringLiteral("Invalid floating point operation."));
         QCOMPARE(komunikaty[0].ikona, platforma::Ikona::Blad);
+        QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane + 1);
 
         QTest::mouseClick(&przycisk, Qt::LeftButton);   // still alive and answering
         QCOMPARE(poczatki, 2);
         QCOMPARE(konce, 1);
         QCOMPARE(komunikaty.size(), size_t(1));
+        QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane + 1);
+    }
+
+    // A command run through WykonajPolecenie reports its own error in the slot: the
+    // same box, and nothing reaches the last resort.
+    void polecenieZglaszaSwojBlad_data()
+    {
+        QTest::addColumn<int>("rodzaj");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("standard exception") << 0 << QString::fromUtf8("Nie zainstalowano żadnej drukarki.");
+        QTest::newRow("anything else") << 1 << QString::fromUtf8("Nieznany błąd.");
+    }
+
+    void polecenieZglaszaSwojBlad()
+    {
+        QFETCH(int, rodzaj);
+        QFETCH(QString, tekst);
+        const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
+        std::vector<Komunikat> komunikaty;
+        platforma::UstawOdpowiadacza([&](const Komunikat& k) { komunikaty.push_back(k); });
+        bool poBledzie = false;
+        // A slot run by the event loop, as a menu item's or a timer's is.
+        QTimer::singleShot(0, [&] {
+            platforma::WykonajPolecenie([&] {
+                if (rodzaj == 0)
+                    throw std::runtime_error("Nie zainstalowano żadnej drukarki");
+                throw 42;
+            });
+            poBledzie = true;   // the slot itself goes on
+        });
+        QTRY_VERIFY(poBledzie);
+        QCOMPARE(komunikaty.size(), size_t(1));
+        const Komunikat& k = komunikaty.front();
+        QCOMPARE(k.tytul, QStringLiteral("Brenvik"));
+        QCOMPARE(k.tekst, tekst);
+        QCOMPARE(k.ikona, platforma::Ikona::Blad);
+        QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
     }
 
     // Without a test's answer a message is a real modal box: caption, icon, text

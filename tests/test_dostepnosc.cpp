@@ -5,11 +5,13 @@
 #include "formAltairMini.h"
 #include "formAltairXp.h"
 #include "formMirachXP.h"
+#include "formUstawienia.h"
 #include "kartaAnteny.h"
 #include "kontrolki.h"
 #include "mainForm.h"
 #include "pomocnicy.h"
 #include "tpagecontrol.h"
+#include "tmaskedit.h"
 #include "tstringgrid.h"
 
 #include <QAccessible>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
 #include <functional>
@@ -158,15 +161,7 @@ class TestDostepnosc : public QObject {
     // Runs `akcja` inside the modal window the command opens once it is active.
     static void WOknie(QAction* polecenie, QWidget* oczekiwane, const std::function<void()>& akcja)
     {
-        bool bylo = false;
-        PoPokazaniuModalnego([&](QWidget* okno) {
-            if (okno != oczekiwane || !QTest::qWaitForWindowExposed(okno))
-                return;
-            bylo = true;
-            akcja();
-        });
-        polecenie->trigger();
-        QVERIFY2(bylo, qPrintable(oczekiwane->objectName()));
+        WOknieModalnym(oczekiwane, [polecenie] { polecenie->trigger(); }, akcja);
     }
 
 private slots:

@@ -1,5 +1,6 @@
 // The three antenna data sheets and the platform controls they are built from,
 // driven on the offscreen platform.
+#include "czcionki.h"
 #include "formAltairMini.h"
 #include "formAltairXp.h"
 #include "formMirachXP.h"
@@ -138,39 +139,13 @@ QRect WOknie(const QWidget* w)
     return {w->mapTo(w->window(), QPoint(0, 0)), w->size()};
 }
 
-// Waits until `okno` is the active window and stays so once the events queued
-// meanwhile are through (the offscreen platform may hand the activation back and
-// forth while a modal window comes up).
-void CzekajNaAktywna(QWidget* okno)
-{
-    auto aktywne = [okno] { return QApplication::activeWindow() == okno; };
-    for (int proba = 0; proba < 3; ++proba) {
-        if (!QTest::qWaitFor(aktywne))
-            break;
-        QCoreApplication::processEvents();
-        if (aktywne())
-            return;
-    }
-    qWarning("%s did not become the active window", qPrintable(okno->objectName()));
-}
-
 // Runs `akcja` inside the data sheet opened from its menu entry, once the window is
 // active (its activation would otherwise move the focus under the action); true when
 // the action closed it (otherwise it is closed here).
 bool WKarcie(Model m, const std::function<void(TKartaAnteny*)>& akcja)
 {
     TKartaAnteny* karta = Karta(m);
-    bool zamknieta = true;
-    PoPokazaniuModalnego([&](QWidget*) {
-        CzekajNaAktywna(karta);
-        akcja(karta);
-        if (karta->isVisible()) {
-            zamknieta = false;
-            karta->reject();
-        }
-    });
-    Pozycja(m)->trigger();
-    return zamknieta;
+    return WOknieModalnym(karta, [m] { Pozycja(m)->trigger(); }, [&] { akcja(karta); });
 }
 
 // Each character 10 px wide: the text rules without a font.
@@ -256,6 +231,10 @@ private slots:
         QTest::newRow("own line breaks")
             << "ab\r\ncd\nef\rgh" << 100 << lamanie << QStringList{"ab", "cd", "ef", "gh"};
         QTest::newRow("empty line kept") << "a\n\nb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("LF CR is two breaks") << "a\n\rb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("CR CR is two breaks") << "a\r\rb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("CR LF CR LF") << "a\r\n\r\nb" << 100 << lamanie << QStringList{"a", "", "b"};
+        QTest::newRow("break at the end") << "a\r\n" << 100 << lamanie << QStringList{"a", ""};
         QTest::newRow("blanks after a line break kept")
             << "a\n  b" << 100 << lamanie << QStringList{"a", "  b"};
         QTest::newRow("empty text") << "" << 100 << lamanie << QStringList{""};
@@ -891,7 +870,6 @@ private slots:
         int wynik = -1;
         TKartaAnteny* karta = Karta(model);
         PoPokazaniuModalnego([&](QWidget*) {
-            CzekajNaAktywna(karta);
             karta->PageControl1->setCurrentIndex(3);
             if (droga == QLatin1String("Zamknij")) {
                 QTest::mouseClick(karta->btnClose, Qt::LeftButton);

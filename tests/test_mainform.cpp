@@ -12,11 +12,15 @@
 #include "mainForm.h"
 #include "okna.h"
 #include "pomocnicy.h"
+#include "region.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
@@ -68,16 +72,29 @@ void Oblicz(Droga droga)
     }
 }
 
+// How a command is given: its menu item, its shortcut, a click on a link or icon,
+// a click on the window's own background.
+enum class Sposob { Pozycja, Skrot, Klik, Tlo };
+
 }   // namespace
 
 Q_DECLARE_METATYPE(Droga)
+Q_DECLARE_METATYPE(Sposob)
 
 class TestMainForm : public QObject {
     Q_OBJECT
     std::vector<platforma::Komunikat> FKomunikaty;
+    QTemporaryDir FKatalog;
 
 private slots:
-    void initTestCase() { PrzygotujAplikacje(); }
+    void initTestCase()
+    {
+        PrzygotujAplikacje();
+        // A printing system that answers nobody, so it knows no printer: printing fails
+        // with the printing layer's own error, whatever printers the machine has.
+        QVERIFY(FKatalog.isValid());
+        qputenv("CUPS_SERVER", QFile::encodeName(FKatalog.filePath(QStringLiteral("brak-schedulera.sock"))));
+    }
 
     void init()
     {
@@ -295,6 +312,25 @@ private slots:
         QCOMPARE(Tekst("lblCentralna"), QStringLiteral("2 m"));
     }
 
+    // The separator rule the window and the command line share: the region's own, a
+    // full stop where the region gives none, passed on as UTF-8.
+    void separatorDziesietny_data()
+    {
+        QTest::addColumn<QString>("zRegionu");
+        QTest::addColumn<QByteArray>("separator");
+        QTest::newRow("full stop") << "." << QByteArray(".");
+        QTest::newRow("comma") << "," << QByteArray(",");
+        QTest::newRow("none given") << "" << QByteArray(".");
+        QTest::newRow("Arabic, two bytes") << QString(QChar(0x066B)) << QByteArray("\xd9\xab");
+    }
+
+    void separatorDziesietny()
+    {
+        QFETCH(QString, zRegionu);
+        QFETCH(QByteArray, separator);
+        QCOMPARE(QByteArray::fromStdString(platforma::SeparatorDziesietny(zRegionu)), separator);
+    }
+
     // In the result view the diagram frame covers the links and their icons.
     void linkiPodRamkaDiagramu()
     {
@@ -447,6 +483,125 @@ private slots:
         QCOMPARE(strona, 0);
     }
 
+    // A print that fails (here for want of any printer) ends in the error report
+    // inside its own slot, by the menu item and by its shortcut alike; nothing
+    // reaches the last resort, and the program answers the next command as before.
+    void bladDrukuWRaporcie_data()
+    {
+        QTest::addColumn<bool>("skrot");
+        QTest::newRow("menu item") << false;
+        QTest::newRow("Ctrl+P") << true;
+    }
+
+    void bladDrukuWRaporcie()
+    {
+        QFETCH(bool, skrot);
+        QVERIFY(UstawAntene(Przyklad));
+        frmMain->mnuOblicz->trigger();
+        const QStringList przed = TekstyWynikow();
+        const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
+        for (size_t raz = 1; raz <= 2; ++raz) {
+            if (skrot)
+                QTest::keyClick(frmMain, Qt::Key_P, Qt::ControlModifier);
+            else
+                frmMain->mnuDrukuj->trigger();
+            QCOMPARE(FKomunikaty.size(), raz);
+            QCOMPARE(FKomunikaty.back().tytul, QStringLiteral("Brenvik"));
+            QCOMPARE(FKomunikaty.back().tekst, QString::fromUtf8("Nie zainstalowano żadnej drukarki."));
+            QCOMPARE(FKomunikaty.back().ikona, platforma::Ikona::Blad);
+        }
+        QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
+        QVERIFY(!frmMain->PrintDialog);
+        QVERIFY(WidokWynikow());
+        QVERIFY(frmMain->mnuDrukuj->isEnabled());
+        QCOMPARE(TekstyWynikow(), przed);
+    }
+
+    // Every source of every command runs it through the one command path: the other
+    // windows are made first, and an error the command raises is reported in the
+    // "Brenvik" box from inside the slot, with the command ended where it failed.
+    void kazdeZrodloPolecenia_data()
+    {
+        QTest::addColumn<Sposob>("sposob");
+        QTest::addColumn<QString>("zrodlo");
+        QTest::addColumn<int>("klawisz");   // with Ctrl, for a shortcut
+        QTest::addColumn<QString>("obsluga");
+        QTest::newRow("Drukuj") << Sposob::Pozycja << "mnuDrukuj" << 0 << "mnuDrukujClick";
+        QTest::newRow("Ctrl+P") << Sposob::Skrot << "" << int(Qt::Key_P) << "mnuDrukujClick";
+        QTest::newRow("Koniec") << Sposob::Pozycja << "mnuKoniec" << 0 << "mnuKoniecClick";
+        QTest::newRow("Ctrl+X") << Sposob::Skrot << "" << int(Qt::Key_X) << "mnuKoniecClick";
+        QTest::newRow("Ustawienia") << Sposob::Pozycja << "mnuUstawienia" << 0 << "mnuUstawieniaClick";
+        QTest::newRow("Ctrl+O") << Sposob::Skrot << "" << int(Qt::Key_O) << "mnuUstawieniaClick";
+        QTest::newRow("settings icon") << Sposob::Klik << "imgOpcje" << 0 << "imgOpcjeClick";
+        QTest::newRow("settings link") << Sposob::Klik << "lblOpcje" << 0 << "lblOpcjeClick";
+        QTest::newRow("Oblicz") << Sposob::Pozycja << "mnuOblicz" << 0 << "mnuObliczClick";
+        QTest::newRow("Ctrl+L") << Sposob::Skrot << "" << int(Qt::Key_L) << "mnuObliczClick";
+        QTest::newRow("compute link") << Sposob::Klik << "lblOblicz" << 0 << "lblObliczClick";
+        QTest::newRow("compute icon") << Sposob::Klik << "imgOblicz" << 0 << "imgObliczClick";
+        QTest::newRow("Altair XP") << Sposob::Pozycja << "mnuAltairXP" << 0 << "mnuAltairXPClick";
+        QTest::newRow("Altair Mini") << Sposob::Pozycja << "mnuAltairMini" << 0 << "mnuAltairMiniClick";
+        QTest::newRow("Mirach XP") << Sposob::Pozycja << "mnuMirachXP" << 0 << "mnuMirachXPClick";
+        QTest::newRow("About") << Sposob::Pozycja << "mnuAbout" << 0 << "mnuAboutClick";
+        QTest::newRow("background") << Sposob::Tlo << "" << 0 << "FormClick";
+    }
+
+    void kazdeZrodloPolecenia()
+    {
+        QFETCH(Sposob, sposob);
+        QFETCH(QString, zrodlo);
+        QFETCH(int, klawisz);
+        QFETCH(QString, obsluga);
+        // Only the main window, as at start-up before the others are made.
+        ZniszczOkna();
+        UtworzOknoGlowne();
+        frmMain->show();
+        frmMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmMain));
+        frmMain->PrzelaczWidok(true);
+        frmMain->mnuDrukuj->setEnabled(true);
+
+        QStringList uruchomione;
+        TfrmMain::UstawPodgladPolecen([&](const char* nazwa) {
+            uruchomione << QLatin1String(nazwa);
+            throw std::runtime_error("Polecenie przerwane");
+        });
+        const auto bezPodgladu = qScopeGuard([] { TfrmMain::UstawPodgladPolecen({}); });
+        QString otwarte;
+        PoPokazaniuModalnego([&](QWidget* okno) { otwarte = okno->objectName(); });
+        const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
+
+        switch (sposob) {
+        case Sposob::Pozycja: {
+            auto* pozycja = frmMain->findChild<QAction*>(zrodlo);
+            QVERIFY(pozycja);
+            pozycja->trigger();
+            break;
+        }
+        case Sposob::Skrot: QTest::keyClick(frmMain, Qt::Key(klawisz), Qt::ControlModifier); break;
+        case Sposob::Klik: {
+            auto* w = frmMain->findChild<QWidget*>(zrodlo);
+            QVERIFY(w);
+            QTest::mouseClick(w, Qt::LeftButton);
+            break;
+        }
+        case Sposob::Tlo: QTest::mouseClick(frmMain->centralWidget(), Qt::LeftButton, {}, QPoint(561, 200)); break;
+        }
+
+        QCOMPARE(uruchomione, QStringList{obsluga});
+        QVERIFY(frmAbout && frmUstawienia && frmAltairXP && frmAltairMini && frmMirachXP);
+        QCOMPARE(FKomunikaty.size(), size_t(1));
+        QCOMPARE(FKomunikaty[0].tytul, QStringLiteral("Brenvik"));
+        QCOMPARE(FKomunikaty[0].tekst, QStringLiteral("Polecenie przerwane."));
+        QCOMPARE(FKomunikaty[0].ikona, platforma::Ikona::Blad);
+        QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
+        // The handler never ran: no window opened, the view, the print command and the
+        // window itself as they were.
+        QCOMPARE(otwarte, QString());
+        QVERIFY(WidokWynikow());
+        QVERIFY(frmMain->mnuDrukuj->isEnabled());
+        QVERIFY(frmMain->isVisible());
+    }
+
     void drukujWylaczoneNieDziala()
     {
         QVERIFY(!frmMain->mnuDrukuj->isEnabled());
@@ -471,6 +626,27 @@ private slots:
         }
         QTest::keyClick(frmMain, Qt::Key_X, Qt::ControlModifier);
         QVERIFY(!frmMain->isVisible());
+    }
+
+    // The shared helpers fail at once, with their reason, when the window they wait
+    // for never comes: here the settings dialog, whose command is disabled. Their wait
+    // is called off, so it cannot act on a later window instead.
+    void pomocnikZawodziOdRazu()
+    {
+        frmMain->mnuUstawienia->setEnabled(false);
+        bool wDialogu = false;
+        QEXPECT_FAIL("", "the settings command is disabled: no dialog comes up", Continue);
+        WDialoguUstawien([&] { wDialogu = true; });
+        QVERIFY(!wDialogu);
+        QVERIFY(!QApplication::activeModalWidget());
+        QString otwarte;
+        QTimer::singleShot(50, frmAbout, [&] {
+            otwarte = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString();
+            frmAbout->close();
+        });
+        frmMain->mnuAbout->trigger();
+        QCOMPARE(otwarte, QStringLiteral("frmAbout"));
+        QVERIFY(!wDialogu);
     }
 
     // A window that was never activated (no window manager to activate it) still

@@ -68,20 +68,25 @@ private slots:
 
     void wczytajObraz_data()
     {
+        QTest::addColumn<QString>("plik");
         QTest::addColumn<qreal>("gestosc");
         QTest::addColumn<QSize>("piksele");
         QTest::addColumn<QColor>("kolor");
-        QTest::newRow("plain") << 1.0 << QSize(6, 4) << QColor(Qt::red);
-        QTest::newRow("dense") << 2.0 << QSize(12, 8) << QColor(Qt::blue);
+        QTest::newRow("plain") << "para.bmp" << 1.0 << QSize(6, 4) << QColor(Qt::red);
+        QTest::newRow("dense") << "para.bmp" << 2.0 << QSize(12, 8) << QColor(Qt::blue);
+        // Names that Qt's own "@2x" rule, which looks before the first dot, misses.
+        QTest::newRow("dense, two dots") << "kat.alog/dwie.kropki.bmp" << 2.0 << QSize(12, 8) << QColor(Qt::blue);
+        QTest::newRow("dense, leading dot") << "kat.alog/.ukryty" << 2.0 << QSize(12, 8) << QColor(Qt::blue);
     }
 
     // Either file takes the same room on the window.
     void wczytajObraz()
     {
+        QFETCH(QString, plik);
         QFETCH(qreal, gestosc);
         QFETCH(QSize, piksele);
         QFETCH(QColor, kolor);
-        const QPixmap obraz = platforma::WczytajObraz(Plik("para.bmp"), gestosc);
+        const QPixmap obraz = platforma::WczytajObraz(Plik(plik), gestosc);
         QCOMPARE(obraz.size(), piksele);
         QCOMPARE(obraz.deviceIndependentSize(), QSizeF(6, 4));
         QCOMPARE(obraz.toImage().pixelColor(0, 0), kolor);

@@ -85,19 +85,9 @@ const Promien Promienie[] = {
     {"outer", &TTekstyWynikow::Zewnetrzna, BrakZasiegu},
 };
 
-// The first fault found for one setting, empty when there is none.
-std::string Sprawdz(const Wzorce& w, int h, int p, int s)
+// The first fault in the texts `t` shown for one setting, empty when there is none.
+std::string SprawdzTeksty(const Wzorce& w, int h, int p, int s, const TTekstyWynikow& t)
 {
-    TKalkulator k;
-    k.SetWysokosc(h);
-    k.SetKatPionowy(s);
-    k.SetPochylenie(p);
-    TTekstyWynikow t;
-    try {
-        t = TekstyWynikow(k, ".");
-    } catch (const std::exception& blad) {
-        return std::string("error: ") + blad.what();
-    }
     const auto ustawienie = [&] {
         return " at H=" + std::to_string(h) + " P=" + std::to_string(p) + " S=" + std::to_string(s);
     };
@@ -127,10 +117,44 @@ std::string Sprawdz(const Wzorce& w, int h, int p, int s)
     return {};
 }
 
+// The first fault in the texts the program shows for one setting.
+std::string Sprawdz(const Wzorce& w, int h, int p, int s)
+{
+    TKalkulator k;
+    k.SetWysokosc(h);
+    k.SetKatPionowy(s);
+    k.SetPochylenie(p);
+    TTekstyWynikow t;
+    try {
+        t = TekstyWynikow(k, ".");
+    } catch (const std::exception& blad) {
+        return std::string("error: ") + blad.what();
+    }
+    return SprawdzTeksty(w, h, p, s, t);
+}
+
 bool TeSameTeksty(const TTekstyWynikow& a, const TTekstyWynikow& b)
 {
     return a.Wysokosc == b.Wysokosc && a.Pochylenie == b.Pochylenie && a.KatPionowy == b.KatPionowy
         && a.Wewnetrzna == b.Wewnetrzna && a.Centralna == b.Centralna && a.Zewnetrzna == b.Zewnetrzna;
+}
+
+TTekstyWynikow Teksty(int h, int p, int s);
+
+// The texts of the result view by name, for the rows below.
+std::string* Pole(TTekstyWynikow& t, const QString& nazwa)
+{
+    if (nazwa == QLatin1String("height"))
+        return &t.Wysokosc;
+    if (nazwa == QLatin1String("tilt"))
+        return &t.Pochylenie;
+    if (nazwa == QLatin1String("inner"))
+        return &t.Wewnetrzna;
+    if (nazwa == QLatin1String("axis"))
+        return &t.Centralna;
+    if (nazwa == QLatin1String("outer"))
+        return &t.Zewnetrzna;
+    return nullptr;
 }
 
 TTekstyWynikow Teksty(int h, int p, int s)
@@ -205,6 +229,58 @@ private slots:
         const Wzorce wzorce;
         QCOMPARE(wzorce.Dla(10, 6).stopnie[2], -7.0);
         QVERIFY(Sprawdz(wzorce, 30, 10, 6).empty());
+    }
+
+    // The checker given texts with one fault each reports it, naming the text; the
+    // program's own texts for the same setting pass.
+    void sprawdzenieZglaszaZleTeksty_data()
+    {
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("p");
+        QTest::addColumn<int>("s");
+        QTest::addColumn<QString>("pole");   // empty: the texts as they are
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("zgloszenie");   // what the report starts with; empty: none
+        // H=30, P=10, S=6: 130 m, 170 m, 244 m.
+        QTest::newRow("sound") << 30 << 10 << 6 << "" << "" << "";
+        QTest::newRow("outer 2 m too far") << 30 << 10 << 6 << "outer" << "246 m" << "outer shows \"246 m\"";
+        QTest::newRow("inner 2 m too near") << 30 << 10 << 6 << "inner" << "128 m" << "inner shows \"128 m\"";
+        QTest::newRow("axis 2 m too far") << 30 << 10 << 6 << "axis" << "172 m" << "axis shows \"172 m\"";
+        // H=30, P=0, S=6: the axis is level and the outer edge points upwards.
+        QTest::newRow("sound, no coverage") << 30 << 0 << 6 << "" << "" << "";
+        QTest::newRow("distance on a level axis") << 30 << 0 << 6 << "axis" << "0 m" << "axis ray at -0.000000";
+        QTest::newRow("distance for an upward edge") << 30 << 0 << 6 << "outer" << "572 m" << "outer ray at 3.000000";
+        QTest::newRow("unit without a blank") << 30 << 10 << 6 << "outer" << "244m" << "outer text \"244m\" is neither";
+        QTest::newRow("unit misspelt") << 30 << 10 << 6 << "axis" << "170 mm" << "axis text \"170 mm\" is neither";
+        QTest::newRow("unit missing") << 30 << 10 << 6 << "inner" << "130" << "inner text \"130\" is neither";
+        QTest::newRow("no-coverage text of the other edge") << 30 << 0 << 6 << "axis" << "brak zasiegu"
+                                                            << "axis text \"brak zasiegu\" is neither";
+        QTest::newRow("height echoed wrong") << 30 << 10 << 6 << "height" << "31 m" << "settings echoed as \"31 m\"";
+        QTest::newRow("tilt echoed wrong") << 30 << 10 << 6 << "tilt" << "10 stopnie"
+                                           << "settings echoed as \"30 m\", \"10 stopnie\"";
+    }
+
+    void sprawdzenieZglaszaZleTeksty()
+    {
+        QFETCH(int, h);
+        QFETCH(int, p);
+        QFETCH(int, s);
+        QFETCH(QString, pole);
+        QFETCH(QString, tekst);
+        QFETCH(QString, zgloszenie);
+        const Wzorce wzorce;
+        TTekstyWynikow t = Teksty(h, p, s);
+        if (!pole.isEmpty()) {
+            std::string* zmieniane = Pole(t, pole);
+            QVERIFY(zmieniane);
+            QVERIFY(*zmieniane != tekst.toStdString());   // a fault indeed
+            *zmieniane = tekst.toStdString();
+        }
+        const QString raport = QString::fromStdString(SprawdzTeksty(wzorce, h, p, s, t));
+        if (zgloszenie.isEmpty())
+            QVERIFY2(raport.isEmpty(), qPrintable(raport));
+        else
+            QVERIFY2(raport.startsWith(zgloszenie), qPrintable(raport));
     }
 };
 

@@ -1,6 +1,7 @@
 // The settings dialog, driven with real key and mouse events on the offscreen platform.
 #include "aplikacja.h"
 #include "formUstawienia.h"
+#include "klawisze.h"
 #include "komunikaty.h"
 #include "kontrolki.h"
 #include "mainForm.h"

@@ -6,14 +6,17 @@ set -uo pipefail
 program=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
+# A folder of the run's own for what the program writes on standard error, gone at
+# the end however the script ends.
+tymczasowy=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-wiersz.XXXXXX") || exit 1
+trap 'rm -rf "$tymczasowy"' EXIT
 bledy=0
 sprawdz() {   # description expected-status expected-stdout expected-stderr command...
   local opis=$1 status=$2 wyjscie=$3 bledy_oczekiwane=$4
   shift 4
   local out err rc=0
-  out=$("$@" 2>/tmp/brenvik-wiersz-err.$$) || rc=$?
-  err=$(cat /tmp/brenvik-wiersz-err.$$)
-  rm -f /tmp/brenvik-wiersz-err.$$
+  out=$("$@" 2>"$tymczasowy/stderr") || rc=$?
+  err=$(cat "$tymczasowy/stderr")
   if [ "$rc" != "$status" ] || { [ "$wyjscie" != "*" ] && [ "$out" != "$wyjscie" ]; } ||
     { [ "$bledy_oczekiwane" != "*" ] && [ "$err" != "$bledy_oczekiwane" ]; }; then
     echo "FAIL $opis: status $rc, stdout [$out], stderr [$err]"

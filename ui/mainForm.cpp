@@ -1,5 +1,6 @@
 #include "mainForm.h"
 
+#include "aplikacja.h"
 #include "czcionki.h"
 #include "druk.h"
 #include "etykietyDiagramu.h"
@@ -12,13 +13,13 @@
 #include "kontrolki.h"
 #include "okna.h"
 #include "ramka.h"
+#include "region.h"
 #include "ustawieniaBudowy.h"
 #include "wyniki.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QTabWidget>
@@ -29,6 +30,12 @@ namespace {
 
 const QColor KolorNadLinkiem(0, 0, 192);
 const QColor KolorLinku(0, 0, 0);
+
+TfrmMain::TPodgladPolecen& PodgladPolecen()
+{
+    static TfrmMain::TPodgladPolecen podglad;
+    return podglad;
+}
 
 QGroupBox* Ramka(QWidget* rodzic, const char* nazwa, const QString& tytul, const QRect& obszar)
 {
@@ -218,39 +225,65 @@ void TfrmMain::UtworzWidokWynikow(QWidget* rodzic)
     Label12 = etykieta(diagram::PoleEtykiety("Label12"), true);
 }
 
+// Every command of the window and where it comes from: a menu item (with its
+// shortcut), a link, an icon or the window's own background. Both the compute and
+// the settings command are reached from the menu, a link and the icon beside the
+// link; the compute icon has no action of its own, and a user clicking the arrow
+// expects it to compute.
 void TfrmMain::PolaczZdarzenia()
 {
-    // Both commands are reached from the menu, a link and the icon beside the link;
-    // the compute icon has no action of its own, and a user clicking the arrow
-    // expects it to compute.
-    connect(mnuOblicz, &QAction::triggered, this, &TfrmMain::mnuObliczClick);
-    connect(lblOblicz, &platforma::TLabel::clicked, this, &TfrmMain::mnuObliczClick);
-    connect(imgOblicz, &platforma::TLabel::clicked, this, &TfrmMain::mnuObliczClick);
-    connect(mnuUstawienia, &QAction::triggered, this, &TfrmMain::mnuUstawieniaClick);
-    connect(imgOpcje, &platforma::TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
-    connect(lblOpcje, &platforma::TLabel::clicked, this, &TfrmMain::mnuUstawieniaClick);
-    connect(mnuAltairXP, &QAction::triggered, this, [this] {
-        UtworzPozostaleOkna();
-        PokazKarte(frmAltairXP);
-    });
-    connect(mnuAltairMini, &QAction::triggered, this, [this] {
-        UtworzPozostaleOkna();
-        PokazKarte(frmAltairMini);
-    });
-    connect(mnuMirachXP, &QAction::triggered, this, [this] {
-        UtworzPozostaleOkna();
-        PokazKarte(frmMirachXP);
-    });
-    connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
-    connect(mnuDrukuj, &QAction::triggered, this, &TfrmMain::mnuDrukujClick);
-    connect(mnuKoniec, &QAction::triggered, this, &TfrmMain::mnuKoniecClick);
+    struct TZrodloPolecenia {
+        QObject* zrodlo;
+        const char* obsluga;
+        void (TfrmMain::*polecenie)();
+    };
+    const TZrodloPolecenia polecenia[] = {
+        {mnuDrukuj, "mnuDrukujClick", &TfrmMain::mnuDrukujClick},
+        {mnuKoniec, "mnuKoniecClick", &TfrmMain::mnuKoniecClick},
+        {mnuUstawienia, "mnuUstawieniaClick", &TfrmMain::mnuUstawieniaClick},
+        {imgOpcje, "imgOpcjeClick", &TfrmMain::mnuUstawieniaClick},
+        {lblOpcje, "lblOpcjeClick", &TfrmMain::mnuUstawieniaClick},
+        {mnuOblicz, "mnuObliczClick", &TfrmMain::mnuObliczClick},
+        {lblOblicz, "lblObliczClick", &TfrmMain::mnuObliczClick},
+        {imgOblicz, "imgObliczClick", &TfrmMain::mnuObliczClick},
+        {mnuAltairXP, "mnuAltairXPClick", &TfrmMain::mnuAltairXPClick},
+        {mnuAltairMini, "mnuAltairMiniClick", &TfrmMain::mnuAltairMiniClick},
+        {mnuMirachXP, "mnuMirachXPClick", &TfrmMain::mnuMirachXPClick},
+        {mnuAbout, "mnuAboutClick", &TfrmMain::mnuAboutClick},
+        {FTlo, "FormClick", &TfrmMain::FormClick},
+    };
+    for (const TZrodloPolecenia& p : polecenia) {
+        if (auto* pozycja = qobject_cast<QAction*>(p.zrodlo))
+            connect(pozycja, &QAction::triggered, this, Polecenie(p.obsluga, p.polecenie));
+        else if (auto* link = qobject_cast<platforma::TLabel*>(p.zrodlo))
+            connect(link, &platforma::TLabel::clicked, this, Polecenie(p.obsluga, p.polecenie));
+        else if (p.zrodlo == FTlo)
+            FTlo->FKlik = Polecenie(p.obsluga, p.polecenie);
+    }
+
     for (platforma::TLabel* link : {lblOpcje, lblOblicz}) {
         connect(link, &platforma::TLabel::mouseEntered, link,
                 [link] { platforma::UstawKolorTekstu(link, KolorNadLinkiem); });
         connect(link, &platforma::TLabel::mouseLeft, link,
                 [link] { platforma::UstawKolorTekstu(link, KolorLinku); });
     }
-    FTlo->FKlik = [this] { FormClick(); };
+}
+
+void TfrmMain::UstawPodgladPolecen(TPodgladPolecen podglad)
+{
+    PodgladPolecen() = std::move(podglad);
+}
+
+std::function<void()> TfrmMain::Polecenie(const char* obsluga, void (TfrmMain::*polecenie)())
+{
+    return [this, obsluga, polecenie] {
+        platforma::WykonajPolecenie([&] {
+            UtworzPozostaleOkna();
+            if (PodgladPolecen())
+                PodgladPolecen()(obsluga);
+            (this->*polecenie)();
+        });
+    };
 }
 
 bool TfrmMain::event(QEvent* zdarzenie)
@@ -287,8 +320,7 @@ void TfrmMain::showEvent(QShowEvent* zdarzenie)
 
 void TfrmMain::CzytajSeparator()
 {
-    const QString separator = QLocale().decimalPoint();
-    FSeparator = separator.isEmpty() ? std::string(".") : separator.toStdString();
+    FSeparator = platforma::SeparatorDziesietny();
 }
 
 // The first activation makes the run's one calculator and names the two links.
@@ -357,30 +389,45 @@ void TfrmMain::mnuObliczClick()
 
 void TfrmMain::mnuUstawieniaClick()
 {
-    UtworzPozostaleOkna();
-    frmUstawienia->UstawKalkulator(Kalkulator());
-    frmUstawienia->exec();   // its result says nothing: every way out is a cancel
-    if (frmUstawienia->Przyjete())
+    TfrmUstawienia& ustawienia = OknoUstawien();
+    ustawienia.UstawKalkulator(Kalkulator());
+    ustawienia.exec();   // its result says nothing: every way out is a cancel
+    if (ustawienia.Przyjete())
         FUstawieniaOK = true;
 }
 
-void TfrmMain::PokazKarte(TKartaAnteny* karta)
+void TfrmMain::PokazKarte(TKartaAnteny& karta)
 {
-    karta->PageControl1->setCurrentIndex(0);
-    karta->exec();
+    karta.PageControl1->setCurrentIndex(0);
+    karta.exec();
+}
+
+void TfrmMain::mnuAltairXPClick()
+{
+    PokazKarte(OknoAltairXP());
+}
+
+void TfrmMain::mnuAltairMiniClick()
+{
+    PokazKarte(OknoAltairMini());
+}
+
+void TfrmMain::mnuMirachXPClick()
+{
+    PokazKarte(OknoMirachXP());
 }
 
 void TfrmMain::mnuAboutClick()
 {
-    UtworzPozostaleOkna();
+    TfrmAbout& about = OknoAbout();
     PrzelaczWidok(false);
     mnuDrukuj->setEnabled(false);
-    frmAbout->lblCopyright->UstawTekst(QString::fromUtf8(budowa::PrawaAutorskie));
-    frmAbout->lblTytul01->UstawTekst(QStringLiteral("Tellaris"));
-    frmAbout->lblTytul02->UstawTekst(QStringLiteral("Quorva"));
-    frmAbout->lblVersion->UstawTekst(QStringLiteral("version 1.0"));
-    frmAbout->lblUrl->UstawTekst(QString::fromUtf8(budowa::AdresWitryny));
-    frmAbout->exec();
+    about.lblCopyright->UstawTekst(QString::fromUtf8(budowa::PrawaAutorskie));
+    about.lblTytul01->UstawTekst(QStringLiteral("Tellaris"));
+    about.lblTytul02->UstawTekst(QStringLiteral("Quorva"));
+    about.lblVersion->UstawTekst(QStringLiteral("version ") + QLatin1String(budowa::Wersja));
+    about.lblUrl->UstawTekst(QString::fromUtf8(budowa::AdresWitryny));
+    about.exec();
 }
 
 QPrinter& TfrmMain::Drukarka()

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,12 @@ public:
     void PokazWyniki();
     void PrzelaczWidok(bool wyniki);
 
+    // Called with the handler's name as each command of the window starts, after the
+    // other windows exist and before the handler runs; what it throws is that
+    // command's error. Tests see the commands through it; empty by default.
+    using TPodgladPolecen = std::function<void(const char* obsluga)>;
+    static void UstawPodgladPolecen(TPodgladPolecen podglad);
+
     // The client area's design size, below the menu bar.
     static constexpr QSize RozmiarKlienta{562, 450};
 
@@ -53,15 +60,22 @@ private:
     void PolaczZdarzenia();
     void CzytajSeparator();
 
+    // The one way a command runs: the other windows made if they are not yet, then
+    // the handler, with its error reported inside the slot.
+    std::function<void()> Polecenie(const char* obsluga, void (TfrmMain::*polecenie)());
+
     void FormActivate();
     void FormClick();
     void FormResize();
     void mnuObliczClick();
     void mnuUstawieniaClick();
+    void mnuAltairXPClick();
+    void mnuAltairMiniClick();
+    void mnuMirachXPClick();
     void mnuAboutClick();
     void mnuDrukujClick();
     void mnuKoniecClick();
-    void PokazKarte(class TKartaAnteny* karta);
+    void PokazKarte(class TKartaAnteny& karta);
 
     // Settings accepted at least once; never lowered again.
     bool FUstawieniaOK = false;

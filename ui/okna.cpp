@@ -85,3 +85,39 @@ void ZniszczOkna()
     frmAltairMini = nullptr;
     frmMirachXP = nullptr;
 }
+
+namespace {
+
+template <class TOkno>
+TOkno& Okno(TOkno* const& okno)
+{
+    UtworzPozostaleOkna();
+    return *okno;
+}
+
+}   // namespace
+
+TfrmAbout& OknoAbout()
+{
+    return Okno(frmAbout);
+}
+
+TfrmUstawienia& OknoUstawien()
+{
+    return Okno(frmUstawienia);
+}
+
+TfrmAltairXP& OknoAltairXP()
+{
+    return Okno(frmAltairXP);
+}
+
+TfrmAltairMini& OknoAltairMini()
+{
+    return Okno(frmAltairMini);
+}
+
+TfrmMirachXP& OknoMirachXP()
+{
+    return Okno(frmMirachXP);
+}

@@ -1,5 +1,7 @@
 #include "wierszPolecen.h"
 
+#include "region.h"
+#include "ustawieniaBudowy.h"
 #include "wiersz.h"
 
 #include <QCommandLineParser>
@@ -43,7 +45,7 @@ int UruchomWierszPolecen(int argc, char* argv[])
 {
     QCoreApplication aplikacja(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Brenvik"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QLatin1String(budowa::Wersja));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -60,18 +62,15 @@ int UruchomWierszPolecen(int argc, char* argv[])
         return WynikDobry;
     }
     if (parser.isSet(wersja)) {
-        std::cout << "Brenvik 1.0\n";
+        std::cout << "Brenvik " << budowa::Wersja << "\n";
         return WynikDobry;
     }
     const QStringList argumenty = parser.positionalArguments();
     if (!parser.isSet(oblicz))
         return Blad(QStringLiteral("nieznane argumenty: %1").arg(argumenty.join(QLatin1Char(' '))));
 
-    // The separator the window would use: the region's, a full stop where it gives none.
-    QString znak = QLocale().decimalPoint();
-    if (znak.isEmpty())
-        znak = QStringLiteral(".");
-    const std::string separator = znak.toStdString();
+    // The separator the window uses.
+    const std::string separator = platforma::SeparatorDziesietny();
 
     if (argumenty == QStringList{QStringLiteral("-")}) {
         std::ios::sync_with_stdio(false);

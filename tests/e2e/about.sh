@@ -37,6 +37,8 @@ klient_okna() {
     END {print x, y}'
 }
 
+najwyzej_jeden_wiersz() { (($(wc -l <"$1") <= 1)); }
+
 # kliknij_w TITLE X Y: a real click at (X, Y) of the window's client area.
 kliknij_w() {
   local x y
@@ -72,7 +74,7 @@ klik_na_adres() {
   # Inside the address's first characters, on the header band.
   kliknij_w "$OKNO_ABOUT" 14 14 || return 1
   czekaj 10 test -s "$ZAPIS" || blad "a click on the address started no xdg-open" || return 1
-  sleep 0.5
+  stale_przez 0.5 najwyzej_jeden_wiersz "$ZAPIS" || blad "xdg-open ran more than once: $(paste -sd' ' "$ZAPIS")" || return 1
   local otwarte
   otwarte=$(cat "$ZAPIS")
   [ "$otwarte" = "http://$ADRES" ] || blad "xdg-open was given \"$otwarte\", expected \"http://$ADRES\"" || return 1
@@ -81,8 +83,7 @@ klik_na_adres() {
 
 return_nic_nie_robi() {
   klawisze "$OKNO_ABOUT" Return space || return 1
-  sleep 1
-  okno_widoczne "$OKNO_ABOUT" || blad "Return or Space closed the window" || return 1
+  stale_przez 1 okno_widoczne "$OKNO_ABOUT" || blad "Return or Space closed the window" || return 1
   okno_aktywne "$OKNO_ABOUT" || blad "after Return \"$(aktywne_okno)\" is active, not \"$OKNO_ABOUT\""
 }
 
@@ -102,9 +103,11 @@ przesuniete_zostaje() {
   kliknij_w "$OKNO_ABOUT" 285 143 || return 1
   zamkniete_wraca_glowne '"Zamknij"' || return 1
   otworz_about || return 1
-  sleep 0.5
-  ramka_w "$OKNO_ABOUT" 370 230 ||
+  czekaj 5 ramka_w "$OKNO_ABOUT" 370 230 ||
     blad "third opening: the frame is at $(ramka_okna "$OKNO_ABOUT"), expected where it was left (370, 230)" ||
+    return 1
+  stale_przez 0.5 ramka_w "$OKNO_ABOUT" 370 230 ||
+    blad "third opening: the frame moved on to $(ramka_okna "$OKNO_ABOUT") from where it was left (370, 230)" ||
     return 1
   klawisze "$OKNO_ABOUT" Escape || return 1
   zamkniete_wraca_glowne Escape || return 1

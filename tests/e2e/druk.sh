@@ -105,6 +105,7 @@ zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }
 zadania() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | sort; }
 ile_zadan() { zadania | wc -l; }
 zadan_co_najmniej() { (($(ile_zadan) >= $1)); }
+jedno_zadanie() { [ "$(ile_zadan)" = 1 ]; }
 
 # atrybut CONTROL-FILE NAME: the value of one job attribute, from the IPP control file.
 atrybut() {
@@ -137,6 +138,13 @@ KONIEC
 
 # --- the program -------------------------------------------------------------------
 
+# wyzsze_niz TITLE HEIGHT: the window's frame is taller than HEIGHT pixels.
+wyzsze_niz() {
+  local wys
+  read -r _ _ _ wys < <(ramka_okna "$1") || return 1
+  ((wys > $2))
+}
+
 # zrzut_okna TITLE FILE: a picture of the window's client area only.
 zrzut_okna() { import -display "$DISPLAY" -window "$(okno_id "$1")" "$2" 2>>"$ARTEFAKTY/import.log"; }
 
@@ -145,16 +153,16 @@ oblicz() {
   czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+o || return 1
   czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open the settings" || return 1
-  klawisze "$OKNO_USTAWIEN" Tab Tab || return 1
-  pisz "$OKNO_USTAWIEN" 30 || return 1
-  klawisze "$OKNO_USTAWIEN" Tab || return 1
-  pisz "$OKNO_USTAWIEN" 10 || return 1
-  klawisze "$OKNO_USTAWIEN" Tab || return 1
-  pisz "$OKNO_USTAWIEN" 6 || return 1
+  wpisz_ustawienia "$OKNO_USTAWIEN" 30 10 6 || return 1
   klawisze "$OKNO_USTAWIEN" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings did not close" || return 1
+  # The splash view as painted now, then the result view once it is painted in its place.
+  rm -f "$ROBOCZY/ustalone.png"
+  czekaj 10 okno_ustalone "$OKNO_GLOWNE" || blad "the main window's picture never settled" || return 1
+  mv "$ROBOCZY/ustalone.png" "$ROBOCZY/powitanie.png"
   klawisze "$OKNO_GLOWNE" ctrl+l || return 1
-  sleep 0.5
+  czekaj 10 okno_ustalone "$OKNO_GLOWNE" "$ROBOCZY/powitanie.png" ||
+    blad "Ctrl+L did not change the main window to the result view" || return 1
 }
 
 # The print dialog is Qt's own; the session runs in the C locale, so its title is Qt's.
@@ -197,17 +205,22 @@ start_z_kolejka() {
 # name, and the spooled document a one-page PDF holding the window's picture.
 trzy_kopie() {
   otworz_dialog || return 1
-  # "Options >>" shows the copies; the field's place in the dialog is Qt's layout.
+  # "Options >>" shows the copies below the printer, making the dialog taller; the
+  # field's place in the dialog is Qt's layout.
+  local wys
+  read -r _ _ _ wys < <(ramka_okna "$OKNO_DRUKU") || blad "no frame for \"$OKNO_DRUKU\"" || return 1
   klawisze "$OKNO_DRUKU" alt+o || return 1
-  sleep 0.5
+  czekaj 10 wyzsze_niz "$OKNO_DRUKU" "$wys" || blad "Alt+O did not show the options" || return 1
+  rm -f "$ROBOCZY/ustalone.png"
+  czekaj 10 okno_ustalone "$OKNO_DRUKU" || blad "the print dialog never settled" || return 1
   xdotool mousemove --window "$(okno_id "$OKNO_DRUKU")" 100 195 click 1 key ctrl+a type 3
-  sleep 0.3
+  rm -f "$ROBOCZY/ustalone.png"
+  czekaj 10 okno_ustalone "$OKNO_DRUKU" || blad "the print dialog never settled" || return 1
   zrzut 2-dialog
   klawisze "$OKNO_DRUKU" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
   czekaj 20 zadan_co_najmniej 1 || blad "no job reached the scheduler" || return 1
-  sleep 2
-  [ "$(ile_zadan)" = 1 ] || blad "$(ile_zadan) jobs, expected one" || return 1
+  stale_przez 2 jedno_zadanie || blad "$(ile_zadan) jobs, expected one" || return 1
   local c d
   c=$(zadania)
   d=$(dirname "$c")/d${c##*/c}-001

@@ -117,12 +117,7 @@ oblicz_bez_ustawien() {
 
 jedno_obliczenie() {
   otworz_ustawienia || return 1
-  klawisze "$OKNO_USTAWIEN" Tab Tab || return 1
-  pisz "$OKNO_USTAWIEN" 30 || return 1
-  klawisze "$OKNO_USTAWIEN" Tab || return 1
-  pisz "$OKNO_USTAWIEN" 10 || return 1
-  klawisze "$OKNO_USTAWIEN" Tab || return 1
-  pisz "$OKNO_USTAWIEN" 6 || return 1
+  wpisz_ustawienia "$OKNO_USTAWIEN" 30 10 6 || return 1
   czekaj 10 pole_ma "$POLE_S" 6 || blad "typed 6 into S, the field holds \"$(cyfry_pola "$POLE_S")\"" || return 1
   pole_ma "$POLE_H" 30 || blad "typed 30 into H, the field holds \"$(cyfry_pola "$POLE_H")\"" || return 1
   pole_ma "$POLE_P" 10 || blad "typed 10 into P, the field holds \"$(cyfry_pola "$POLE_P")\"" || return 1

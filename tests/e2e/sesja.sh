@@ -38,6 +38,20 @@ czekaj() {
   done
 }
 
+# stale_przez SECONDS COMMAND...: COMMAND holds the whole time, checked every tenth of
+# a second; the one way to check that something does not happen (a window stays open,
+# no second job arrives). Fails at the first check that does not hold.
+stale_przez() {
+  local razy i
+  razy=$(awk -v s="$1" 'BEGIN { printf "%d", s * 10 + 0.5 }')
+  shift
+  for ((i = 0; i <= razy; i++)); do
+    "$@" || return 1
+    ((i < razy)) && sleep 0.1
+  done
+  return 0
+}
+
 # w_tle COMMAND...: starts COMMAND in the background, marked as ours.
 w_tle() { env "$SESJA_ZNACZNIK" "$@" & }
 
@@ -124,6 +138,24 @@ okno_widoczne() { [ -n "$(okno_id "$1")" ]; }
 okno_zamkniete() { ! okno_widoczne "$1"; }
 aktywne_okno() { xdotool getactivewindow getwindowname 2>/dev/null; }
 okno_aktywne() { [ "$(aktywne_okno)" = "$1" ]; }
+
+# okno_ustalone TITLE [FILE]: the window's picture came out the same in this grab and
+# the one before (its painting has settled) and, with FILE, differs from that picture;
+# polled with czekaj after `rm -f $ROBOCZY/ustalone.png`, which is then the picture.
+okno_ustalone() {
+  local teraz=$ROBOCZY/ustalone-teraz.png poprzedni=$ROBOCZY/ustalone.png
+  import -display "$DISPLAY" -window "$(okno_id "$1")" "$teraz" 2>>"$ARTEFAKTY/import.log" || return 1
+  if [ -n "${2:-}" ] && obrazy_rowne "$2" "$teraz"; then
+    rm -f "$poprzedni"
+    return 1
+  fi
+  [ -f "$poprzedni" ] && obrazy_rowne "$poprzedni" "$teraz" && return 0
+  mv "$teraz" "$poprzedni"
+  return 1
+}
+
+# obrazy_rowne A B: the two pictures have the same size and pixels.
+obrazy_rowne() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
 # klawisze WINDOW KEYS...: sends the keys once WINDOW has the focus.
 klawisze() {

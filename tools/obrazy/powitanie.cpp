@@ -499,7 +499,7 @@ void RysujKarte(QPainter& p, const QPainterPath& obrys)
     p.restore();
     p.setPen(Qt::white);
     p.setFont(CzcionkaPikselowa(QStringLiteral("Liberation Sans"), 12, true));
-    p.drawText(QRectF(300, 0, 184, 26), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("version 1.0"));
+    p.drawText(QRectF(300, 0, 184, 26), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("version " BRENVIK_WERSJA));
 }
 
 // The calculator with a soft shadow, turned a little for life.
