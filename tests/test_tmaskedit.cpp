@@ -18,6 +18,9 @@
 
 #include <memory>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 int GSygnaly = 0;
@@ -264,6 +267,57 @@ private slots:
         QCOMPARE(klikniecia.count(), klik ? 1 : 0);
         QCOMPARE(Stan(okno.pole1), stan);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // A paste reads no further into the clipboard's text than the field has positions:
+    // past its first page the text cannot be read at all, and a field that looked at
+    // it would fault.
+    void wklejanieCzytaTylkoPoczatek_data()
+    {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("stan");
+        QTest::newRow("whole field") << "12 ^A ^V" << "888|";
+        QTest::newRow("from the middle") << "12 <Home> <Right> <S-Ins>" << "188|";
+        QTest::newRow("at the end") << "123 ^V" << "123|";
+    }
+
+    void wklejanieCzytaTylkoPoczatek()
+    {
+        QFETCH(QString, klawisze);
+        QFETCH(QString, stan);
+        const std::size_t strona = std::size_t(sysconf(_SC_PAGESIZE));
+        const std::size_t rozmiar = 10 * 1024 * 1024 * sizeof(QChar);
+        void* pamiec = mmap(nullptr, strona + rozmiar, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(pamiec != MAP_FAILED);
+        const auto zwolnij = qScopeGuard([&] { munmap(pamiec, strona + rozmiar); });
+        auto* znaki = static_cast<QChar*>(pamiec);
+        for (std::size_t i = 0; i < strona / sizeof(QChar); ++i)
+            znaki[i] = QLatin1Char('8');
+        QCOMPARE(mprotect(static_cast<char*>(pamiec) + strona, rozmiar, PROT_NONE), 0);
+
+        // Text data that is only ever handed on, never copied.
+        class TPulapka : public QMimeData {
+        public:
+            QString tekst;
+            QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+            bool hasFormat(const QString& typ) const override { return typ == QLatin1String("text/plain"); }
+
+        protected:
+            QVariant retrieveData(const QString& typ, QMetaType) const override
+            {
+                return typ == QLatin1String("text/plain") ? QVariant(tekst) : QVariant();
+            }
+        };
+        auto* dane = new TPulapka;
+        dane->tekst = QString::fromRawData(znaki, qsizetype((strona + rozmiar) / sizeof(QChar)));
+        QClipboard* schowek = QGuiApplication::clipboard();
+        schowek->setMimeData(dane);
+        const auto wyczysc = qScopeGuard([schowek] { schowek->clear(); });
+
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(klawisze);
+        QCOMPARE(Stan(okno.pole1), stan);
     }
 
     // Whatever the clipboard holds, Ctrl+V and Shift+Insert follow the paste rule with
