@@ -64,7 +64,8 @@ na_ekranie() {
 }
 
 # przeciagnij_do TITLE X Y: a drag from the other program's window, dropped at (X, Y)
-# of the window TITLE.
+# of the window TITLE. The pauses over the target let the two programs agree on the
+# drop before the button is released.
 przeciagnij_do() {
   local zx zy cx cy
   read -r zx zy < <(na_ekranie "$ZRODLO" 60 30) || blad "no window \"$ZRODLO\"" || return 1
@@ -72,7 +73,7 @@ przeciagnij_do() {
   xdotool mousemove --sync "$zx" "$zy" sleep 0.1 mousedown 1 sleep 0.1 \
     mousemove --sync $((zx + 20)) $((zy + 20)) sleep 0.1 \
     mousemove --sync $(((zx + cx) / 2)) $(((zy + cy) / 2)) sleep 0.1 \
-    mousemove --sync "$cx" "$cy" sleep 0.15 mousemove --sync $((cx + 2)) $((cy + 1)) sleep 0.15 mouseup 1
+    mousemove --sync "$cx" "$cy" sleep 0.3 mousemove --sync $((cx + 2)) $((cy + 1)) sleep 0.3 mouseup 1
 }
 
 # wklej_do TITLE X Y WHAT [bez-upuszczenia]: a click at (X, Y) of the window to put
