@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# Pastes and drops into the real program under X, with the clipboard and the primary
+# selection owned by nobody, or by another program offering data without a format, an
+# empty text, only a picture, a short text or 10 MB of one word. In each state every
+# memo of the three data sheets gets a middle click, Ctrl+V, Shift+Insert and a drop
+# from the other program's window, and so does every settings field. The program must
+# live through each, the memos must take just the text (up to their limit) and the
+# fields only digits and blanks, and every window must still close.
+#
+#     tests/e2e/wklejanie.sh path/to/brenvik path/to/schowek_x11
+set -uo pipefail
+
+TUTAJ=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=sesja.sh
+source "$TUTAJ/sesja.sh"
+wymagaj_programu 2 "PATH-TO-BRENVIK PATH-TO-SCHOWEK_X11" "$@"
+SCHOWEK=$(realpath "$2")
+sesja_artefakty e2e-wklejanie
+
+OKNO_GLOWNE="Tellaris Quorva"
+OKNO_USTAWIEN="Ustawienie anteny"
+ZRODLO="Zrodlo przeciagania"
+ZRODLO_PID=""
+STAN=""
+
+atspi() { timeout 20 "$PYTHON" "$TUTAJ/atspi_teksty.py" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; }
+
+zyje() {
+  program_dziala || blad "the program ended (status $(program_status)) on $1, with $STAN"
+}
+
+# --- the other program ------------------------------------------------------------
+
+schowek_stop() {
+  if [ -n "$ZRODLO_PID" ]; then
+    kill -TERM "$ZRODLO_PID" 2>/dev/null
+    wait "$ZRODLO_PID" 2>/dev/null
+    ZRODLO_PID=""
+  fi
+}
+
+# schowek KIND: the clipboard and the selection owned by nobody (nikt) or by the
+# other program with content KIND.
+schowek() {
+  schowek_stop
+  STAN=$1
+  [ "$1" = nikt ] && return 0
+  local plik=$ROBOCZY/schowek.$1
+  w_tle env QT_QPA_PLATFORM=xcb "$SCHOWEK" "$1" >"$plik" 2>>"$ARTEFAKTY/schowek.log"
+  ZRODLO_PID=$!
+  czekaj 20 grep -q gotowe "$plik" || blad "the other program did not take the clipboard with $1" || return 1
+  czekaj 10 okno_widoczne "$ZRODLO" || blad "the other program's window did not show" || return 1
+}
+
+# --- pointer ----------------------------------------------------------------------
+
+# na_ekranie TITLE X Y: the screen point of (X, Y) in the window's client area.
+na_ekranie() {
+  local id
+  id=$(okno_id "$1")
+  [ -n "$id" ] || return 1
+  xwininfo -id "$id" | awk -v x="$2" -v y="$3" '
+    /Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF} END {print ax + x, ay + y}'
+}
+
+# przeciagnij_do TITLE X Y: a drag from the other program's window, dropped at (X, Y)
+# of the window TITLE. The pauses over the target let the two programs agree on the
+# drop before the button is released.
+przeciagnij_do() {
+  local zx zy cx cy
+  read -r zx zy < <(na_ekranie "$ZRODLO" 60 30) || blad "no window \"$ZRODLO\"" || return 1
+  read -r cx cy < <(na_ekranie "$1" "$2" "$3") || blad "no window \"$1\"" || return 1
+  xdotool mousemove --sync "$zx" "$zy" sleep 0.1 mousedown 1 sleep 0.1 \
+    mousemove --sync $((zx + 20)) $((zy + 20)) sleep 0.1 \
+    mousemove --sync $(((zx + cx) / 2)) $(((zy + cy) / 2)) sleep 0.1 \
+    mousemove --sync "$cx" "$cy" sleep 0.3 mousemove --sync $((cx + 2)) $((cy + 1)) sleep 0.3 mouseup 1
+}
+
+# wklej_do TITLE X Y WHAT [bez-upuszczenia]: a click at (X, Y) of the window to put
+# the caret there, the middle button, Ctrl+V and Shift+Insert, then (unless told
+# otherwise) a drop from the other program.
+wklej_do() {
+  local id
+  id=$(okno_id "$1")
+  [ -n "$id" ] || blad "no window \"$1\" for $4" || return 1
+  xdotool mousemove --window "$id" "$2" "$3" sleep 0.1 click 1 sleep 0.2 click 2
+  zyje "a middle click into $4" || return 1
+  klawisze "$1" ctrl+v || return 1
+  zyje "Ctrl+V in $4" || return 1
+  klawisze "$1" shift+Insert || return 1
+  zyje "Shift+Insert in $4" || return 1
+  if [ -n "$ZRODLO_PID" ] && [ -z "${5:-}" ]; then
+    przeciagnij_do "$1" "$2" "$3" || return 1
+    zyje "a drop into $4" || return 1
+  fi
+}
+
+# --- the data sheets --------------------------------------------------------------
+
+# ile CHARACTER: how often CHARACTER occurs in standard input.
+ile() { tr -cd "$1" | wc -c; }
+
+# notatka TITLE X Y WHAT: the pastes and the drop into the memo showing at (X, Y), and
+# what it must show afterwards.
+notatka() {
+  local przed po
+  # The texts without the focus mark, which the click moves.
+  przed=$(atspi --okno "$1" --pola | sed 's/\t\*$//') || blad "could not read \"$1\"" || return 1
+  wklej_do "$1" "$2" "$3" "$4" || return 1
+  # The answer over the accessibility bus also waits until the program has caught up.
+  po=$(atspi --okno "$1" --pola | sed 's/\t\*$//') ||
+    blad "the program did not answer for 20 s after the pastes into $4, with $STAN" || return 1
+  case $STAN in
+    tekst)
+      # Three pastes and a drop, each one more 5 (a drop may land inside an earlier 5x7).
+      (($(ile 5 <<<"$po") == $(ile 5 <<<"$przed") + 4)) && (($(ile x <<<"$po") == $(ile x <<<"$przed") + 4)) ||
+        blad "with text on offer, $4 took $(($(ile 5 <<<"$po") - $(ile 5 <<<"$przed"))) of 4 pastes" || return 1 ;;
+    duzy)
+      # Filled to its limit of 30000 characters from the 10 MB.
+      local siodemki
+      siodemki=$(ile 7 <<<"$po")
+      ((siodemki > 29000 && siodemki <= 30000)) ||
+        blad "with 10 MB on offer, $4 shows $siodemki sevens" || return 1 ;;
+    *)
+      [ "$po" = "$przed" ] || blad "with $STAN on offer, $4 changed" || return 1 ;;
+  esac
+}
+
+# karta TITLE N OPIS-Y: both memos of one data sheet; OPIS-Y is where a click lands
+# in its description.
+karta() {
+  local tytul=$1 n=$2 opis_y=$3
+  otworz_karte "$OKNO_GLOWNE" "$tytul" "$n" || return 1
+  czekaj 10 atspi --okno "$tytul" --pola >/dev/null || blad "\"$tytul\" not on the accessibility bus" || return 1
+  notatka "$tytul" 220 "$opis_y" "the description of $tytul" || return 1
+  klawisze "$tytul" ctrl+Tab || return 1
+  sleep 0.3
+  notatka "$tytul" 190 190 "the installation of $tytul" || return 1
+  # The focus leaves the memo for the button, where Escape closes the window.
+  klawisze "$tytul" Tab Escape || return 1
+  czekaj 10 okno_zamkniete "$tytul" || blad "\"$tytul\" could not be closed with $STAN on offer" || return 1
+  czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back after \"$tytul\""
+}
+
+# --- the settings fields ----------------------------------------------------------
+
+cyfry_pol() {
+  atspi --okno "$OKNO_USTAWIEN" --pola | awk -F'\t' '{ t = $2; if (t ~ /[^0-9 ]/) t = "!" t; gsub(/ /, "", t); print t }' |
+    paste -sd/
+}
+
+ustawienia() {
+  local oczekiwane=$1
+  klawisze "$OKNO_GLOWNE" ctrl+o || return 1
+  czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "the settings dialog did not open" || return 1
+  wklej_do "$OKNO_USTAWIEN" 237 26 "the height field" || return 1
+  # A field refuses every drop; one of them is enough to try.
+  wklej_do "$OKNO_USTAWIEN" 240 58 "the tilt field" bez-upuszczenia || return 1
+  wklej_do "$OKNO_USTAWIEN" 240 90 "the vertical angle field" bez-upuszczenia || return 1
+  local cyfry
+  cyfry=$(cyfry_pol) || blad "the program did not answer for 20 s after the pastes into the fields, with $STAN" ||
+    return 1
+  [ "$cyfry" = "$oczekiwane" ] || blad "with $STAN on offer the fields hold $cyfry, expected $oczekiwane" || return 1
+  xdotool mousemove --window "$(okno_id "$OKNO_USTAWIEN")" 385 332 click 1
+  czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings dialog could not be closed with $STAN on offer" ||
+    return 1
+  czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back after the settings"
+}
+
+# --- scenarios --------------------------------------------------------------------
+
+uruchom() {
+  program_zatrzymaj
+  program_start "$PROGRAM"
+  czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
+  czekaj 20 atspi --okna >/dev/null || blad "the program never came on the accessibility bus"
+}
+
+start() {
+  sesja_start --ekran 1024x768 --szyna || return 1
+  uruchom
+}
+
+# w_stanie KIND FIELDS: the three data sheets and the settings dialog with the
+# clipboard in state KIND; FIELDS is what the fields must hold afterwards.
+w_stanie() {
+  # After a failure in an earlier state (with SCENARIUSZE_NIEZALEZNE=1), a fresh start.
+  { program_dziala && okno_aktywne "$OKNO_GLOWNE"; } || uruchom || return 1
+  schowek "$1" || return 1
+  karta "Altair XP" 1 300 || return 1
+  karta "Altair Mini" 2 330 || return 1
+  karta "Mirach XP" 3 330 || return 1
+  ustawienia "$2" || return 1
+  zrzut "po_$1"
+}
+
+nikt() { w_stanie nikt "//"; }
+brak_formatow() { w_stanie brak-formatow "//"; }
+pusty_tekst() { w_stanie pusty-tekst "//"; }
+obraz() { w_stanie obraz "//"; }
+tekst() { w_stanie tekst "57/57/57"; }
+duzy() { w_stanie duzy "777/777/777"; }
+
+scenariusze \
+  "start:the program starts" \
+  "nikt:pastes with the clipboard and the selection owned by nobody" \
+  "brak_formatow:pastes and drops of data without a format" \
+  "pusty_tekst:pastes and drops of an empty text" \
+  "obraz:pastes and drops of only a picture" \
+  "tekst:pastes and drops of a short text" \
+  "duzy:pastes and drops of 10 MB of one word"
