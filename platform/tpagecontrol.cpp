@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -81,6 +82,8 @@ TPageControl::TPageControl(QWidget* rodzic, const QString& nazwa, const QRect& o
     setObjectName(nazwa);
     FZakladki = new TZakladkiPlaskie(this);
     FZakladki->setObjectName(nazwa + QStringLiteral("_zakladki"));
+    FStrony = new QStackedWidget(this);
+    FStrony->setObjectName(nazwa + QStringLiteral("_strony"));
     setFocusProxy(FZakladki);
     connect(FZakladki, &QTabBar::currentChanged, this, [this](int i) {
         PokazStrone(i);
@@ -98,14 +101,13 @@ TPageControl::TPageControl(QWidget* rodzic, const QString& nazwa, const QRect& o
     wstecz->setContext(Qt::WidgetWithChildrenShortcut);
     connect(wstecz, &QShortcut::activated, this, [this] { Przejdz(-1); });
     setGeometry(obszar);
+    Rozmiesc();
 }
 
 int TPageControl::addTab(QWidget* strona, const QString& tytul)
 {
-    strona->setParent(this);
-    strona->setGeometry(ObszarStron());
-    strona->hide();
-    FStrony.push_back(strona);
+    FStrony->addWidget(strona);
+    strona->setGeometry(FStrony->rect());   // laid out before the window is first shown
     const int indeks = FZakladki->addTab(tytul);   // the first one becomes current
     PokazStrone(FZakladki->currentIndex());
     return indeks;
@@ -113,17 +115,11 @@ int TPageControl::addTab(QWidget* strona, const QString& tytul)
 
 void TPageControl::PokazStrone(int indeks)
 {
-    QWidget* nowa = indeks >= 0 && indeks < int(FStrony.size()) ? FStrony[std::size_t(indeks)] : nullptr;
-    if (nowa == FBiezaca)
-        return;
-    QWidget* stara = FBiezaca;
-    FBiezaca = nowa;
-    if (stara && stara->isAncestorOf(QApplication::focusWidget()))
+    QWidget* stara = FStrony->currentWidget();
+    // The stack would hand the focus to the new page; it stays on the tabs instead.
+    if (stara && indeks != FStrony->currentIndex() && stara->isAncestorOf(QApplication::focusWidget()))
         FZakladki->setFocus(Qt::TabFocusReason);
-    if (nowa)
-        nowa->show();
-    if (stara)
-        stara->hide();
+    FStrony->setCurrentIndex(indeks);
 }
 
 int TPageControl::count() const
@@ -143,12 +139,12 @@ void TPageControl::setCurrentIndex(int indeks)
 
 QWidget* TPageControl::widget(int indeks) const
 {
-    return indeks >= 0 && indeks < int(FStrony.size()) ? FStrony[std::size_t(indeks)] : nullptr;
+    return FStrony->widget(indeks);
 }
 
 QWidget* TPageControl::currentWidget() const
 {
-    return FBiezaca;
+    return FStrony->currentWidget();
 }
 
 QRect TPageControl::ObszarStron() const
@@ -158,9 +154,13 @@ QRect TPageControl::ObszarStron() const
 
 void TPageControl::resizeEvent(QResizeEvent*)
 {
+    Rozmiesc();
+}
+
+void TPageControl::Rozmiesc()
+{
     FZakladki->setGeometry(0, 0, width(), TZakladkiPlaskie::Wysokosc);
-    for (QWidget* strona : FStrony)
-        strona->setGeometry(ObszarStron());
+    FStrony->setGeometry(ObszarStron());
 }
 
 void TPageControl::Przejdz(int krok)

@@ -3,7 +3,7 @@
 #include <QTabBar>
 #include <QWidget>
 
-#include <vector>
+class QStackedWidget;
 
 namespace platforma {
 
@@ -23,8 +23,8 @@ protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
 };
 
-// A page control: a row of flat-button tabs along the top and one page showing below
-// them. The page area leaves 4 px at the left, right and bottom and 28 px above.
+// A page control: a row of flat-button tabs along the top and a stack of pages below
+// them, the current one showing. The page area leaves 4 px at the left, right and bottom and 28 px above.
 // Ctrl+Tab and Ctrl+Shift+Tab go to the next and previous page, from the tabs or from
 // anywhere on the current page; a page change from inside the page leaves the focus
 // on the tabs.
@@ -54,10 +54,10 @@ protected:
 private:
     void Przejdz(int krok);
     void PokazStrone(int indeks);
+    void Rozmiesc();
 
     TZakladkiPlaskie* FZakladki = nullptr;
-    std::vector<QWidget*> FStrony;
-    QWidget* FBiezaca = nullptr;
+    QStackedWidget* FStrony = nullptr;
 };
 
 }   // namespace platforma
