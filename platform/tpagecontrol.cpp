@@ -89,15 +89,14 @@ TPageControl::TPageControl(QWidget* rodzic, const QString& nazwa, const QRect& o
         PokazStrone(i);
         emit currentChanged(i);
     });
-    auto* dalej = new QShortcut(this);
-    dalej->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    auto* dalej = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     dalej->setContext(Qt::WidgetWithChildrenShortcut);
     connect(dalej, &QShortcut::activated, this, [this] { Przejdz(1); });
-    // Shift+Tab arrives as Backtab from some keyboards and as Shift+Tab from others.
-    auto* wstecz = new QShortcut(this);
-    wstecz->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                     QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
+    // One sequence only. X offers both Ctrl+Shift+Tab and Ctrl+Backtab for one press
+    // of the keys, and a shortcut that claims both is ambiguous there and fires
+    // neither. Where a platform reports Ctrl+Shift+Backtab alone, the shortcut map
+    // tries it as Ctrl+Shift+Tab.
+    auto* wstecz = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
     wstecz->setContext(Qt::WidgetWithChildrenShortcut);
     connect(wstecz, &QShortcut::activated, this, [this] { Przejdz(-1); });
     setGeometry(obszar);
