@@ -1,11 +1,16 @@
 #include "tpagecontrol.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QMap>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include <utility>
 
 namespace platforma {
 
@@ -20,6 +25,145 @@ void Krawedz(QPainter& p, const QRect& r, const QColor& gora, const QColor& dol)
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), dol);
 }
 
+// One flat tab as assistive technology sees it: a page tab named by its caption,
+// selected while its page shows, and pressed to show it. Qt's own tab interface
+// reports the current tab as focused only, so a reader never hears which page is
+// open unless the tabs have the focus.
+class TDostepnaZakladka : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TDostepnaZakladka(QTabBar* zakladki, int indeks)
+        : FZakladki(zakladki)
+        , FIndeks(indeks)
+    {
+    }
+
+    bool isValid() const override { return FZakladki && FIndeks < FZakladki->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FZakladki); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+
+    QString text(QAccessible::Text rodzaj) const override
+    {
+        if (!isValid())
+            return {};
+        switch (rodzaj) {
+        case QAccessible::Name: {
+            const QString nazwa = FZakladki->accessibleTabName(FIndeks);
+            return nazwa.isEmpty() ? QString(FZakladki->tabText(FIndeks)).remove(QLatin1Char('&')) : nazwa;
+        }
+        case QAccessible::Description: return FZakladki->tabToolTip(FIndeks);
+        default: return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = FZakladki->tabRect(FIndeks);
+        return {FZakladki->mapToGlobal(r.topLeft()), r.size()};
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        const QAccessible::State pasek = parent()->state();
+        s.invisible = pasek.invisible || !FZakladki->isTabVisible(FIndeks);
+        s.offscreen = pasek.offscreen;
+        s.disabled = !FZakladki->isTabEnabled(FIndeks);
+        s.focusable = true;
+        s.selectable = true;
+        const bool biezaca = FZakladki->currentIndex() == FIndeks;
+        s.selected = biezaca;
+        s.focused = biezaca && FZakladki->hasFocus();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType typ) override
+    {
+        return typ == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& akcja) override
+    {
+        if (akcja == pressAction() && isValid() && FZakladki->isTabEnabled(FIndeks))
+            FZakladki->setCurrentIndex(FIndeks);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    int Indeks() const { return FIndeks; }
+
+private:
+    QPointer<QTabBar> FZakladki;
+    int FIndeks;
+};
+
+// The row of tabs: a page tab list whose children are the tabs.
+class TDostepneZakladki : public QAccessibleWidget {
+public:
+    explicit TDostepneZakladki(QTabBar* zakladki)
+        : QAccessibleWidget(zakladki, QAccessible::PageTabList)
+    {
+    }
+
+    ~TDostepneZakladki() override
+    {
+        for (QAccessible::Id id : std::as_const(FZakladki))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Pasek()->count(); }
+
+    QAccessibleInterface* child(int indeks) const override
+    {
+        if (indeks < 0 || indeks >= childCount())
+            return nullptr;
+        if (const QAccessible::Id id = FZakladki.value(indeks))
+            return QAccessible::accessibleInterface(id);
+        auto* zakladka = new TDostepnaZakladka(Pasek(), indeks);
+        FZakladki.insert(indeks, QAccessible::registerAccessibleInterface(zakladka));
+        return zakladka;
+    }
+
+    int indexOfChild(const QAccessibleInterface* dziecko) const override
+    {
+        const auto* zakladka = dynamic_cast<const TDostepnaZakladka*>(dziecko);
+        return zakladka && zakladka->parent() == this ? zakladka->Indeks() : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const int i = Pasek()->tabAt(Pasek()->mapFromGlobal(QPoint(x, y)));
+        return i >= 0 ? child(i) : nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return Pasek()->hasFocus() ? child(Pasek()->currentIndex()) : nullptr;
+    }
+
+private:
+    QTabBar* Pasek() const { return static_cast<QTabBar*>(widget()); }
+
+    mutable QMap<int, QAccessible::Id> FZakladki;
+};
+
+QAccessibleInterface* DostepnoscZakladek(const QString&, QObject* obiekt)
+{
+    if (auto* zakladki = qobject_cast<TZakladkiPlaskie*>(obiekt))
+        return new TDostepneZakladki(zakladki);
+    return nullptr;
+}
+
 }   // namespace
 
 TZakladkiPlaskie::TZakladkiPlaskie(QWidget* rodzic)
@@ -31,6 +175,31 @@ TZakladkiPlaskie::TZakladkiPlaskie(QWidget* rodzic)
     setElideMode(Qt::ElideNone);
     setMouseTracking(true);   // the button under the pointer rises
     setAttribute(Qt::WA_Hover);
+    static const bool zainstalowana = [] {
+        QAccessible::installFactory(DostepnoscZakladek);
+        return true;
+    }();
+    (void)zainstalowana;
+    connect(this, &QTabBar::currentChanged, this, &TZakladkiPlaskie::ZglosWybor);
+}
+
+// A reader that keeps what it was told hears that the selection moved.
+void TZakladkiPlaskie::ZglosWybor(int indeks)
+{
+    const int poprzednia = std::exchange(FWybrana, indeks);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* pasek = QAccessible::queryAccessibleInterface(this);
+    if (!pasek)
+        return;
+    QAccessible::State zmiana;
+    zmiana.selected = true;
+    for (int i : {poprzednia, indeks}) {
+        if (QAccessibleInterface* zakladka = i >= 0 ? pasek->child(i) : nullptr) {
+            QAccessibleStateChangeEvent zdarzenie(zakladka, zmiana);
+            QAccessible::updateAccessibility(&zdarzenie);
+        }
+    }
 }
 
 QSize TZakladkiPlaskie::tabSizeHint(int indeks) const

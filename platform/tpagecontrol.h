@@ -8,7 +8,8 @@ class QStackedWidget;
 namespace platforma {
 
 // Tabs drawn as flat buttons: the current one pressed in, the others flat until the
-// pointer is over them, a thin etched line between neighbours.
+// pointer is over them, a thin etched line between neighbours. Assistive technology
+// sees a list of page tabs, the current one selected.
 class TZakladkiPlaskie : public QTabBar {
     Q_OBJECT
 public:
@@ -21,6 +22,11 @@ protected:
     QSize tabSizeHint(int indeks) const override;
     QSize minimumTabSizeHint(int indeks) const override { return tabSizeHint(indeks); }
     void paintEvent(QPaintEvent* zdarzenie) override;
+
+private:
+    void ZglosWybor(int indeks);
+
+    int FWybrana = -1;
 };
 
 // A page control: a row of flat-button tabs along the top and a stack of pages below
