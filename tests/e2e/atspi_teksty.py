@@ -103,7 +103,7 @@ def nacisnij(obiekt, nazwa):
             akcje = obiekt.get_action_iface()
             if akcje is not None:
                 for i in range(akcje.get_n_actions()):
-                    if akcje.get_action_name(i) in ("press", "click"):
+                    if akcje.get_action_name(i).lower() in ("press", "click"):
                         return akcje.do_action(i)
     except GLib.Error:
         return False

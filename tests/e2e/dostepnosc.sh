@@ -91,13 +91,9 @@ ustawienia_i_wyniki() {
   # The six rows of settings and results, each a caption and a value, and the diagram's labels.
   sprawdz wyniki "label:18" || return 1
   jest wyniki image "Schemat zasięgu anteny" || return 1
-  # The links and their icons lie under the diagram's frame: not listed, not pressable.
-  nie_ma wyniki link || return 1
-  local k rc
-  for k in Ustawienia Oblicz; do
-    grep -qxF "image	$k" "$ARTEFAKTY/wyniki.txt" && { blad "wyniki: the covered icon \"$k\" is listed"; return 1; }
-  done
-  rc=0
+  # The links and their icons lie under the diagram's frame: a reader can press neither
+  # and does not list them.
+  local k rc=0
   atspi --okno "$GLOWNE" --nacisnij Ustawienia || rc=$?
   if ((rc != 4)); then
     czekaj 5 okno_aktywne "$USTAWIENIA" && klawisze "$USTAWIENIA" Escape
@@ -106,6 +102,10 @@ ustawienia_i_wyniki() {
   fi
   sleep 1   # nothing may open
   okno_aktywne "$GLOWNE" || blad "after pressing a covered link \"$(aktywne_okno)\" is active" || return 1
+  nie_ma wyniki link || return 1
+  for k in Ustawienia Oblicz; do
+    ! grep -qxF "image	$k" "$ARTEFAKTY/wyniki.txt" || blad "wyniki: the covered icon \"$k\" is listed" || return 1
+  done
 }
 
 ZAKLADKI=(Opis Instalacja "Parametry techniczne" Polaryzacja)
