@@ -9,15 +9,52 @@ namespace platforma {
 
 namespace {
 
+// A label or picture lying wholly under another control of its window (a frame shown
+// over it) can be neither seen nor clicked; a reader should not offer it either.
+bool Zakryta(const QWidget* w)
+{
+    return w->isVisible() && w->window()->isVisible() && w->visibleRegion().isEmpty();
+}
+
+// A picture as assistive technology sees it: an image named by its accessible name,
+// whether or not its file has been decoded yet (a plain label holding no picture
+// would read as text), and absent while covered.
+class TDostepnyObraz : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit TDostepnyObraz(QWidget* w, QAccessible::Role rola = QAccessible::Graphic)
+        : QAccessibleWidget(w, rola)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (Zakryta(widget()))
+            s.invisible = true;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType typ) override
+    {
+        if (typ == QAccessible::ImageInterface && role() == QAccessible::Graphic)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(typ);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
 // A clickable label as assistive technology sees it. A plain label reads as static
 // text with nothing to press, so a reader user would never learn that it acts. A
 // clickable picture stays a graphic, though one that can be pressed: it sits beside
 // the link of the same command, and a second link would read the command twice.
-class TDostepnyOdnosnik : public QAccessibleWidget {
+// While covered it cannot be pressed.
+class TDostepnyOdnosnik : public TDostepnyObraz {
 public:
     explicit TDostepnyOdnosnik(TLabel* etykieta)
-        : QAccessibleWidget(etykieta,
-                            qobject_cast<TImage*>(etykieta) ? QAccessible::Graphic : QAccessible::Link)
+        : TDostepnyObraz(etykieta, qobject_cast<TImage*>(etykieta) ? QAccessible::Graphic : QAccessible::Link)
     {
     }
 
@@ -31,13 +68,15 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = TDostepnyObraz::state();
         s.linked = role() == QAccessible::Link;
         return s;
     }
 
     QStringList actionNames() const override
     {
+        if (Zakryta(widget()))
+            return {};
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
@@ -47,7 +86,7 @@ public:
             QAccessibleWidget::doAction(akcja);
             return;
         }
-        if (Etykieta()->isEnabled())
+        if (Etykieta()->isEnabled() && !Zakryta(widget()))
             emit Etykieta()->clicked();
     }
 
@@ -60,7 +99,18 @@ QAccessibleInterface* DostepnoscEtykiety(const QString&, QObject* obiekt)
     auto* etykieta = qobject_cast<TLabel*>(obiekt);
     if (etykieta && etykieta->Odnosnik())
         return new TDostepnyOdnosnik(etykieta);
+    if (auto* obraz = qobject_cast<TImage*>(obiekt))
+        return new TDostepnyObraz(obraz);
     return nullptr;
+}
+
+void ZainstalujDostepnosc()
+{
+    static const bool zainstalowana = [] {
+        QAccessible::installFactory(DostepnoscEtykiety);
+        return true;
+    }();
+    (void)zainstalowana;
 }
 
 }   // namespace
@@ -83,11 +133,7 @@ void TLabel::UstawTekst(const QString& tekst)
 
 void TLabel::UstawOdnosnik()
 {
-    static const bool zainstalowana = [] {
-        QAccessible::installFactory(DostepnoscEtykiety);
-        return true;
-    }();
-    (void)zainstalowana;
+    ZainstalujDostepnosc();
     FOdnosnik = true;
     // Setting the text may have had the plain label's interface made and kept
     // already, while a reader was listening; it gives way to the link's.
@@ -138,6 +184,7 @@ TImage::TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const
     : TLabel(rodzic, nazwa, obszar.topLeft())
     , FPlik(plik)
 {
+    ZainstalujDostepnosc();
     setFixedSize(obszar.size());
 }
 
@@ -168,6 +215,16 @@ void TImage::paintEvent(QPaintEvent* zdarzenie)
     // another density since it was decoded.
     WczytajDlaEkranu();
     TLabel::paintEvent(zdarzenie);
+}
+
+void ZglosZakrycie(QWidget* kontrolka)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State zmiana;
+    zmiana.invisible = true;
+    QAccessibleStateChangeEvent zdarzenie(kontrolka, zmiana);
+    QAccessible::updateAccessibility(&zdarzenie);
 }
 
 void UstawKolorTekstu(QLabel* etykieta, const QColor& kolor)

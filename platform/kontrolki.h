@@ -44,7 +44,8 @@ private:
     bool FOdnosnik = false;
 };
 
-// A picture drawn at its natural size from the top-left corner of its area; what
+// A picture drawn at its natural size from the top-left corner of its area, read by
+// assistive technology as an image named by its accessible name; what
 // does not fit is cut at the right and lower edges. The file is decoded when the
 // picture is first shown (or asked for), so a window kept hidden costs no picture
 // memory, and again when the screen's pixel ratio changes, so a dense screen gets the
@@ -83,6 +84,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
 };
+
+// Tells assistive technology that a control may have been covered or uncovered by
+// another one shown or hidden over it (a label or picture under another control
+// reads as absent).
+void ZglosZakrycie(QWidget* kontrolka);
 
 // Colour of a label's text.
 void UstawKolorTekstu(QLabel* etykieta, const QColor& kolor);

@@ -3,12 +3,13 @@
 #include <QTabBar>
 #include <QWidget>
 
-#include <vector>
+class QStackedWidget;
 
 namespace platforma {
 
 // Tabs drawn as flat buttons: the current one pressed in, the others flat until the
-// pointer is over them, a thin etched line between neighbours.
+// pointer is over them, a thin etched line between neighbours. Assistive technology
+// sees a list of page tabs, the current one selected.
 class TZakladkiPlaskie : public QTabBar {
     Q_OBJECT
 public:
@@ -21,10 +22,15 @@ protected:
     QSize tabSizeHint(int indeks) const override;
     QSize minimumTabSizeHint(int indeks) const override { return tabSizeHint(indeks); }
     void paintEvent(QPaintEvent* zdarzenie) override;
+
+private:
+    void ZglosWybor(int indeks);
+
+    int FWybrana = -1;
 };
 
-// A page control: a row of flat-button tabs along the top and one page showing below
-// them. The page area leaves 4 px at the left, right and bottom and 28 px above.
+// A page control: a row of flat-button tabs along the top and a stack of pages below
+// them, the current one showing. The page area leaves 4 px at the left, right and bottom and 28 px above.
 // Ctrl+Tab and Ctrl+Shift+Tab go to the next and previous page, from the tabs or from
 // anywhere on the current page; a page change from inside the page leaves the focus
 // on the tabs.
@@ -54,10 +60,10 @@ protected:
 private:
     void Przejdz(int krok);
     void PokazStrone(int indeks);
+    void Rozmiesc();
 
     TZakladkiPlaskie* FZakladki = nullptr;
-    std::vector<QWidget*> FStrony;
-    QWidget* FBiezaca = nullptr;
+    QStackedWidget* FStrony = nullptr;
 };
 
 }   // namespace platforma

@@ -326,6 +326,137 @@ private slots:
         });
     }
 
+    // The current tab is the selected one of its list, and pressing another through
+    // the reader shows that page and moves the selection.
+    void zakladki()
+    {
+        QFETCH(int, model);
+        QFETCH(int, strona);
+        TKartaAnteny* karta = Karta(model);
+        WOknie(Pozycja(model), karta, [&] {
+            karta->PageControl1->setCurrentIndex(strona);
+            QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(karta->PageControl1->tabBar());
+            QVERIFY(lista);
+            QCOMPARE(lista->role(), QAccessible::PageTabList);
+            // The page tabs, by their index among the list's children, and the selected ones.
+            auto zakladki = [lista](bool tylkoWybrane) {
+                QList<int> w;
+                for (int i = 0; i < lista->childCount(); ++i) {
+                    QAccessibleInterface* z = lista->child(i);
+                    if (z && z->role() == QAccessible::PageTab
+                        && (!tylkoWybrane || (z->state().selectable && z->state().selected)))
+                        w << i;
+                }
+                return w;
+            };
+            auto wybrane = [&zakladki] { return zakladki(true); };
+            QCOMPARE(zakladki(false), (QList<int>{0, 1, 2, 3}));
+            QCOMPARE(wybrane(), QList<int>{strona});
+            QAccessibleInterface* biezaca = lista->child(strona);
+            QCOMPARE(biezaca->text(QAccessible::Name), karta->PageControl1->tabBar()->tabText(strona));
+            QCOMPARE(lista->indexOfChild(biezaca), strona);
+            QVERIFY(biezaca->rect().isValid());
+            QCOMPARE(lista->childAt(biezaca->rect().center().x(), biezaca->rect().center().y()), biezaca);
+            const int nastepna = (strona + 1) % 4;
+            QAccessibleInterface* inna = lista->child(nastepna);
+            QVERIFY(inna->actionInterface());
+            inna->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(karta->PageControl1->currentIndex(), nastepna);
+            QVERIFY(karta->PageControl1->widget(nastepna)->isVisible());
+            QCOMPARE(wybrane(), QList<int>{nastepna});
+        });
+    }
+
+    void zakladki_data() { karty_data(); }
+
+    // The photo and the two polar diagrams read as named images, also before their
+    // page was ever shown (a picture is decoded when first shown).
+    void obrazyKart_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("obraz");
+        QTest::addColumn<QString>("nazwa");
+        const char* nazwy[] = {"Altair XP", "Altair Mini", "Mirach XP"};
+        for (int m = 0; m < 3; ++m) {
+            QTest::addRow("%s photo", nazwy[m]) << m << "Image1" << nazwy[m];
+            QTest::addRow("%s horizontal", nazwy[m]) << m << "Image2" << "Polaryzacja pozioma";
+            QTest::addRow("%s vertical", nazwy[m]) << m << "Image3" << "Polaryzacja pionowa";
+        }
+    }
+
+    void obrazyKart()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, obraz);
+        QFETCH(QString, nazwa);
+        auto* w = Karta(model)->findChild<platforma::TImage*>(obraz);
+        QVERIFY(w);
+        for (bool pokazany : {false, true}) {
+            if (pokazany) {
+                Karta(model)->PageControl1->setCurrentIndex(obraz == QLatin1String("Image1") ? 0 : 3);
+                QVERIFY(w->Obraz().width() > 0);
+            } else
+                QVERIFY(!w->Wczytany());
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(i);
+            QCOMPARE(i->role(), QAccessible::Graphic);
+            QCOMPARE(i->text(QAccessible::Name), nazwa);
+            QVERIFY(i->imageInterface());
+            QCOMPARE(i->imageInterface()->imageDescription(), nazwa);
+        }
+    }
+
+    // In the result view the diagram's frame lies over the links and their icons: a
+    // reader neither lists them nor can press them, until the splash view is back.
+    void zakryteOdnosniki_data()
+    {
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<bool>("ustawienia");   // opens the settings, else computes
+        QTest::newRow("lblOpcje") << QStringLiteral("lblOpcje") << true;
+        QTest::newRow("imgOpcje") << QStringLiteral("imgOpcje") << true;
+        QTest::newRow("lblOblicz") << QStringLiteral("lblOblicz") << false;
+        QTest::newRow("imgOblicz") << QStringLiteral("imgOblicz") << false;
+    }
+
+    void zakryteOdnosniki()
+    {
+        QFETCH(QString, kontrolka);
+        QFETCH(bool, ustawienia);
+        auto* w = frmMain->findChild<QWidget*>(kontrolka);
+        QVERIFY(w);
+        QVERIFY(UstawAntene(Przyklad));
+        frmMain->mnuOblicz->trigger();
+        QVERIFY(frmMain->GroupBox4->isVisible());
+        // New settings, which only a compute would show.
+        QVERIFY(UstawAntene({QStringLiteral("40"), QStringLiteral("10"), QStringLiteral("6")}));
+        const QString przed = frmMain->lblWysokosc->text();
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(i);
+        QVERIFY(i->state().invisible);
+        QVERIFY(!i->actionInterface() || !i->actionInterface()->actionNames().contains(
+                                             QAccessibleActionInterface::pressAction()));
+        const Wynik widok = Sprawdz(frmMain);
+        QCOMPARE(widok.role.count(QAccessible::Link), std::size_t(0));
+        bool otwarte = false;
+        PoPokazaniuModalnego([&](QWidget* okno) { otwarte = okno == frmUstawienia; });
+        if (i->actionInterface())
+            i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QApplication::processEvents();
+        QVERIFY(!otwarte);
+        QCOMPARE(frmMain->lblWysokosc->text(), przed);
+        // Back in the splash view they are there again and act.
+        QTest::mouseClick(frmMain->centralWidget(), Qt::LeftButton, {}, QPoint(561, 200));   // the background
+        QVERIFY(!frmMain->GroupBox4->isVisible());
+        QVERIFY(!i->state().invisible);
+        QCOMPARE(Sprawdz(frmMain).role.at(QAccessible::Link), 2);
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QApplication::processEvents();
+        if (ustawienia)
+            QVERIFY(otwarte);
+        else
+            QCOMPARE(frmMain->lblWysokosc->text(), QStringLiteral("40 m"));
+    }
+
     // A cell is read as the user sees it, by its own text.
     void komorkiTabeli()
     {

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -238,6 +239,26 @@ void UstawSchowek(Zawartosc z)
         QGuiApplication::clipboard()->clear();
     else
         QGuiApplication::clipboard()->setMimeData(DaneZawartosci(z));
+}
+
+// Ctrl+Tab or Ctrl+Shift+Tab (Key_Backtab: the Tab key with Shift) to the focus widget.
+// On X the keys are pressed on the server's keyboard, so they arrive through the real
+// keyboard mapping, which offers a shortcut map more than one sequence for one press;
+// elsewhere they are QTest events.
+void NacisnijTab(QWidget* w, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QTest::keyClick(w, klawisz, modyfikatory);
+        return;
+    }
+    QStringList klawisze;
+    if (modyfikatory & Qt::ControlModifier)
+        klawisze << QStringLiteral("ctrl");
+    if (modyfikatory & Qt::ShiftModifier || klawisz == Qt::Key_Backtab)
+        klawisze << QStringLiteral("shift");
+    klawisze << QStringLiteral("Tab");
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), klawisze.join(QLatin1Char('+'))}),
+             0);
 }
 
 }   // namespace
@@ -1328,6 +1349,62 @@ private slots:
         }));
         QCOMPARE(wynik, po);
         QVERIFY(!memo.contains(QLatin1Char('\t')));
+    }
+
+    // Both directions in every window, from the tabs and from inside each page; the
+    // focus ends on the tabs and no memo takes the key as text.
+    void stronyKlawiszami_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<int>("strona");
+        QTest::addColumn<int>("modyfikatory");
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<int>("po");
+        const int ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        const struct {
+            const char* nazwa;
+            int modyfikatory, klawisz, krok;
+        } klawisze[] = {{"Ctrl+Tab", ctrl, Qt::Key_Tab, 1},
+                        {"Ctrl+Shift+Tab", ctrlShift, Qt::Key_Tab, -1},
+                        {"Ctrl+Shift+Backtab", ctrlShift, Qt::Key_Backtab, -1}};
+        const struct {
+            const char* nazwa;
+            int strona;
+        } kontrolki[] = {{"tabs", 0}, {"memOpis", 0}, {"Memo1", 1}, {"StringGrid1", 2}, {"tabs", 3}};
+        const char* modele[] = {"Altair XP", "Altair Mini", "Mirach XP"};
+        for (int m = 0; m < 3; ++m)
+            for (const auto& k : kontrolki)
+                for (const auto& kl : klawisze)
+                    QTest::addRow("%s, %s on page %d, %s", modele[m], k.nazwa, k.strona, kl.nazwa)
+                        << m << QString::fromLatin1(k.nazwa) << k.strona << kl.modyfikatory << kl.klawisz
+                        << (k.strona + kl.krok + 4) % 4;
+    }
+
+    void stronyKlawiszami()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, kontrolka);
+        QFETCH(int, strona);
+        QFETCH(int, modyfikatory);
+        QFETCH(int, klawisz);
+        QFETCH(int, po);
+        QVERIFY(WKarcie(Model(model), [&](TKartaAnteny* k) {
+            k->PageControl1->setCurrentIndex(strona);
+            QTabBar* zakladki = k->PageControl1->tabBar();
+            QWidget* w = kontrolka == QLatin1String("tabs") ? zakladki : k->findChild<QWidget*>(kontrolka);
+            QVERIFY(w);
+            w->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(w->hasFocus());
+            const QString memo = k->memOpis->toPlainText() + k->Memo1->toPlainText();
+            NacisnijTab(w, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+            QTRY_COMPARE_WITH_TIMEOUT(k->PageControl1->currentIndex(), po, 2000);
+            QCOMPARE(k->PageControl1->currentWidget(), k->PageControl1->widget(po));
+            QVERIFY(k->PageControl1->currentWidget()->isVisible());
+            QCOMPARE(QApplication::focusWidget(), zakladki);
+            QCOMPARE(k->memOpis->toPlainText() + k->Memo1->toPlainText(), memo);
+            k->reject();
+        }));
     }
 
     // The tabs are flat buttons: between them and around the pages the window's face

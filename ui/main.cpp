@@ -3,22 +3,30 @@
 #include "druk.h"
 #include "mainForm.h"
 #include "okna.h"
+#include "pasekzadan.h"
 #include "wierszPolecen.h"
 
 #include <QIcon>
+
+#include <vector>
 
 int main(int argc, char* argv[])
 {
     // Any argument means the command line, which needs no window and no display.
     if (argc > 1)
         return UruchomWierszPolecen(argc, argv);
-    platforma::TAplikacja aplikacja(argc, argv);
+    char instancja[] = "brenvik";
+    std::vector<char*> argumenty = platforma::ArgumentyZKlasaOkna(argc, argv, instancja);
+    int ile = int(argumenty.size()) - 1;
+    platforma::TAplikacja aplikacja(ile, argumenty.data());
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(QStringLiteral("Brenvik"));
     // The dialogs Qt draws itself in the desktop's language; the program's own texts are Polish.
     platforma::WczytajTlumaczenieQt();
     platforma::ZastapBrakujaceCzcionki();
     UtworzOknoGlowne();
+    // The task bar's text for the window: the application's title, not its caption.
+    platforma::UstawNazweIkony(frmMain, QApplication::applicationName());
     // PNG, which Qt reads itself: an .ico file would need an image plugin loaded at start.
     QIcon ikona(QStringLiteral(":/assets/ikony/brenvik-16.png"));
     ikona.addFile(QStringLiteral(":/assets/brenvik.png"));   // 32 x 32

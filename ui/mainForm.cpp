@@ -358,6 +358,10 @@ void TfrmMain::PrzelaczWidok(bool wyniki)
     GroupBox2->setVisible(wyniki);
     GroupBox3->setVisible(wyniki);
     GroupBox4->setVisible(wyniki);
+    // In the result view the diagram's frame lies over the links and their icons.
+    for (QWidget* w : {static_cast<QWidget*>(imgOpcje), static_cast<QWidget*>(lblOpcje),
+                       static_cast<QWidget*>(imgOblicz), static_cast<QWidget*>(lblOblicz)})
+        platforma::ZglosZakrycie(w);
 }
 
 void TfrmMain::PokazWyniki()

@@ -1,14 +1,19 @@
 #!/usr/bin/python3
 """Reads a running program's window texts from the accessibility bus.
 
-    atspi_teksty.py --pid PID [--okno TYTUL] [--pola | --okna | --kontrolki]
+    atspi_teksty.py --pid PID [--okno TYTUL] [--pola | --okna | --kontrolki | --wybrane
+                    | --nacisnij NAZWA] [--ukryte]
 
 Prints the names of the labels and links that are showing, one a line, in tree order.
 --okno keeps to the top-level window of that title; --pola prints the entry
 fields instead, as "name<TAB>text", with a trailing "<TAB>*" on the focused one;
 --okna prints the titles of the showing top-level windows; --kontrolki prints every
-control that shows text or acts, as "role<TAB>name": those showing, and the entries of
-the menu bar's menus, which show only while a menu is open.
+control that shows text or acts, and every picture, as "role<TAB>name": those showing,
+and the entries of the menu bar's menus, which show only while a menu is open;
+--wybrane prints the names of the showing page tabs that are selected; --nacisnij
+presses, as a reader would, the first link or picture of that name that offers a press,
+showing or not, and exits 4 when there is none. --ukryte walks the hidden parts of the
+window too (a page behind another, say), as a reader that keeps what it once read.
 
 Exits 2 while the program is not (yet) on the bus, 3 when the window asked for
 is not showing, so a caller can poll.
@@ -26,7 +31,8 @@ POLA = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT}
 KONTROLKI = ETYKIETY | POLA | {
     Atspi.Role.PUSH_BUTTON, Atspi.Role.MENU, Atspi.Role.MENU_ITEM, Atspi.Role.PAGE_TAB,
     Atspi.Role.TABLE_CELL, Atspi.Role.COLUMN_HEADER, Atspi.Role.ROW_HEADER,
-    Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON}
+    Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON, Atspi.Role.IMAGE}
+NACISKANE = {Atspi.Role.LINK, Atspi.Role.IMAGE}
 OKNA = {Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW, Atspi.Role.ALERT,
         Atspi.Role.FILLER}
 
@@ -65,17 +71,20 @@ def dzieci(obiekt):
             yield d
 
 
-def przejdz(obiekt, wynik, tryb, w_menu=False):
+def przejdz(obiekt, wynik, tryb, w_menu=False, ukryte=False):
     """Depth first; a hidden container hides everything inside it, except in a menu."""
     try:
         rola = obiekt.get_role()
         w_menu = w_menu or (tryb == "kontrolki" and rola == Atspi.Role.MENU_BAR)
-        if not w_menu and not widoczny(obiekt):
+        if not w_menu and not ukryte and not widoczny(obiekt):
             return
         if tryb == "kontrolki" and rola in KONTROLKI:
             wynik.append(obiekt.get_role_name() + "\t" + (obiekt.get_name() or ""))
         elif tryb == "etykiety" and rola in ETYKIETY:
             wynik.append(obiekt.get_name())
+        elif tryb == "wybrane" and rola == Atspi.Role.PAGE_TAB:
+            if obiekt.get_state_set().contains(Atspi.StateType.SELECTED):
+                wynik.append(obiekt.get_name())
         elif tryb == "pola" and rola in POLA:
             tekst = Atspi.Text.get_text(obiekt, 0, Atspi.Text.get_character_count(obiekt))
             fokus = obiekt.get_state_set().contains(Atspi.StateType.FOCUSED)
@@ -84,7 +93,21 @@ def przejdz(obiekt, wynik, tryb, w_menu=False):
         # The object went away under us (a window closing); skip it.
         return
     for d in dzieci(obiekt):
-        przejdz(d, wynik, tryb, w_menu)
+        przejdz(d, wynik, tryb, w_menu, ukryte)
+
+
+def nacisnij(obiekt, nazwa):
+    """Depth first through everything, showing or not; True once pressed."""
+    try:
+        if obiekt.get_role() in NACISKANE and obiekt.get_name() == nazwa:
+            akcje = obiekt.get_action_iface()
+            if akcje is not None:
+                for i in range(akcje.get_n_actions()):
+                    if akcje.get_action_name(i).lower() in ("press", "click"):
+                        return akcje.do_action(i)
+    except GLib.Error:
+        return False
+    return any(nacisnij(d, nazwa) for d in dzieci(obiekt))
 
 
 def main():
@@ -95,6 +118,9 @@ def main():
     tryb.add_argument("--pola", action="store_true")
     tryb.add_argument("--okna", action="store_true")
     tryb.add_argument("--kontrolki", action="store_true")
+    tryb.add_argument("--wybrane", action="store_true")
+    tryb.add_argument("--nacisnij", metavar="NAZWA")
+    arg.add_argument("--ukryte", action="store_true")
     a = arg.parse_args()
 
     app = aplikacja(a.pid)
@@ -114,9 +140,17 @@ def main():
             print(f"atspi: no showing window titled {a.okno!r}", file=sys.stderr)
             return 3
 
+    if a.nacisnij is not None:
+        if any(nacisnij(o, a.nacisnij) for o in okna):
+            return 0
+        print(f"atspi: nothing named {a.nacisnij!r} to press", file=sys.stderr)
+        return 4
+
     wynik = []
+    tryb = ("pola" if a.pola else "kontrolki" if a.kontrolki else "wybrane" if a.wybrane
+            else "etykiety")
     for o in okna:
-        przejdz(o, wynik, "pola" if a.pola else "kontrolki" if a.kontrolki else "etykiety")
+        przejdz(o, wynik, tryb, ukryte=a.ukryte)
     for w in wynik:
         print(w)
     return 0

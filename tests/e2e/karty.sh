@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # The three antenna data sheets in the real program, under a window manager with real X
 # input: each opens from the menu "Anteny sektorowe" with its frame at its own place,
-# shows its four tabs (a screenshot of each), closes with Escape and opens again on its
-# first tab where the user dragged it.
+# shows its four tabs (a screenshot of each), steps back through them with
+# Ctrl+Shift+Tab, closes with Escape and opens again on its first tab where the user
+# dragged it. First the data-sheet suite's page keys run in-process on this X server,
+# where the keys come through X's own keyboard mapping.
 #
-#     tests/e2e/karty.sh path/to/brenvik
+#     tests/e2e/karty.sh path/to/brenvik path/to/test_karty
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu 1 PATH-TO-BRENVIK "$@"
+wymagaj_programu 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY" "$@"
+TEST_KARTY=$(realpath "$2")
 sesja_artefakty e2e-karty
 
 OKNO_GLOWNE="Tellaris Quorva"
@@ -28,6 +31,14 @@ zamknij_karte() {
   czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not get the focus back from \"$1\"" || return 1
 }
 
+# jak_zrzut NAME EARLIER: the screen now, as NAME, shows exactly what EARLIER showed.
+jak_zrzut() {
+  local inne
+  zrzut "$1"
+  inne=$(compare -metric AE "$ARTEFAKTY/$1.png" "$ARTEFAKTY/$2.png" null: 2>&1)
+  [ "$inne" = 0 ] || blad "$1 differs from $2 in ${inne} pixels"
+}
+
 # karta TITLE N X Y FILE-PREFIX: the whole road for one data sheet.
 karta() {
   local tytul=$1 n=$2 x=$3 y=$4 plik=$5 i
@@ -40,6 +51,22 @@ karta() {
     sleep 0.3
     zrzut "${plik}_${STRONY[$i]}"
   done
+  # Ctrl+Shift+Tab from the tabs steps back through them and wraps round to the last.
+  for i in 2 1 0 3; do
+    klawisze "$tytul" ctrl+shift+Tab || return 1
+    sleep 0.3
+    jak_zrzut "${plik}_wstecz_${STRONY[$i]}" "${plik}_${STRONY[$i]}" || return 1
+  done
+  # And from inside a page: from the table back to the installation, the focus left on
+  # the tabs, just as going there from the tabs. (Since Tab was pressed the current tab
+  # shows its focus frame, so the earlier screenshots no longer serve.)
+  klawisze "$tytul" ctrl+shift+Tab Tab ctrl+shift+Tab || return 1
+  sleep 0.3
+  zrzut "${plik}_z_tabeli_${STRONY[1]}"
+  klawisze "$tytul" ctrl+Tab ctrl+shift+Tab || return 1
+  sleep 0.3
+  jak_zrzut "${plik}_z_zakladek_${STRONY[1]}" "${plik}_z_tabeli_${STRONY[1]}" || return 1
+  klawisze "$tytul" ctrl+shift+Tab || return 1
   przeciagnij_okno "$tytul" 120 70 || return 1
   czekaj 5 ramka_w "$tytul" $((x + 120)) $((y + 70)) ||
     blad "after dragging by (120, 70) the frame is at $(ramka_okna "$tytul"), expected ($((x + 120)), $((y + 70)))" ||
@@ -54,8 +81,16 @@ karta() {
   zamknij_karte "$tytul"
 }
 
+sesja() { sesja_start --ekran 1024x768; }
+
+# The suite's page-key cases, its windows on this X server, the keys from xdotool.
+klawisze_w_procesie() {
+  (cd "$ROBOCZY" && env "$SESJA_ZNACZNIK" QT_QPA_PLATFORM=xcb "$TEST_KARTY" stronyKlawiszami \
+    >"$ARTEFAKTY/test_karty.log" 2>&1) ||
+    blad "the page keys failed under X: $(grep -m3 -A3 '^FAIL' "$ARTEFAKTY/test_karty.log" | paste -sd' ')"
+}
+
 start() {
-  sesja_start --ekran 1024x768 || return 1
   program_start "$PROGRAM"
   czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
 }
@@ -65,7 +100,9 @@ altair_mini() { karta "Altair Mini" 2 219 64 altair_mini; }
 mirach_xp() { karta "Mirach XP" 3 189 89 mirach_xp; }
 
 scenariusze \
+  "sesja:an X session with a window manager" \
+  "klawisze_w_procesie:Ctrl+Tab and Ctrl+Shift+Tab in every data sheet, in-process under X" \
   "start:the program starts" \
-  "altair_xp:Altair XP at (196, 83), four tabs, where the user left it" \
-  "altair_mini:Altair Mini at (219, 64), four tabs, where the user left it" \
-  "mirach_xp:Mirach XP at (189, 89), four tabs, where the user left it"
+  "altair_xp:Altair XP at (196, 83), four tabs both ways, where the user left it" \
+  "altair_mini:Altair Mini at (219, 64), four tabs both ways, where the user left it" \
+  "mirach_xp:Mirach XP at (189, 89), four tabs both ways, where the user left it"
