@@ -51,12 +51,44 @@ bool PromienTrafiaZiemie(double kat)
     return reszta > -180.0;
 }
 
-double ZasiegPromienia(double wysokosc, double kat)
+namespace {
+
+// Steps 1 and 2 of the distance: the tangent in the extended format, rounded to double,
+// an exact zero replaced.
+double Tangens(double kat)
 {
     const long double radiany = static_cast<long double>(kat) * StopienWRadianach;
-    double tangens = static_cast<double>(std::tan(radiany));
-    if (tangens == 0.0)
-        tangens = MinTangens;
+    const double tangens = static_cast<double>(std::tan(radiany));
+    return tangens == 0.0 ? MinTangens : tangens;
+}
+
+// Every ray of a setting the dialog admits points a whole multiple of half a degree
+// between -180 (P = 90, S = 180 at the inner edge) and +90 degrees (P = 0, S = 180 at
+// the outer edge): 541 directions, whose tangents are worked out once, by the same
+// steps as any other, so a distance read from here is the very double computed afresh.
+constexpr int NajmniejszyKat = -180;
+constexpr int NajwiekszyKat = 90;
+constexpr int Krokow = (NajwiekszyKat - NajmniejszyKat) * 2 + 1;
+
+struct TTangensy {
+    double wartosci[Krokow];
+    TTangensy()
+    {
+        for (int i = 0; i < Krokow; ++i)
+            wartosci[i] = Tangens(NajmniejszyKat + i / 2.0);
+    }
+};
+
+}   // namespace
+
+double ZasiegPromienia(double wysokosc, double kat)
+{
+    static const TTangensy tablica;
+    // The step index of the direction; a direction off the half-degree grid or outside
+    // it (a negative S given through this API) is worked out in full.
+    const double krok = (kat - NajmniejszyKat) * 2.0;
+    const bool wTablicy = krok >= 0.0 && krok < Krokow && krok == static_cast<double>(static_cast<int>(krok));
+    const double tangens = wTablicy ? tablica.wartosci[static_cast<int>(krok)] : Tangens(kat);
     const long double iloraz = static_cast<long double>(wysokosc) / static_cast<long double>(tangens);
     return static_cast<double>(std::fabs(iloraz));
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -94,25 +95,43 @@ void UsunKoncoweZera(std::string& cyfry)
 
 }   // namespace
 
+void DopiszCalkowita(std::string& tekst, long long liczba)
+{
+    // the sign and every digit of the longest long long
+    char cyfry[std::numeric_limits<long long>::digits10 + 2];
+    const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
+    tekst.append(cyfry, wynik.ptr);
+}
+
 std::string TekstLiczby(double wartosc, std::string_view separator)
 {
-    if (std::isnan(wartosc))
-        return "NAN";
-    if (std::isinf(wartosc))
-        return wartosc < 0 ? "-INF" : "INF";
-    if (wartosc == 0.0)
-        return "0";
+    std::string tekst;
+    DopiszLiczbe(tekst, wartosc, separator);
+    return tekst;
+}
+
+void DopiszLiczbe(std::string& tekst, double wartosc, std::string_view separator)
+{
+    if (std::isnan(wartosc)) {
+        tekst += "NAN";
+        return;
+    }
+    if (std::isinf(wartosc)) {
+        tekst += wartosc < 0 ? "-INF" : "INF";
+        return;
+    }
     // A whole number of at most 15 digits is its own 15-digit rounding, in plain notation:
-    // every height and shown distance is one, so they skip the long expansion.
+    // every height and shown distance is one, so they skip the long expansion. Zero of
+    // either sign is "0".
     if (std::fabs(wartosc) < 1e15 && wartosc == std::trunc(wartosc)) {
-        char cyfry[24];
-        const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, static_cast<long long>(wartosc));
-        return std::string(cyfry, wynik.ptr);
+        DopiszCalkowita(tekst, static_cast<long long>(wartosc));
+        return;
     }
 
     Cyfry c = ZaokraglijDo15(wartosc);
     UsunKoncoweZera(c.cyfry);
-    std::string tekst = wartosc < 0 ? "-" : "";
+    if (wartosc < 0)
+        tekst += '-';
     const int ile = static_cast<int>(c.cyfry.size());
 
     if (c.wykladnik >= -4 && c.wykladnik < CyfryZnaczace) {
@@ -129,7 +148,7 @@ std::string TekstLiczby(double wartosc, std::string_view separator)
             tekst += separator;
             tekst.append(c.cyfry, static_cast<std::size_t>(c.wykladnik + 1));
         }
-        return tekst;
+        return;
     }
 
     tekst += c.cyfry[0];
@@ -140,6 +159,5 @@ std::string TekstLiczby(double wartosc, std::string_view separator)
     tekst += 'E';
     if (c.wykladnik < 0)
         tekst += '-';
-    tekst += std::to_string(std::abs(c.wykladnik));
-    return tekst;
+    DopiszCalkowita(tekst, std::abs(c.wykladnik));
 }

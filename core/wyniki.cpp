@@ -3,8 +3,6 @@
 #include "clsKalkulator.h"
 #include "liczby.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -22,22 +20,22 @@ double DoPelnychMetrow(double zasieg)
     return std::nearbyint(zasieg);   // the default rounding mode: to nearest, ties to even
 }
 
-// A whole number and its unit in one go: the texts are built for every setting shown
-// or swept, and nearly all of them are whole numbers.
-std::string Calkowita(long long liczba, std::string_view jednostka)
-{
-    char tekst[40];
-    char* koniec = std::to_chars(tekst, tekst + 24, liczba).ptr;
-    koniec = std::copy(jednostka.begin(), jednostka.end(), koniec);
-    return std::string(tekst, koniec);
-}
-
+// A number and its unit in one string: the texts are built for every setting shown,
+// swept or streamed.
 std::string Metry(double metry, std::string_view separator)
 {
-    // The same text TekstLiczby gives for a whole number below 10^15.
-    if (std::fabs(metry) < 1e15 && metry == std::trunc(metry) && metry != 0.0)
-        return Calkowita(static_cast<long long>(metry), " m");
-    return TekstLiczby(metry, separator) + " m";
+    std::string tekst;
+    DopiszLiczbe(tekst, metry, separator);
+    tekst += " m";
+    return tekst;
+}
+
+std::string Stopnie(std::int32_t stopnie)
+{
+    std::string tekst;
+    DopiszCalkowita(tekst, stopnie);
+    tekst += " stopni";
+    return tekst;
 }
 
 }   // namespace
@@ -58,8 +56,8 @@ TTekstyWynikow TekstyWynikow(const TKalkulator& k, std::string_view separator)
     // distances still take part in the comparisons unchanged.
     TTekstyWynikow t;
     t.Wysokosc = Metry(h, separator);
-    t.Pochylenie = Calkowita(p, " stopni");
-    t.KatPionowy = Calkowita(s, " stopni");
+    t.Pochylenie = Stopnie(p);
+    t.KatPionowy = Stopnie(s);
     t.Wewnetrzna = !k.WewnetrznyTrafiaZiemie() || std::isinf(dw) || dw >= dc ? std::string(BezZasiegu)
                                                                              : Metry(dw, separator);
     t.Centralna = !k.CentralnyTrafiaZiemie() || std::isinf(dc) || granica <= dc ? std::string(BezZasiegu)
