@@ -45,7 +45,8 @@ double TKalkulator::KierunekZewnetrzny() const
 
 bool PromienTrafiaZiemie(double kat)
 {
-    double reszta = std::fmod(kat, 360.0);   // exact, in (-360, 360)
+    // exact, in (-360, 360); every direction of an admitted setting is there already
+    double reszta = kat > -360.0 && kat < 360.0 ? kat : std::fmod(kat, 360.0);
     if (reszta >= 0.0)
         reszta -= 360.0;   // now in [-360, 0)
     return reszta > -180.0;
@@ -84,11 +85,13 @@ struct TTangensy {
 double ZasiegPromienia(double wysokosc, double kat)
 {
     static const TTangensy tablica;
-    // The step index of the direction; a direction off the half-degree grid or outside
-    // it (a negative S given through this API) is worked out in full.
+    // The step of the direction, taken only when that step is the direction itself: one
+    // off the half-degree grid (even by less than the subtraction keeps) or outside it
+    // (a negative S given through this API) is worked out in full.
     const double krok = (kat - NajmniejszyKat) * 2.0;
-    const bool wTablicy = krok >= 0.0 && krok < Krokow && krok == static_cast<double>(static_cast<int>(krok));
-    const double tangens = wTablicy ? tablica.wartosci[static_cast<int>(krok)] : Tangens(kat);
+    const int i = krok >= 0.0 && krok < Krokow ? static_cast<int>(krok) : -1;
+    const bool wTablicy = i >= 0 && NajmniejszyKat + i / 2.0 == kat;
+    const double tangens = wTablicy ? tablica.wartosci[i] : Tangens(kat);
     const long double iloraz = static_cast<long double>(wysokosc) / static_cast<long double>(tangens);
     return static_cast<double>(std::fabs(iloraz));
 }

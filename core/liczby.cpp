@@ -1,5 +1,6 @@
 #include "liczby.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -93,14 +94,40 @@ void UsunKoncoweZera(std::string& cyfry)
         cyfry.pop_back();
 }
 
+// A whole number of at most 15 digits is its own 15-digit rounding, written in plain
+// notation: every height and shown distance is one, so they skip the long expansion.
+// Zero of either sign is one too.
+bool KrotkaCalkowita(double wartosc)
+{
+    return std::fabs(wartosc) < 1e15 && wartosc == std::trunc(wartosc);
+}
+
+// The sign and every digit of the longest long long.
+constexpr std::size_t ZnakowCalkowitej = std::numeric_limits<long long>::digits10 + 2;
+
 }   // namespace
 
 void DopiszCalkowita(std::string& tekst, long long liczba)
 {
-    // the sign and every digit of the longest long long
-    char cyfry[std::numeric_limits<long long>::digits10 + 2];
+    char cyfry[ZnakowCalkowitej];
     const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
     tekst.append(cyfry, wynik.ptr);
+}
+
+std::string TekstLiczby(double wartosc, std::string_view separator, std::string_view przyrostek)
+{
+    // A short unit goes into the digits' buffer, and the string is made once.
+    constexpr std::size_t DlugoscJednostki = 16;
+    if (KrotkaCalkowita(wartosc) && przyrostek.size() <= DlugoscJednostki) {
+        char tekst[ZnakowCalkowitej + DlugoscJednostki];
+        char* koniec = std::to_chars(tekst, tekst + ZnakowCalkowitej, static_cast<long long>(wartosc)).ptr;
+        koniec = std::copy(przyrostek.begin(), przyrostek.end(), koniec);
+        return std::string(tekst, koniec);
+    }
+    std::string tekst;
+    DopiszLiczbe(tekst, wartosc, separator);
+    tekst += przyrostek;
+    return tekst;
 }
 
 std::string TekstLiczby(double wartosc, std::string_view separator)
@@ -120,10 +147,7 @@ void DopiszLiczbe(std::string& tekst, double wartosc, std::string_view separator
         tekst += wartosc < 0 ? "-INF" : "INF";
         return;
     }
-    // A whole number of at most 15 digits is its own 15-digit rounding, in plain notation:
-    // every height and shown distance is one, so they skip the long expansion. Zero of
-    // either sign is "0".
-    if (std::fabs(wartosc) < 1e15 && wartosc == std::trunc(wartosc)) {
+    if (KrotkaCalkowita(wartosc)) {
         DopiszCalkowita(tekst, static_cast<long long>(wartosc));
         return;
     }

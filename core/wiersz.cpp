@@ -85,17 +85,6 @@ TOdczyt Cel(std::string_view h, std::string_view s, std::string_view zasieg)
     return wynik;
 }
 
-// The three distance texts, separated by `rozdzielnik`, each followed by it but the last.
-void DopiszZasiegi(std::string& tekst, const TKalkulator& k, std::string_view separator, char rozdzielnik)
-{
-    const TTekstyWynikow t = TekstyWynikow(k, separator);
-    tekst += t.Wewnetrzna;
-    tekst += rozdzielnik;
-    tekst += t.Centralna;
-    tekst += rozdzielnik;
-    tekst += t.Zewnetrzna;
-}
-
 // What a failed read or write means, in Polish: the cases a user can meet with
 // standard input and output, the system's number for the rest.
 std::string OpisBledu(const std::error_code& blad)
