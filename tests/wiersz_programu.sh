@@ -66,6 +66,11 @@ reader gone, SIGPIPE ignored: quietly, at once|3|||trap '' PIPE; yes 30 10 6 2>/
 EOF
 
 sprawdz "help is Polish" 0 "*" "" '"$P" --help | grep -q "Użycie: brenvik"'
+# Help names both commands, both their forms, and every exit status.
+for fragment in "--oblicz H P S" "--oblicz -" "--pochylenie H S ZASIEG" "--pochylenie -" \
+  "  0  " "  1  " "  2  " "  3  "; do
+  sprawdz "help names '$fragment'" 0 "*" "" "\"\$P\" --help | grep -qF -- '$fragment'"
+done
 # A million lines in seconds: nothing is asserted on time, only that all are answered.
 sprawdz "a million lines" 0 "1000000" "" \
   "awk 'BEGIN { for (i = 0; i < 1000000; i++) print i % 1000, i % 91, i % 181 }' | \"\$P\" --oblicz - | wc -l"
