@@ -99,7 +99,9 @@ void UsunKoncoweZera(std::string& cyfry)
 // Zero of either sign is one too.
 bool KrotkaCalkowita(double wartosc)
 {
-    return std::fabs(wartosc) < 1e15 && wartosc == std::trunc(wartosc);
+    // the conversion is exact below 10^15; a library call to truncate would cost as much
+    // as the rest of the text
+    return std::fabs(wartosc) < 1e15 && wartosc == static_cast<double>(static_cast<long long>(wartosc));
 }
 
 // The sign and every digit of the longest long long.
