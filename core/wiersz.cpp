@@ -16,6 +16,10 @@ namespace {
 // How much one read asks for: a pipe's default capacity, and a few thousand lines.
 constexpr std::size_t Blok = 64 * 1024;
 
+// A target distance is whole metres, 0 to 999999: an antenna reaches no farther than
+// 100 x 999 m.
+constexpr int CyfryZasiegu = 6;
+
 // The three values of a line or of the arguments, a bad one's messages, in the order
 // the settings dialog checks its fields.
 struct TOdczyt {
@@ -57,7 +61,7 @@ TOdczyt Cel(std::string_view h, std::string_view s, std::string_view zasieg)
     TKalkulator k;
     const auto wysokosc = WartoscPola(BezKoncowychOdstepow(h));
     const auto katPionowy = WartoscPola(BezKoncowychOdstepow(s));
-    const auto metry = WartoscLiczby(BezKoncowychOdstepow(zasieg), 6);
+    const auto metry = WartoscLiczby(BezKoncowychOdstepow(zasieg), CyfryZasiegu);
     if (wysokosc)
         k.SetWysokosc(*wysokosc);
     else

@@ -19,9 +19,6 @@ inline constexpr int WynikBladWejsciaWyjscia = 3;    // input not readable, outp
 // as soon as it gets this long, without being kept.
 inline constexpr std::size_t NajdluzszyWiersz = 4096;
 
-// The largest target distance, in whole metres: six digits.
-inline constexpr int NajwiekszyZasieg = 999999;
-
 // What the user is told about a rejected target distance, UTF-8.
 inline constexpr std::string_view ZlyZasieg = "Podałeś zły format zasięgu";
 
