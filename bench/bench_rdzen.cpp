@@ -1,12 +1,17 @@
 // The core's cost for one setting: the three distances, and the six result texts (which
-// work the distances out again), beside three bare extended-precision tangents, the floor
-// any computation of the three distances pays.
+// work the distances out again), beside three bare extended-precision tangents, what a
+// computation of the three distances from scratch pays; and the command line's stream,
+// read, answered and written, per line.
 #include "clsKalkulator.h"
+#include "wiersz.h"
 #include "wyniki.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -67,6 +72,49 @@ void Teksty(benchmark::State& stan)
     }
 }
 BENCHMARK(Teksty);
+
+// The stream over input already in memory, handed out in the blocks a pipe or a file
+// gives, into an output that keeps only its size: what --oblicz - costs apart from the
+// system calls.
+class TWejscieWPamieci : public TZrodlo {
+public:
+    explicit TWejscieWPamieci(const std::string& tekst) : FTekst(tekst) {}
+    std::size_t Czytaj(char* bufor, std::size_t ile, std::error_code&) override
+    {
+        const std::size_t n = std::min(ile, FTekst.size() - FPozycja);
+        std::memcpy(bufor, FTekst.data() + FPozycja, n);
+        FPozycja += n;
+        return n;
+    }
+
+private:
+    const std::string& FTekst;
+    std::size_t FPozycja = 0;
+};
+
+class TWyjscieLiczace : public TUjscie {
+public:
+    std::size_t bajtow = 0;
+    void Zapisz(std::string_view tekst, std::error_code&) override { bajtow += tekst.size(); }
+};
+
+void Strumien(benchmark::State& stan)
+{
+    constexpr int Wierszy = 100000;
+    std::string wejscie;
+    TUstawienia u;
+    for (int i = 0; i < Wierszy; ++i, u.Nastepne())
+        wejscie += std::to_string(u.h) + ' ' + std::to_string(u.p) + ' ' + std::to_string(u.s) + '\n';
+    std::ostringstream bledy;
+    for (auto _ : stan) {
+        TWejscieWPamieci we(wejscie);
+        TWyjscieLiczace wy;
+        benchmark::DoNotOptimize(ObliczStrumien(we, ".", wy, bledy));
+        benchmark::DoNotOptimize(wy.bajtow);
+    }
+    stan.SetItemsProcessed(stan.iterations() * Wierszy);
+}
+BENCHMARK(Strumien)->Unit(benchmark::kMillisecond);
 
 }   // namespace
 

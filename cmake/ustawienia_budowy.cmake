@@ -14,9 +14,11 @@ function(_brenvik_klasa_sterujacych wynik)
 endfunction()
 
 # BRENVIK_URL: a web address without a scheme, shown as it is and opened when
-# clicked. At most 79 bytes (the window refuses longer addresses), and none of the
-# characters that end a C string or a URL: quotes, backslashes, blanks, control
-# characters.
+# clicked as http://. At most 79 bytes (the window refuses longer addresses), none of
+# the characters that end a C string or a URL (quotes, backslashes, blanks, control
+# characters), no scheme of its own ("file:", "javascript:", "http://") and no user part
+# ("name@" before the host), which the window would open as it stands. "host:port" is
+# no scheme: digits alone up to the first slash are a port, as the window reads them.
 function(brenvik_sprawdz_adres adres)
   string(LENGTH "${adres}" dlugosc)
   if(dlugosc EQUAL 0)
@@ -31,6 +33,16 @@ function(brenvik_sprawdz_adres adres)
   endif()
   if(adres MATCHES "[ \"'\\\\]")
     message(FATAL_ERROR "BRENVIK_URL holds a blank, a quote or a backslash: \"${adres}\"")
+  endif()
+  if(adres MATCHES "^([^/?#]*)@")
+    message(FATAL_ERROR "BRENVIK_URL holds a user part (\"${CMAKE_MATCH_1}@\"); give the host alone: \"${adres}\"")
+  endif()
+  if(adres MATCHES "^([A-Za-z][A-Za-z0-9+.-]*):([^/]*)")
+    set(schemat "${CMAKE_MATCH_1}")
+    if(NOT CMAKE_MATCH_2 MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "BRENVIK_URL starts with a scheme (\"${schemat}:\"); give the address without "
+                          "it, e.g. www.example.com: \"${adres}\"")
+    endif()
   endif()
 endfunction()
 

@@ -45,18 +45,53 @@ double TKalkulator::KierunekZewnetrzny() const
 
 bool PromienTrafiaZiemie(double kat)
 {
-    double reszta = std::fmod(kat, 360.0);   // exact, in (-360, 360)
+    // exact, in (-360, 360); every direction of an admitted setting is there already
+    double reszta = kat > -360.0 && kat < 360.0 ? kat : std::fmod(kat, 360.0);
     if (reszta >= 0.0)
         reszta -= 360.0;   // now in [-360, 0)
     return reszta > -180.0;
 }
 
-double ZasiegPromienia(double wysokosc, double kat)
+namespace {
+
+// Steps 1 and 2 of the distance: the tangent in the extended format, rounded to double,
+// an exact zero replaced.
+double Tangens(double kat)
 {
     const long double radiany = static_cast<long double>(kat) * StopienWRadianach;
-    double tangens = static_cast<double>(std::tan(radiany));
-    if (tangens == 0.0)
-        tangens = MinTangens;
+    const double tangens = static_cast<double>(std::tan(radiany));
+    return tangens == 0.0 ? MinTangens : tangens;
+}
+
+// Every ray of a setting the dialog admits points a whole multiple of half a degree
+// between -180 (P = 90, S = 180 at the inner edge) and +90 degrees (P = 0, S = 180 at
+// the outer edge): 541 directions, whose tangents are worked out once, by the same
+// steps as any other, so a distance read from here is the very double computed afresh.
+constexpr int NajmniejszyKat = -180;
+constexpr int NajwiekszyKat = 90;
+constexpr int Krokow = (NajwiekszyKat - NajmniejszyKat) * 2 + 1;
+
+struct TTangensy {
+    double wartosci[Krokow];
+    TTangensy()
+    {
+        for (int i = 0; i < Krokow; ++i)
+            wartosci[i] = Tangens(NajmniejszyKat + i / 2.0);
+    }
+};
+
+}   // namespace
+
+double ZasiegPromienia(double wysokosc, double kat)
+{
+    static const TTangensy tablica;
+    // The step of the direction, taken only when that step is the direction itself: one
+    // off the half-degree grid (even by less than the subtraction keeps) or outside it
+    // (a negative S given through this API) is worked out in full.
+    const double krok = (kat - NajmniejszyKat) * 2.0;
+    const int i = krok >= 0.0 && krok < Krokow ? static_cast<int>(krok) : -1;
+    const bool wTablicy = i >= 0 && NajmniejszyKat + i / 2.0 == kat;
+    const double tangens = wTablicy ? tablica.wartosci[i] : Tangens(kat);
     const long double iloraz = static_cast<long double>(wysokosc) / static_cast<long double>(tangens);
     return static_cast<double>(std::fabs(iloraz));
 }

@@ -1,8 +1,10 @@
 #include "liczby.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -92,27 +94,70 @@ void UsunKoncoweZera(std::string& cyfry)
         cyfry.pop_back();
 }
 
+// A whole number of at most 15 digits is its own 15-digit rounding, written in plain
+// notation: every height and shown distance is one, so they skip the long expansion.
+// Zero of either sign is one too.
+bool KrotkaCalkowita(double wartosc)
+{
+    // the conversion is exact below 10^15; a library call to truncate would cost as much
+    // as the rest of the text
+    return std::fabs(wartosc) < 1e15 && wartosc == static_cast<double>(static_cast<long long>(wartosc));
+}
+
+// The sign and every digit of the longest long long.
+constexpr std::size_t ZnakowCalkowitej = std::numeric_limits<long long>::digits10 + 2;
+
 }   // namespace
+
+void DopiszCalkowita(std::string& tekst, long long liczba)
+{
+    char cyfry[ZnakowCalkowitej];
+    const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
+    tekst.append(cyfry, wynik.ptr);
+}
+
+std::string TekstLiczby(double wartosc, std::string_view separator, std::string_view przyrostek)
+{
+    // A short unit goes into the digits' buffer, and the string is made once.
+    constexpr std::size_t DlugoscJednostki = 16;
+    if (KrotkaCalkowita(wartosc) && przyrostek.size() <= DlugoscJednostki) {
+        char tekst[ZnakowCalkowitej + DlugoscJednostki];
+        char* koniec = std::to_chars(tekst, tekst + ZnakowCalkowitej, static_cast<long long>(wartosc)).ptr;
+        koniec = std::copy(przyrostek.begin(), przyrostek.end(), koniec);
+        return std::string(tekst, koniec);
+    }
+    std::string tekst;
+    DopiszLiczbe(tekst, wartosc, separator);
+    tekst += przyrostek;
+    return tekst;
+}
 
 std::string TekstLiczby(double wartosc, std::string_view separator)
 {
-    if (std::isnan(wartosc))
-        return "NAN";
-    if (std::isinf(wartosc))
-        return wartosc < 0 ? "-INF" : "INF";
-    if (wartosc == 0.0)
-        return "0";
-    // A whole number of at most 15 digits is its own 15-digit rounding, in plain notation:
-    // every height and shown distance is one, so they skip the long expansion.
-    if (std::fabs(wartosc) < 1e15 && wartosc == std::trunc(wartosc)) {
-        char cyfry[24];
-        const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, static_cast<long long>(wartosc));
-        return std::string(cyfry, wynik.ptr);
+    std::string tekst;
+    DopiszLiczbe(tekst, wartosc, separator);
+    return tekst;
+}
+
+void DopiszLiczbe(std::string& tekst, double wartosc, std::string_view separator)
+{
+    if (std::isnan(wartosc)) {
+        tekst += "NAN";
+        return;
+    }
+    if (std::isinf(wartosc)) {
+        tekst += wartosc < 0 ? "-INF" : "INF";
+        return;
+    }
+    if (KrotkaCalkowita(wartosc)) {
+        DopiszCalkowita(tekst, static_cast<long long>(wartosc));
+        return;
     }
 
     Cyfry c = ZaokraglijDo15(wartosc);
     UsunKoncoweZera(c.cyfry);
-    std::string tekst = wartosc < 0 ? "-" : "";
+    if (wartosc < 0)
+        tekst += '-';
     const int ile = static_cast<int>(c.cyfry.size());
 
     if (c.wykladnik >= -4 && c.wykladnik < CyfryZnaczace) {
@@ -129,7 +174,7 @@ std::string TekstLiczby(double wartosc, std::string_view separator)
             tekst += separator;
             tekst.append(c.cyfry, static_cast<std::size_t>(c.wykladnik + 1));
         }
-        return tekst;
+        return;
     }
 
     tekst += c.cyfry[0];
@@ -140,6 +185,5 @@ std::string TekstLiczby(double wartosc, std::string_view separator)
     tekst += 'E';
     if (c.wykladnik < 0)
         tekst += '-';
-    tekst += std::to_string(std::abs(c.wykladnik));
-    return tekst;
+    DopiszCalkowita(tekst, std::abs(c.wykladnik));
 }

@@ -5,102 +5,366 @@
 #include "pola.h"
 #include "wyniki.h"
 
-#include <istream>
-#include <optional>
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <ostream>
-#include <vector>
+#include <string>
 
 namespace {
 
+// How much one read asks for: a pipe's default capacity, and a few thousand lines.
+constexpr std::size_t Blok = 64 * 1024;
+
+// A target distance is whole metres, 0 to 999999: an antenna reaches no farther than
+// 100 x 999 m.
+constexpr int CyfryZasiegu = 6;
+
+// The three values of a line or of the arguments, a bad one's messages, in the order
+// the settings dialog checks its fields.
 struct TOdczyt {
     std::optional<TKalkulator> kalkulator;
-    std::vector<std::string_view> bledy;
+    double zasieg = 0.0;   // --pochylenie only
+    std::vector<std::string> bledy;
 };
 
-// The three texts through the dialog's rule, in the dialog's order: height, vertical
-// angle, tilt.
-TOdczyt Odczytaj(std::string_view h, std::string_view p, std::string_view s)
+// H, P and S through the dialog's rule, in the dialog's order: height, vertical angle,
+// tilt.
+TOdczyt Ustawienie(std::string_view h, std::string_view p, std::string_view s)
 {
     TOdczyt wynik;
     TKalkulator k;
-    const auto wysokosc = WartoscPola(h);
-    const auto katPionowy = WartoscPola(s);
-    const auto pochylenie = WartoscPola(p);
+    const auto wysokosc = WartoscPola(BezKoncowychOdstepow(h));
+    const auto katPionowy = WartoscPola(BezKoncowychOdstepow(s));
+    const auto pochylenie = WartoscPola(BezKoncowychOdstepow(p));
     if (wysokosc)
         k.SetWysokosc(*wysokosc);
     else
-        wynik.bledy.push_back(ZlaWysokosc);
+        wynik.bledy.emplace_back(ZlaWysokosc);
     if (katPionowy)
         k.SetKatPionowy(*katPionowy);
     else
-        wynik.bledy.push_back(ZlyKatPionowy);
+        wynik.bledy.emplace_back(ZlyKatPionowy);
     if (pochylenie)
         k.SetPochylenie(*pochylenie);
     else
-        wynik.bledy.push_back(ZlePochylenie);
+        wynik.bledy.emplace_back(ZlePochylenie);
     if (wynik.bledy.empty())
         wynik.kalkulator = k;
     return wynik;
 }
 
-// The whitespace-separated words of a line.
-std::vector<std::string_view> Slowa(std::string_view wiersz)
+// H, S and the target by the same rules, and the tilt that reaches the target.
+TOdczyt Cel(std::string_view h, std::string_view s, std::string_view zasieg)
 {
-    std::vector<std::string_view> slowa;
-    std::size_t i = 0;
-    while (i < wiersz.size()) {
-        while (i < wiersz.size() && (wiersz[i] == ' ' || wiersz[i] == '\t' || wiersz[i] == '\r'))
-            ++i;
-        const std::size_t poczatek = i;
-        while (i < wiersz.size() && wiersz[i] != ' ' && wiersz[i] != '\t' && wiersz[i] != '\r')
-            ++i;
-        if (i > poczatek)
-            slowa.push_back(wiersz.substr(poczatek, i - poczatek));
+    TOdczyt wynik;
+    TKalkulator k;
+    const auto wysokosc = WartoscPola(BezKoncowychOdstepow(h));
+    const auto katPionowy = WartoscPola(BezKoncowychOdstepow(s));
+    const auto metry = WartoscLiczby(BezKoncowychOdstepow(zasieg), CyfryZasiegu);
+    if (wysokosc)
+        k.SetWysokosc(*wysokosc);
+    else
+        wynik.bledy.emplace_back(ZlaWysokosc);
+    if (katPionowy)
+        k.SetKatPionowy(*katPionowy);
+    else
+        wynik.bledy.emplace_back(ZlyKatPionowy);
+    if (!metry)
+        wynik.bledy.emplace_back(ZlyZasieg);
+    if (!wynik.bledy.empty())
+        return wynik;
+    wynik.zasieg = *metry;
+    const auto pochylenie = PochylenieDlaZasiegu(k.GetWysokosc(), k.GetKatPionowy(), wynik.zasieg);
+    if (!pochylenie) {
+        std::string blad = "przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię"
+                           " w odległości do ";
+        DopiszCalkowita(blad, *metry);
+        blad += " m";
+        wynik.bledy.push_back(std::move(blad));
+        return wynik;
     }
-    return slowa;
+    k.SetPochylenie(*pochylenie);
+    wynik.kalkulator = k;
+    return wynik;
+}
+
+// What a failed read or write means, in Polish: the cases a user can meet with
+// standard input and output, the system's number for the rest.
+std::string OpisBledu(const std::error_code& blad)
+{
+    if (blad == std::errc::no_space_on_device)
+        return "brak miejsca na urządzeniu";
+#ifdef EDQUOT
+    if (blad == std::error_condition(EDQUOT, std::generic_category()))
+        return "przekroczony przydział miejsca na dysku";
+#endif
+    if (blad == std::errc::bad_file_descriptor)
+        return "strumień jest zamknięty albo otwarty w przeciwnym kierunku";
+    if (blad == std::errc::is_a_directory)
+        return "to jest katalog";
+    if (blad == std::errc::io_error)
+        return "błąd urządzenia";
+    if (blad == std::errc::file_too_large)
+        return "plik osiągnął największy dozwolony rozmiar";
+    if (blad == std::errc::invalid_argument)
+        return "strumień nie pozwala na tę operację";
+    return "błąd systemowy nr " + std::to_string(blad.value());
+}
+
+// A failed write, reported; a reader that went away (with SIGPIPE ignored, so the
+// system did not end the program already) ends it just as quietly.
+int BladZapisu(const std::error_code& blad, std::ostream& bledy)
+{
+    if (blad != std::errc::broken_pipe)
+        bledy << "brenvik: nie można pisać na standardowe wyjście: " << OpisBledu(blad) << '\n';
+    return WynikBladWejsciaWyjscia;
+}
+
+int BladOdczytu(const std::error_code& blad, std::ostream& bledy)
+{
+    bledy << "brenvik: nie można czytać ze standardowego wejścia: " << OpisBledu(blad) << '\n';
+    return WynikBladWejsciaWyjscia;
+}
+
+int Zapisz(TUjscie& wyjscie, std::string_view tekst, std::ostream& bledy)
+{
+    if (tekst.empty())
+        return WynikDobry;
+    std::error_code blad;
+    wyjscie.Zapisz(tekst, blad);
+    return blad ? BladZapisu(blad, bledy) : WynikDobry;
+}
+
+bool Odstep(char z)
+{
+    return z == ' ' || z == '\t' || z == '\r';
+}
+
+// The words of a line, up to four: three values and the sign that there are more.
+int Slowa(std::string_view wiersz, std::string_view (&slowa)[4])
+{
+    int ile = 0;
+    std::size_t i = 0;
+    while (ile < 4) {
+        while (i < wiersz.size() && Odstep(wiersz[i]))
+            ++i;
+        if (i == wiersz.size())
+            break;
+        const std::size_t poczatek = i;
+        while (i < wiersz.size() && !Odstep(wiersz[i]))
+            ++i;
+        slowa[ile++] = wiersz.substr(poczatek, i - poczatek);
+    }
+    return ile;
+}
+
+// Lines of three values in, a line out for each. `odpowiedz` answers one line's three
+// words, adding to the answers, or returns the line's messages. Whatever one read
+// brought is answered and written in one go before the next read: a line from a pipe
+// that stays open is answered at once, a file costs one write per block.
+template <typename Odpowiedz>
+int Strumien(TZrodlo& wejscie, TUjscie& wyjscie, std::ostream& bledy, std::string_view oczekiwane,
+             Odpowiedz odpowiedz)
+{
+    const auto blok = std::make_unique<char[]>(Blok);
+    std::string poczatekWiersza;   // a line not yet ended when the block was
+    std::string odpowiedzi;
+    long long numer = 1;
+
+    // One whole line; a bad one ends the run with its status.
+    const auto wiersz = [&](std::string_view tekst) -> int {
+        std::string_view slowa[4];
+        const int ile = Slowa(tekst, slowa);
+        std::vector<std::string> komunikaty;
+        if (ile == 0)
+            return WynikDobry;
+        if (ile != 3)
+            komunikaty.emplace_back(oczekiwane);
+        else
+            komunikaty = odpowiedz(slowa[0], slowa[1], slowa[2], odpowiedzi);
+        if (komunikaty.empty())
+            return WynikDobry;
+        if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
+            return status;
+        odpowiedzi.clear();
+        for (const std::string& komunikat : komunikaty)
+            bledy << "wiersz " << numer << ": " << komunikat << '\n';
+        return WynikZleDane;
+    };
+    const auto zaDlugi = [&]() -> int {
+        if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
+            return status;
+        bledy << "wiersz " << numer << ": wiersz dłuższy niż " << NajdluzszyWiersz << " bajtów\n";
+        return WynikZleDane;
+    };
+
+    for (;;) {
+        std::error_code blad;
+        const std::size_t przeczytane = wejscie.Czytaj(blok.get(), Blok, blad);
+        if (blad)
+            return BladOdczytu(blad, bledy);   // every answer before it is written already
+        if (przeczytane == 0)
+            break;
+        const char* i = blok.get();
+        const char* const koniec = i + przeczytane;
+        while (i < koniec) {
+            const char* nowyWiersz = static_cast<const char*>(std::memchr(i, '\n', std::size_t(koniec - i)));
+            const std::size_t dlugosc = std::size_t((nowyWiersz ? nowyWiersz : koniec) - i);
+            if (poczatekWiersza.size() + dlugosc > NajdluzszyWiersz)
+                return zaDlugi();
+            if (!nowyWiersz) {
+                poczatekWiersza.append(i, dlugosc);
+                break;
+            }
+            int status;
+            if (poczatekWiersza.empty()) {
+                status = wiersz(std::string_view(i, dlugosc));
+            } else {
+                poczatekWiersza.append(i, dlugosc);
+                status = wiersz(poczatekWiersza);
+                poczatekWiersza.clear();
+            }
+            if (status)
+                return status;
+            ++numer;
+            i = nowyWiersz + 1;
+        }
+        if (!odpowiedzi.empty()) {
+            if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
+                return status;
+            odpowiedzi.clear();
+        }
+    }
+    // The last line may have no line end.
+    if (const int status = wiersz(poczatekWiersza))
+        return status;
+    return Zapisz(wyjscie, odpowiedzi, bledy);
+}
+
+int BladPolecenia(std::string_view tekst, std::ostream& bledy)
+{
+    bledy << "brenvik: " << tekst << "\nPomoc: brenvik --help\n";
+    return WynikZleDane;
 }
 
 }   // namespace
 
-int ObliczJedno(std::string_view h, std::string_view p, std::string_view s, std::string_view separator,
-                std::ostream& wyjscie, std::ostream& bledy)
+std::optional<std::int32_t> PochylenieDlaZasiegu(double wysokosc, std::int32_t katPionowy, double zasieg)
 {
-    const TOdczyt odczyt = Odczytaj(h, p, s);
+    TKalkulator k;
+    k.SetWysokosc(wysokosc);
+    k.SetKatPionowy(katPionowy);
+    for (std::int32_t p = 0; p <= 90; ++p) {
+        k.SetPochylenie(p);
+        if (k.ZewnetrznyTrafiaZiemie() && k.ZasiegZewnetrzny() <= zasieg)
+            return p;
+    }
+    return std::nullopt;
+}
+
+int ObliczJedno(std::string_view h, std::string_view p, std::string_view s, std::string_view separator,
+                TUjscie& wyjscie, std::ostream& bledy)
+{
+    const TOdczyt odczyt = Ustawienie(h, p, s);
     if (!odczyt.kalkulator) {
-        for (const std::string_view blad : odczyt.bledy)
+        for (const std::string& blad : odczyt.bledy)
             bledy << blad << '\n';
         return WynikZleDane;
     }
-    const TTekstyWynikow t = TekstyWynikow(*odczyt.kalkulator, separator);
-    wyjscie << t.Wewnetrzna << '\n' << t.Centralna << '\n' << t.Zewnetrzna << '\n';
-    return WynikDobry;
+    std::string tekst;
+    DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\n');
+    tekst += '\n';
+    return Zapisz(wyjscie, tekst, bledy);
 }
 
-int ObliczStrumien(std::istream& wejscie, std::string_view separator, std::ostream& wyjscie,
-                   std::ostream& bledy)
+int ObliczStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
 {
-    std::string wiersz;
-    for (long long numer = 1; std::getline(wejscie, wiersz); ++numer) {
-        const std::vector<std::string_view> slowa = Slowa(wiersz);
-        if (slowa.empty())
-            continue;
-        if (slowa.size() != 3) {
-            wyjscie.flush();
-            bledy << "wiersz " << numer << ": oczekiwano trzech liczb: H P S\n";
-            return WynikZleDane;
-        }
-        const TOdczyt odczyt = Odczytaj(slowa[0], slowa[1], slowa[2]);
-        if (!odczyt.kalkulator) {
-            wyjscie.flush();
-            for (const std::string_view blad : odczyt.bledy)
-                bledy << "wiersz " << numer << ": " << blad << '\n';
-            return WynikZleDane;
-        }
-        const TKalkulator& k = *odczyt.kalkulator;
-        const TTekstyWynikow t = TekstyWynikow(k, separator);
-        wyjscie << TekstLiczby(k.GetWysokosc(), separator) << '\t' << k.GetPochylenie() << '\t'
-                << k.GetKatPionowy() << '\t' << t.Wewnetrzna << '\t' << t.Centralna << '\t' << t.Zewnetrzna
-                << '\n';
+    return Strumien(wejscie, wyjscie, bledy, "oczekiwano trzech liczb: H P S",
+                    [separator](std::string_view h, std::string_view p, std::string_view s, std::string& tekst) {
+                        TOdczyt odczyt = Ustawienie(h, p, s);
+                        if (!odczyt.kalkulator)
+                            return std::move(odczyt.bledy);
+                        const TKalkulator& k = *odczyt.kalkulator;
+                        DopiszLiczbe(tekst, k.GetWysokosc(), separator);
+                        tekst += '\t';
+                        DopiszCalkowita(tekst, k.GetPochylenie());
+                        tekst += '\t';
+                        DopiszCalkowita(tekst, k.GetKatPionowy());
+                        tekst += '\t';
+                        DopiszZasiegi(tekst, k, separator, '\t');
+                        tekst += '\n';
+                        return std::vector<std::string>();
+                    });
+}
+
+int PochylenieJedno(std::string_view h, std::string_view s, std::string_view zasieg,
+                    std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
+{
+    const TOdczyt odczyt = Cel(h, s, zasieg);
+    if (!odczyt.kalkulator) {
+        for (const std::string& blad : odczyt.bledy)
+            bledy << blad << '\n';
+        return WynikZleDane;
     }
-    return WynikDobry;
+    std::string tekst;
+    DopiszCalkowita(tekst, odczyt.kalkulator->GetPochylenie());
+    tekst += '\n';
+    DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\n');
+    tekst += '\n';
+    return Zapisz(wyjscie, tekst, bledy);
+}
+
+int PochylenieStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
+{
+    return Strumien(wejscie, wyjscie, bledy, "oczekiwano trzech liczb: H S ZASIEG",
+                    [separator](std::string_view h, std::string_view s, std::string_view zasieg, std::string& tekst) {
+                        TOdczyt odczyt = Cel(h, s, zasieg);
+                        if (!odczyt.kalkulator)
+                            return std::move(odczyt.bledy);
+                        const TKalkulator& k = *odczyt.kalkulator;
+                        DopiszLiczbe(tekst, k.GetWysokosc(), separator);
+                        tekst += '\t';
+                        DopiszCalkowita(tekst, k.GetKatPionowy());
+                        tekst += '\t';
+                        DopiszLiczbe(tekst, odczyt.zasieg, separator);
+                        tekst += '\t';
+                        DopiszCalkowita(tekst, k.GetPochylenie());
+                        tekst += '\t';
+                        DopiszZasiegi(tekst, k, separator, '\t');
+                        tekst += '\n';
+                        return std::vector<std::string>();
+                    });
+}
+
+int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoczenie& o)
+{
+    if (argumenty.empty())
+        return BladPolecenia("nie podano polecenia", o.bledy);
+    const std::string_view polecenie = argumenty[0];
+    const std::vector<std::string_view> wartosci(argumenty.begin() + 1, argumenty.end());
+
+    if (polecenie == "-h" || polecenie == "--help" || polecenie == "-v" || polecenie == "--version") {
+        if (!wartosci.empty())
+            return BladPolecenia("nieoczekiwany argument po " + std::string(polecenie) + ": "
+                                     + std::string(wartosci[0]),
+                                 o.bledy);
+        const bool pomoc = polecenie == "-h" || polecenie == "--help";
+        return Zapisz(o.wyjscie, pomoc ? o.pomoc : o.wersja, o.bledy);
+    }
+    const bool oblicz = polecenie == "--oblicz";
+    if (oblicz || polecenie == "--pochylenie") {
+        if (wartosci.size() == 1 && wartosci[0] == "-")
+            return oblicz ? ObliczStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy)
+                          : PochylenieStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy);
+        if (wartosci.size() != 3)
+            return BladPolecenia(oblicz ? "--oblicz oczekuje trzech liczb H P S albo znaku -"
+                                        : "--pochylenie oczekuje trzech liczb H S ZASIEG albo znaku -",
+                                 o.bledy);
+        return oblicz ? ObliczJedno(wartosci[0], wartosci[1], wartosci[2], o.separator, o.wyjscie, o.bledy)
+                      : PochylenieJedno(wartosci[0], wartosci[1], wartosci[2], o.separator, o.wyjscie, o.bledy);
+    }
+    if (polecenie.size() > 1 && polecenie[0] == '-')
+        return BladPolecenia("nieznana opcja: " + std::string(polecenie), o.bledy);
+    return BladPolecenia("nieoczekiwany argument: " + std::string(polecenie), o.bledy);
 }

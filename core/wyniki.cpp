@@ -3,8 +3,6 @@
 #include "clsKalkulator.h"
 #include "liczby.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -22,50 +20,65 @@ double DoPelnychMetrow(double zasieg)
     return std::nearbyint(zasieg);   // the default rounding mode: to nearest, ties to even
 }
 
-// A whole number and its unit in one go: the texts are built for every setting shown
-// or swept, and nearly all of them are whole numbers.
-std::string Calkowita(long long liczba, std::string_view jednostka)
-{
-    char tekst[40];
-    char* koniec = std::to_chars(tekst, tekst + 24, liczba).ptr;
-    koniec = std::copy(jednostka.begin(), jednostka.end(), koniec);
-    return std::string(tekst, koniec);
-}
-
 std::string Metry(double metry, std::string_view separator)
 {
-    // The same text TekstLiczby gives for a whole number below 10^15.
-    if (std::fabs(metry) < 1e15 && metry == std::trunc(metry) && metry != 0.0)
-        return Calkowita(static_cast<long long>(metry), " m");
-    return TekstLiczby(metry, separator) + " m";
+    return TekstLiczby(metry, separator, " m");
+}
+
+// The three rounded distances and which of them the window shows as no coverage.
+struct TZasiegi {
+    double wewnetrzny, centralny, zewnetrzny;
+    bool bezWewnetrznego, bezCentralnego, bezZewnetrznego;
+};
+
+TZasiegi Zasiegi(const TKalkulator& k)
+{
+    const double dw = DoPelnychMetrow(k.ZasiegWewnetrzny());
+    const double dc = DoPelnychMetrow(k.ZasiegCentralny());
+    const double dz = DoPelnychMetrow(k.ZasiegZewnetrzny());
+    const double granica = 100.0 * k.GetWysokosc();
+    // A ray at or above the horizontal never reaches the ground, whatever distance its
+    // mirror image below the horizontal has. Only its own label says so: the rounded
+    // distances still take part in the comparisons unchanged.
+    return {dw,
+            dc,
+            dz,
+            !k.WewnetrznyTrafiaZiemie() || std::isinf(dw) || dw >= dc,
+            !k.CentralnyTrafiaZiemie() || std::isinf(dc) || granica <= dc,
+            !k.ZewnetrznyTrafiaZiemie() || std::isinf(dz) || dz <= dc || granica <= dz};
+}
+
+void DopiszZasieg(std::string& tekst, bool brak, std::string_view bezZasiegu, double metry,
+                  std::string_view separator)
+{
+    if (brak) {
+        tekst += bezZasiegu;
+        return;
+    }
+    DopiszLiczbe(tekst, metry, separator);
+    tekst += " m";
 }
 
 }   // namespace
 
 TTekstyWynikow TekstyWynikow(const TKalkulator& k, std::string_view separator)
 {
-    const std::int32_t p = k.GetPochylenie();
-    const std::int32_t s = k.GetKatPionowy();
-    const double h = k.GetWysokosc();
+    const TZasiegi z = Zasiegi(k);
+    // Each text made in its place, in the order of the fields: no string is made twice.
+    return {Metry(k.GetWysokosc(), separator),
+            TekstLiczby(k.GetPochylenie(), separator, " stopni"),
+            TekstLiczby(k.GetKatPionowy(), separator, " stopni"),
+            z.bezWewnetrznego ? std::string(BezZasiegu) : Metry(z.wewnetrzny, separator),
+            z.bezCentralnego ? std::string(BezZasiegu) : Metry(z.centralny, separator),
+            z.bezZewnetrznego ? std::string(BrakZasiegu) : Metry(z.zewnetrzny, separator)};
+}
 
-    const double dw = DoPelnychMetrow(k.ZasiegWewnetrzny());
-    const double dc = DoPelnychMetrow(k.ZasiegCentralny());
-    const double dz = DoPelnychMetrow(k.ZasiegZewnetrzny());
-    const double granica = 100.0 * h;
-
-    // A ray at or above the horizontal never reaches the ground, whatever distance its
-    // mirror image below the horizontal has. Only its own label says so: the rounded
-    // distances still take part in the comparisons unchanged.
-    TTekstyWynikow t;
-    t.Wysokosc = Metry(h, separator);
-    t.Pochylenie = Calkowita(p, " stopni");
-    t.KatPionowy = Calkowita(s, " stopni");
-    t.Wewnetrzna = !k.WewnetrznyTrafiaZiemie() || std::isinf(dw) || dw >= dc ? std::string(BezZasiegu)
-                                                                             : Metry(dw, separator);
-    t.Centralna = !k.CentralnyTrafiaZiemie() || std::isinf(dc) || granica <= dc ? std::string(BezZasiegu)
-                                                                                : Metry(dc, separator);
-    t.Zewnetrzna = !k.ZewnetrznyTrafiaZiemie() || std::isinf(dz) || dz <= dc || granica <= dz
-        ? std::string(BrakZasiegu)
-        : Metry(dz, separator);
-    return t;
+void DopiszZasiegi(std::string& tekst, const TKalkulator& k, std::string_view separator, char rozdzielnik)
+{
+    const TZasiegi z = Zasiegi(k);
+    DopiszZasieg(tekst, z.bezWewnetrznego, BezZasiegu, z.wewnetrzny, separator);
+    tekst += rozdzielnik;
+    DopiszZasieg(tekst, z.bezCentralnego, BezZasiegu, z.centralny, separator);
+    tekst += rozdzielnik;
+    DopiszZasieg(tekst, z.bezZewnetrznego, BrakZasiegu, z.zewnetrzny, separator);
 }

@@ -19,3 +19,8 @@ inline constexpr std::string_view BrakZasiegu = "brak zasiegu";   // outer edge
 // Reads H, P, S and the three distances from the calculator and turns them into
 // texts; `separator` is the decimal separator of the user's region.
 TTekstyWynikow TekstyWynikow(const TKalkulator& kalkulator, std::string_view separator);
+
+// The last three of those texts (inner, axis, outer) added to the end of `tekst`, with
+// `rozdzielnik` between them: the command line's lines, built in place.
+void DopiszZasiegi(std::string& tekst, const TKalkulator& kalkulator, std::string_view separator,
+                   char rozdzielnik);

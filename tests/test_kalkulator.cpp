@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -161,6 +162,30 @@ private slots:
             QCOMPARE(k.ZasiegCentralny(), 100.0 * h);
             QCOMPARE(k.ZasiegWewnetrzny(), 100.0 * h);
         }
+    }
+
+    // Every direction on the half-degree grid, inside the range an admitted setting
+    // reaches and beyond it, and directions off the grid: the distance is the one the
+    // steps give when worked out afresh here, bit for bit.
+    void kazdyKierunek()
+    {
+        constexpr long double Stopien = 0.0174532925199432957692369076848861271344287188854172545609719144L;
+        const auto wprost = [&](double h, double kat) {
+            double t = static_cast<double>(std::tan(static_cast<long double>(kat) * Stopien));
+            if (t == 0.0)
+                t = MinTangens;
+            return static_cast<double>(std::fabs(static_cast<long double>(h) / static_cast<long double>(t)));
+        };
+        std::vector<double> katy;
+        for (int polstopnie = -400; polstopnie <= 220; ++polstopnie)
+            katy.push_back(polstopnie / 2.0);
+        for (const double kat : {-0.0, -180.25, -179.75, 89.75, 90.25, -0.1, 1e-300, -1e9, 1e9})
+            katy.push_back(kat);
+        for (const double h : {0.0, 1.0, 30.0, 999.0, -30.0, 2.5})
+            for (const double kat : katy)
+                QVERIFY2(TeSameBity(ZasiegPromienia(h, kat), wprost(h, kat)),
+                         QByteArray::number(kat) + " at H=" + QByteArray::number(h) + ": "
+                             + Hex(ZasiegPromienia(h, kat)));
     }
 
     // Every setting the dialog admits gives finite, non-negative distances.

@@ -73,6 +73,43 @@ private slots:
         const std::string sep = separator.toStdString();
         QCOMPARE(QString::fromStdString(TekstLiczby(wartosc, sep)), tekst);
     }
+
+    // The same texts with a unit after them, and added to text already there: a unit
+    // short enough for the digits' buffer and one too long for it.
+    void zJednostka_data() { tekstLiczby_data(); }
+    void zJednostka()
+    {
+        QFETCH(double, wartosc);
+        QFETCH(QString, separator);
+        QFETCH(QString, tekst);
+        const std::string sep = separator.toStdString();
+        QCOMPARE(QString::fromStdString(TekstLiczby(wartosc, sep, " m")), tekst + " m");
+        const std::string dluga = " metrów nad poziomem morza";
+        QCOMPARE(QString::fromStdString(TekstLiczby(wartosc, sep, dluga)), tekst + QString::fromStdString(dluga));
+        std::string doDopisania = "H = ";
+        DopiszLiczbe(doDopisania, wartosc, sep);
+        QCOMPARE(QString::fromStdString(doDopisania), "H = " + tekst);
+    }
+
+    void calkowita_data()
+    {
+        QTest::addColumn<qlonglong>("liczba");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("0") << 0LL << "0";
+        QTest::newRow("-1") << -1LL << "-1";
+        QTest::newRow("180") << 180LL << "180";
+        QTest::newRow("largest") << std::numeric_limits<qlonglong>::max() << "9223372036854775807";
+        QTest::newRow("smallest, the longest text") << std::numeric_limits<qlonglong>::min()
+                                                    << "-9223372036854775808";
+    }
+    void calkowita()
+    {
+        QFETCH(qlonglong, liczba);
+        QFETCH(QString, tekst);
+        std::string t = "wiersz ";
+        DopiszCalkowita(t, liczba);
+        QCOMPARE(QString::fromStdString(t), "wiersz " + tekst);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLiczby)

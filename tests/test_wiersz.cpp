@@ -1,11 +1,80 @@
-// The command line's result texts: one setting from the arguments, or a stream of lines.
+// The command line's result texts: one setting from the arguments, or a stream of lines;
+// the tilt for a target; what the user is told when a value, a line, a read or a write
+// fails.
+#include "clsKalkulator.h"
 #include "wiersz.h"
 
 #include <QtTest>
 
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 namespace {
+
+// Input handed out in the given pieces, one a read (a piece longer than a read asks for
+// is split), then optionally a failure instead of the end. Each read notes how many
+// answer lines the sink had by then.
+class TZrodloTestowe : public TZrodlo {
+public:
+    QStringList kawalki;
+    std::error_code bladNaKoncu;
+    const std::string* wypisane = nullptr;
+    QList<int> wierszyPrzedOdczytem;
+    int odczytow = 0;
+
+    std::size_t Czytaj(char* bufor, std::size_t ile, std::error_code& blad) override
+    {
+        ++odczytow;
+        if (wypisane)
+            wierszyPrzedOdczytem.append(int(std::count(wypisane->begin(), wypisane->end(), '\n')));
+        if (FReszta.empty() && !kawalki.isEmpty())
+            FReszta = kawalki.takeFirst().toStdString();
+        if (FReszta.empty()) {
+            blad = bladNaKoncu;
+            return 0;
+        }
+        const std::size_t n = std::min(ile, FReszta.size());
+        std::memcpy(bufor, FReszta.data(), n);
+        FReszta.erase(0, n);
+        return n;
+    }
+
+private:
+    std::string FReszta;
+};
+
+// Endless input that never ends a line: "1 1 1 1 ..." for as long as it is read.
+class TZrodloBezKonca : public TZrodlo {
+public:
+    std::size_t wydane = 0;
+    std::size_t Czytaj(char* bufor, std::size_t ile, std::error_code&) override
+    {
+        for (std::size_t i = 0; i < ile; ++i)
+            bufor[i] = (wydane + i) % 2 ? ' ' : '1';
+        wydane += ile;
+        return ile;
+    }
+};
+
+// Everything written, the number of writes, and a failure from the given write on.
+class TUjscieTestowe : public TUjscie {
+public:
+    std::string tekst;
+    int zapisow = 0;
+    int udanychZapisow = -1;   // -1: every write succeeds
+    std::error_code blad;
+
+    void Zapisz(std::string_view t, std::error_code& wynik) override
+    {
+        if (udanychZapisow >= 0 && zapisow >= udanychZapisow) {
+            wynik = blad;
+            return;
+        }
+        ++zapisow;
+        tekst += t;
+    }
+};
 
 struct TWynik {
     int status;
@@ -14,17 +83,60 @@ struct TWynik {
 
 TWynik Jedno(const char* h, const char* p, const char* s)
 {
-    std::ostringstream wyjscie, bledy;
+    TUjscieTestowe wyjscie;
+    std::ostringstream bledy;
     const int status = ObliczJedno(h, p, s, ",", wyjscie, bledy);
-    return {status, QString::fromStdString(wyjscie.str()), QString::fromStdString(bledy.str())};
+    return {status, QString::fromStdString(wyjscie.tekst), QString::fromStdString(bledy.str())};
 }
 
 TWynik Strumien(const QString& wejscie)
 {
-    std::istringstream we(wejscie.toStdString());
-    std::ostringstream wyjscie, bledy;
+    TZrodloTestowe we;
+    we.kawalki = {wejscie};
+    TUjscieTestowe wyjscie;
+    std::ostringstream bledy;
     const int status = ObliczStrumien(we, ",", wyjscie, bledy);
-    return {status, QString::fromStdString(wyjscie.str()), QString::fromStdString(bledy.str())};
+    return {status, QString::fromStdString(wyjscie.tekst), QString::fromStdString(bledy.str())};
+}
+
+// The whole command line, arguments after the program's name, standard input given.
+TWynik Polecenie(const QStringList& argumenty, const QString& wejscie = {})
+{
+    const std::vector<std::string> teksty = [&] {
+        std::vector<std::string> t;
+        for (const QString& a : argumenty)
+            t.push_back(a.toStdString());
+        return t;
+    }();
+    const std::vector<std::string_view> widoki(teksty.begin(), teksty.end());
+    TZrodloTestowe we;
+    we.kawalki = {wejscie};
+    TUjscieTestowe wyjscie;
+    std::ostringstream bledy;
+    const int status = WykonajPolecenie(widoki, {",", "POMOC\n", "WERSJA\n", we, wyjscie, bledy});
+    return {status, QString::fromStdString(wyjscie.tekst), QString::fromStdString(bledy.str())};
+}
+
+const QString Wysokosc = QStringLiteral("Podałeś zły format wysokości\n");
+const QString Pionowy = QStringLiteral("Podałeś zły format kąta pionowego\n");
+const QString Pochylenie = QStringLiteral("Podałeś zły format kąta pochylenia\n");
+const QString Zasieg = QStringLiteral("Podałeś zły format zasięgu\n");
+const QString Pomoc = QStringLiteral("Pomoc: brenvik --help\n");
+
+QString Wiersz(int dlugosc)   // "30 10 6" padded with blanks to `dlugosc` bytes
+{
+    return QStringLiteral("30 10 6").leftJustified(dlugosc, QLatin1Char(' '));
+}
+
+// The tilt for the target worked out apart from the calculator: the outer edge
+// P - S/2 degrees down meets the ground H / tan(P - S/2) from the mast, which is at most
+// Z when P >= S/2 + atan(H / Z). `naGranicy` is set when that bound is so close to a whole
+// degree that rounding decides which side it falls.
+int NiezalezniePochylenie(int h, int s, int z, bool& naGranicy)
+{
+    const double granica = s / 2.0 + std::atan2(double(h), double(z)) * 180.0 / std::numbers::pi;
+    naGranicy = std::fabs(granica - std::round(granica)) < 1e-9;
+    return int(std::ceil(granica));
 }
 
 }   // namespace
@@ -40,9 +152,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("wyjscie");
         QTest::addColumn<QString>("bledy");
-        const QString wysokosc = QStringLiteral("Podałeś zły format wysokości\n");
-        const QString pionowy = QStringLiteral("Podałeś zły format kąta pionowego\n");
-        const QString pochylenie = QStringLiteral("Podałeś zły format kąta pochylenia\n");
+        const QString wysokosc = Wysokosc, pionowy = Pionowy, pochylenie = Pochylenie;
         auto wiersz = [](const char* nazwa, const char* h, const char* p, const char* s, int status,
                          const QString& wyjscie, const QString& bledy = {}) {
             QTest::newRow(nazwa) << QString::fromUtf8(h) << QString::fromUtf8(p) << QString::fromUtf8(s)
@@ -60,6 +170,17 @@ private slots:
         wiersz("blank between digits", "30", "10", "1 3", 2, {}, pionowy);
         // the dialog's order: height, vertical angle, tilt
         wiersz("all three", "", "x", "y", 2, {}, wysokosc + pionowy + pochylenie);
+        // trailing blanks go as the field drops them; leading ones stay, as in the field
+        wiersz("trailing blank", "30", "10", "6 ", 0, QStringLiteral("130 m\n170 m\n244 m\n"));
+        wiersz("trailing blanks everywhere", "30  ", "10 ", "6   ", 0, QStringLiteral("130 m\n170 m\n244 m\n"));
+        wiersz("leading and trailing blank", " 6 ", "10", "6", 0, QStringLiteral("26 m\n34 m\n49 m\n"));
+        wiersz("only blanks", "   ", "10", "6", 2, {}, wysokosc);
+        wiersz("three digits and a blank", "30", "10", "180 ", 0,
+               QStringLiteral("5 m\n170 m\nbrak zasiegu\n"));
+        // a tab is no blank of the field's
+        wiersz("trailing tab", "30", "10", "6\t", 2, {}, pionowy);
+        wiersz("negative values in the dialog's order", "-30", "-5", "-6", 2, {}, wysokosc + pionowy + pochylenie);
+        wiersz("plus sign", "+30", "10", "6", 2, {}, wysokosc);
     }
     void jedno()
     {
@@ -99,6 +220,21 @@ private slots:
         QTest::newRow("four fields") << QStringLiteral("30 10 6 1\n") << 2 << QString()
                                      << QStringLiteral("wiersz 1: oczekiwano trzech liczb: H P S\n");
         QTest::newRow("empty input") << QString() << 0 << QString() << QString();
+        // The longest line taken, and one byte more.
+        QTest::newRow("4096 bytes") << Wiersz(4096) + QStringLiteral("\n") << 0
+                                    << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n") << QString();
+        QTest::newRow("4096 bytes and CR") << Wiersz(4095) + QStringLiteral("\r\n") << 0
+                                           << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n") << QString();
+        QTest::newRow("4097 bytes") << QStringLiteral("30 10 6\n") + Wiersz(4097) + QStringLiteral("\n1 1 1\n") << 2
+                                    << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n")
+                                    << QStringLiteral("wiersz 2: wiersz dłuższy niż 4096 bajtów\n");
+        QTest::newRow("4097 bytes without a line end") << Wiersz(4097) << 2 << QString()
+                                                       << QStringLiteral("wiersz 1: wiersz dłuższy niż 4096 bajtów\n");
+        QTest::newRow("negative value") << QStringLiteral("30 -5 6\n") << 2 << QString()
+                                        << QStringLiteral("wiersz 1: Podałeś zły format kąta pochylenia\n");
+        QTest::newRow("a NUL in a value") << QStringLiteral("30 1") + QChar(0) + QStringLiteral(" 6\n") << 2
+                                          << QString()
+                                          << QStringLiteral("wiersz 1: Podałeś zły format kąta pochylenia\n");
     }
     void strumien()
     {
@@ -124,6 +260,308 @@ private slots:
             QCOMPARE(pola.size(), 6);
             QCOMPARE(pola[0], QString::number(h));
         }
+    }
+
+    // What arrives in one read is answered in one write, before the next read; a line
+    // split between reads is joined, and its length counts across them.
+    void bloki_data()
+    {
+        QTest::addColumn<QStringList>("kawalki");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("zapisow");
+        QTest::addColumn<QList<int>>("wierszyPrzedOdczytem");
+        QTest::newRow("a line a read") << QStringList{"30 10 6\n", "12 7 15\n", "1 1 1\n"} << 0 << 3
+                                       << QList<int>{0, 1, 2, 3};
+        QTest::newRow("many lines in one read") << QStringList{"30 10 6\n12 7 15\n1 1 1\n", "2 2 2\n"} << 0 << 2
+                                                << QList<int>{0, 3, 4};
+        QTest::newRow("a line split between reads") << QStringList{"30 1", "0 6\n12 ", "7 15\n"} << 0 << 2
+                                                    << QList<int>{0, 0, 1, 2};
+        QTest::newRow("a read of blank lines writes nothing") << QStringList{"30 10 6\n", "\n\n", "1 1 1\n"} << 0
+                                                              << 2 << QList<int>{0, 1, 1, 2};
+        QTest::newRow("a long line over two reads")
+            << QStringList{"30 10 6\n" + Wiersz(3000), QString(1097, QLatin1Char(' ')) + "\n"} << 2 << 1
+            << QList<int>{0, 1};
+        QTest::newRow("the longest line over two reads")
+            << QStringList{Wiersz(3000), QString(1096, QLatin1Char(' ')) + "\n"} << 0 << 1 << QList<int>{0, 0, 1};
+    }
+    void bloki()
+    {
+        QFETCH(QStringList, kawalki);
+        TZrodloTestowe we;
+        we.kawalki = kawalki;
+        TUjscieTestowe wyjscie;
+        we.wypisane = &wyjscie.tekst;
+        std::ostringstream bledy;
+        QTEST(ObliczStrumien(we, ".", wyjscie, bledy), "status");
+        QTEST(wyjscie.zapisow, "zapisow");
+        QTEST(we.wierszyPrzedOdczytem, "wierszyPrzedOdczytem");
+    }
+
+    // A line that never ends is refused once it is too long, without reading the rest.
+    void wierszBezKonca()
+    {
+        TZrodloBezKonca we;
+        TUjscieTestowe wyjscie;
+        std::ostringstream bledy;
+        QCOMPARE(ObliczStrumien(we, ".", wyjscie, bledy), WynikZleDane);
+        QCOMPARE(QString::fromStdString(bledy.str()), QStringLiteral("wiersz 1: wiersz dłuższy niż 4096 bajtów\n"));
+        QVERIFY2(we.wydane <= 64 * 1024, qPrintable(QString::number(we.wydane)));
+        QCOMPARE(wyjscie.tekst, std::string());
+    }
+
+    // A write that fails is reported with its status, and nothing more is read or
+    // computed; a reader that went away ends the run without a word.
+    void zapisNieudany_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("udanychZapisow");
+        QTest::addColumn<int>("blad");
+        QTest::addColumn<QString>("bledy");
+        const QString pelny = QStringLiteral("brenvik: nie można pisać na standardowe wyjście: brak miejsca na urządzeniu\n");
+        const QString zamkniety = QStringLiteral(
+            "brenvik: nie można pisać na standardowe wyjście: strumień jest zamknięty albo otwarty w przeciwnym kierunku\n");
+        QTest::newRow("one setting, full") << QStringList{"--oblicz", "30", "10", "6"} << 0 << ENOSPC << pelny;
+        QTest::newRow("one setting, closed") << QStringList{"--oblicz", "30", "10", "6"} << 0 << EBADF << zamkniety;
+        QTest::newRow("help, full") << QStringList{"--help"} << 0 << ENOSPC << pelny;
+        QTest::newRow("version, closed") << QStringList{"-v"} << 0 << EBADF << zamkniety;
+        QTest::newRow("stream, full at once") << QStringList{"--oblicz", "-"} << 0 << ENOSPC << pelny;
+        QTest::newRow("stream, full later") << QStringList{"--oblicz", "-"} << 1 << ENOSPC << pelny;
+        QTest::newRow("stream, reader gone") << QStringList{"--oblicz", "-"} << 1 << EPIPE << QString();
+        QTest::newRow("tilt, full") << QStringList{"--pochylenie", "30", "6", "250"} << 0 << ENOSPC << pelny;
+        QTest::newRow("tilt stream, some other error") << QStringList{"--pochylenie", "-"} << 0 << EROFS
+                                                       << QStringLiteral("brenvik: nie można pisać na standardowe "
+                                                                         "wyjście: błąd systemowy nr %1\n")
+                                                              .arg(EROFS);
+        // the lines before the bad one could not be written: that is the failure told
+        QTest::newRow("stream, full before a bad line") << QStringList{"--oblicz", "-", "x"} << 0 << ENOSPC << pelny;
+    }
+    void zapisNieudany()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, udanychZapisow);
+        QFETCH(int, blad);
+        std::vector<std::string> teksty;
+        for (const QString& a : argumenty)
+            teksty.push_back(a.toStdString());
+        // "x" as a last argument puts a bad line after the first read's lines
+        const bool zlyWiersz = teksty.back() == "x";
+        if (zlyWiersz)
+            teksty.pop_back();
+        const std::vector<std::string_view> widoki(teksty.begin(), teksty.end());
+        TZrodloTestowe we;
+        for (int i = 0; i < 5; ++i)
+            we.kawalki.append(zlyWiersz ? QStringLiteral("30 10 6\n30 x 6\n") : QStringLiteral("30 10 6\n30 6 250\n"));
+        TUjscieTestowe wyjscie;
+        wyjscie.udanychZapisow = udanychZapisow;
+        wyjscie.blad = std::error_code(blad, std::generic_category());
+        std::ostringstream bledy;
+        QCOMPARE(WykonajPolecenie(widoki, {".", "POMOC\n", "WERSJA\n", we, wyjscie, bledy}), WynikBladWejsciaWyjscia);
+        QTEST(QString::fromStdString(bledy.str()), "bledy");
+        QCOMPARE(wyjscie.zapisow, udanychZapisow);
+        // no read after the failed write
+        if (argumenty.contains(QStringLiteral("-")))
+            QCOMPARE(we.odczytow, udanychZapisow + 1);
+    }
+
+    // A read that fails is reported with the same status; what came before it is answered.
+    void odczytNieudany_data()
+    {
+        QTest::addColumn<QStringList>("kawalki");
+        QTest::addColumn<int>("blad");
+        QTest::addColumn<QString>("wyjscie");
+        QTest::addColumn<QString>("bledy");
+        QTest::newRow("a folder") << QStringList{} << EISDIR << QString()
+                                  << QStringLiteral("brenvik: nie można czytać ze standardowego wejścia: to jest katalog\n");
+        QTest::newRow("closed or write-only")
+            << QStringList{} << EBADF << QString()
+            << QStringLiteral("brenvik: nie można czytać ze standardowego wejścia: strumień jest zamknięty "
+                              "albo otwarty w przeciwnym kierunku\n");
+        QTest::newRow("after some lines") << QStringList{"30 10 6\n", "12 7"} << EIO
+                                          << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n")
+                                          << QStringLiteral("brenvik: nie można czytać ze standardowego wejścia: "
+                                                            "błąd urządzenia\n");
+    }
+    void odczytNieudany()
+    {
+        QFETCH(QStringList, kawalki);
+        QFETCH(int, blad);
+        TZrodloTestowe we;
+        we.kawalki = kawalki;
+        we.bladNaKoncu = std::error_code(blad, std::generic_category());
+        TUjscieTestowe wyjscie;
+        std::ostringstream bledy;
+        QCOMPARE(ObliczStrumien(we, ".", wyjscie, bledy), WynikBladWejsciaWyjscia);
+        QTEST(QString::fromStdString(wyjscie.tekst), "wyjscie");
+        QTEST(QString::fromStdString(bledy.str()), "bledy");
+    }
+
+    // The command line as a whole: what follows a command is its values, whatever they
+    // look like; everything else gets a Polish message and the pointer to --help.
+    void polecenia_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QString>("wejscie");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("wyjscie");
+        QTest::addColumn<QString>("bledy");
+        const QString wyniki = QStringLiteral("130 m\n170 m\n244 m\n");
+        QTest::newRow("help") << QStringList{"--help"} << QString() << 0 << QStringLiteral("POMOC\n") << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << QString() << 0 << QStringLiteral("POMOC\n") << QString();
+        QTest::newRow("version") << QStringList{"--version"} << QString() << 0 << QStringLiteral("WERSJA\n")
+                                 << QString();
+        QTest::newRow("-v") << QStringList{"-v"} << QString() << 0 << QStringLiteral("WERSJA\n") << QString();
+        QTest::newRow("one setting") << QStringList{"--oblicz", "30", "10", "6"} << QString() << 0 << wyniki
+                                     << QString();
+        QTest::newRow("trailing blank") << QStringList{"--oblicz", "30", "10", "6 "} << QString() << 0 << wyniki
+                                        << QString();
+        QTest::newRow("negative tilt") << QStringList{"--oblicz", "30", "-5", "6"} << QString() << 2 << QString()
+                                       << Pochylenie;
+        QTest::newRow("every value an option") << QStringList{"--oblicz", "--help", "-v", "--oblicz"} << QString()
+                                               << 2 << QString() << Wysokosc + Pionowy + Pochylenie;
+        QTest::newRow("stream") << QStringList{"--oblicz", "-"} << QStringLiteral("30 10 6\n") << 0
+                                << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n") << QString();
+        QTest::newRow("- as a value") << QStringList{"--oblicz", "-", "10", "6"} << QString() << 2 << QString()
+                                      << Wysokosc;
+        QTest::newRow("two values") << QStringList{"--oblicz", "30", "10"} << QString() << 2 << QString()
+                                    << "brenvik: --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
+        QTest::newRow("four values") << QStringList{"--oblicz", "30", "10", "6", "1"} << QString() << 2 << QString()
+                                     << "brenvik: --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
+        QTest::newRow("no values") << QStringList{"--oblicz"} << QString() << 2 << QString()
+                                   << "brenvik: --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
+        QTest::newRow("tilt, two values") << QStringList{"--pochylenie", "30", "6"} << QString() << 2 << QString()
+                                          << "brenvik: --pochylenie oczekuje trzech liczb H S ZASIEG albo znaku -\n"
+                + Pomoc;
+        QTest::newRow("unknown option") << QStringList{"--nic"} << QString() << 2 << QString()
+                                        << "brenvik: nieznana opcja: --nic\n" + Pomoc;
+        QTest::newRow("unknown short option") << QStringList{"-5"} << QString() << 2 << QString()
+                                              << "brenvik: nieznana opcja: -5\n" + Pomoc;
+        QTest::newRow("an option glued to its value") << QStringList{"--oblicz=30", "10", "6"} << QString() << 2
+                                                      << QString() << "brenvik: nieznana opcja: --oblicz=30\n" + Pomoc;
+        QTest::newRow("values without a command") << QStringList{"30", "10", "6"} << QString() << 2 << QString()
+                                                  << "brenvik: nieoczekiwany argument: 30\n" + Pomoc;
+        QTest::newRow("a lone -") << QStringList{"-"} << QString() << 2 << QString()
+                                  << "brenvik: nieoczekiwany argument: -\n" + Pomoc;
+        QTest::newRow("help and more") << QStringList{"--help", "--oblicz"} << QString() << 2 << QString()
+                                       << "brenvik: nieoczekiwany argument po --help: --oblicz\n" + Pomoc;
+        QTest::newRow("a command after values") << QStringList{"30", "--oblicz", "10", "6"} << QString() << 2
+                                                << QString() << "brenvik: nieoczekiwany argument: 30\n" + Pomoc;
+        QTest::newRow("nothing") << QStringList{} << QString() << 2 << QString()
+                                 << "brenvik: nie podano polecenia\n" + Pomoc;
+    }
+    void polecenia()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(QString, wejscie);
+        const TWynik w = Polecenie(argumenty, wejscie);
+        QTEST(w.status, "status");
+        QTEST(w.wyjscie, "wyjscie");
+        QTEST(w.bledy, "bledy");
+    }
+
+    void pochylenie_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QString>("wejscie");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("wyjscie");
+        QTest::addColumn<QString>("bledy");
+        const QString nieosiagalny =
+            QStringLiteral("przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię"
+                           " w odległości do %1 m\n");
+        auto jedno = [](const char* nazwa, const char* h, const char* s, const char* z, int status,
+                        const QString& wyjscie, const QString& bledy = {}) {
+            QTest::newRow(nazwa) << QStringList{"--pochylenie", QString::fromUtf8(h), QString::fromUtf8(s),
+                                                QString::fromUtf8(z)}
+                                 << QString() << status << wyjscie << bledy;
+        };
+        // 3 + atan(30 / 250) = 9.84 degrees: 10, whose outer edge lands at 244 m
+        jedno("30 6 250", "30", "6", "250", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
+        // 244.33 m is not within 244 m: one degree more
+        jedno("just short of the edge", "30", "6", "244", 0, QStringLiteral("11\n120 m\n154 m\n213 m\n"));
+        jedno("exactly far enough", "30", "6", "245", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
+        // S = 0: the outer edge is the axis; atan(30 / 100) = 16.7 degrees
+        jedno("S 0", "30", "0", "100", 0, QStringLiteral("17\nbez zasięgu\n98 m\nbrak zasiegu\n"));
+        // a far target: the outer edge one degree down, at 1719 m
+        jedno("far target", "30", "6", "999999", 0, QStringLiteral("4\n244 m\n429 m\n1719 m\n"));
+        // half a degree down reaches 3437 m, which the window counts as beyond 100 x H
+        jedno("far target, odd S", "30", "7", "999999", 0, QStringLiteral("4\n228 m\n429 m\nbrak zasiegu\n"));
+        jedno("S clamped to 180", "30", "999", "100", 2, {}, nieosiagalny.arg(100));
+        jedno("too close for any tilt", "30", "100", "10", 2, {}, nieosiagalny.arg(10));
+        // straight down still lands a trace beyond the mast's foot
+        jedno("ZASIEG 0", "30", "0", "0", 2, {}, nieosiagalny.arg(0));
+        // at H = 0 every distance is 0: the first tilt that points the edge down
+        jedno("H 0", "0", "6", "0", 0, QStringLiteral("4\nbez zasięgu\nbez zasięgu\nbrak zasiegu\n"));
+        jedno("trailing blanks", "30 ", "6 ", "250 ", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
+        jedno("six digits with leading zeros", "30", "6", "000250", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
+        jedno("seven digits", "30", "6", "1000000", 2, {}, Zasieg);
+        jedno("negative target", "30", "6", "-250", 2, {}, Zasieg);
+        jedno("fractional target", "30", "6", "2,5", 2, {}, Zasieg);
+        jedno("every value bad, in order H, S, ZASIEG", "-1", "x", "", 2, {}, Wysokosc + Pionowy + Zasieg);
+        QTest::newRow("stream")
+            << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6 250\n\n30 0 100\n") << 0
+            << QStringLiteral("30\t6\t250\t10\t130 m\t170 m\t244 m\n30\t0\t100\t17\tbez zasięgu\t98 m\tbrak zasiegu\n")
+            << QString();
+        QTest::newRow("stream, S clamped") << QStringList{"--pochylenie", "-"} << QStringLiteral("30 999 5000\n")
+                                           << 2 << QString() << "wiersz 1: " + nieosiagalny.arg(5000);
+        QTest::newRow("stream, unreachable stops")
+            << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6 250\n30 6 0\n30 6 250\n") << 2
+            << QStringLiteral("30\t6\t250\t10\t130 m\t170 m\t244 m\n") << "wiersz 2: " + nieosiagalny.arg(0);
+        QTest::newRow("stream, bad target") << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6 1e3\n") << 2
+                                            << QString() << "wiersz 1: " + Zasieg;
+        QTest::newRow("stream, two values") << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6\n") << 2
+                                            << QString() << QStringLiteral("wiersz 1: oczekiwano trzech liczb: H S ZASIEG\n");
+    }
+    void pochylenie()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(QString, wejscie);
+        const TWynik w = Polecenie(argumenty, wejscie);
+        QTEST(w.status, "status");
+        QTEST(w.wyjscie, "wyjscie");
+        QTEST(w.bledy, "bledy");
+    }
+
+    // Every height from 1 to 999 and every vertical angle the calculator keeps, for a
+    // table of targets, against the tilt worked out with a plain arc tangent. Where that
+    // lands within rounding of a whole degree either side is right, as long as the
+    // calculator's own distances agree with the choice.
+    void pochylenieKazde()
+    {
+        if (std::numeric_limits<long double>::digits != 64)
+            QSKIP("long double is not the extended format here");
+        const int cele[] = {0, 1, 5, 30, 100, 244, 1000, 5000, 99999, 999999};
+        long long sprawdzone = 0, naGranicy = 0;
+        for (const int z : cele) {
+            for (int h = 1; h <= 999; ++h) {
+                for (int s = 0; s <= 180; ++s) {
+                    bool granica = false;
+                    const int oczekiwane = NiezalezniePochylenie(h, s, z, granica);
+                    const std::optional<std::int32_t> p = PochylenieDlaZasiegu(h, s, z);
+                    const int wynik = p ? *p : 91;   // 91: no tilt reaches
+                    ++sprawdzone;
+                    if (wynik == std::min(oczekiwane, 91))
+                        continue;
+                    const QByteArray gdzie = QStringLiteral("H=%1 S=%2 ZASIEG=%3: %4, atan gives %5")
+                                                 .arg(h).arg(s).arg(z).arg(wynik).arg(oczekiwane)
+                                                 .toUtf8();
+                    QVERIFY2(granica && (wynik == oczekiwane + 1 || wynik == oczekiwane - 1), gdzie);
+                    ++naGranicy;
+                    // the tilt taken reaches the target by the calculator's distances, the
+                    // one below does not
+                    TKalkulator k;
+                    k.SetWysokosc(h);
+                    k.SetKatPionowy(s);
+                    if (p) {
+                        k.SetPochylenie(*p);
+                        QVERIFY2(k.ZewnetrznyTrafiaZiemie() && k.ZasiegZewnetrzny() <= z, gdzie);
+                    }
+                    k.SetPochylenie(wynik - 1);
+                    QVERIFY2(!k.ZewnetrznyTrafiaZiemie() || k.ZasiegZewnetrzny() > z, gdzie);
+                }
+            }
+        }
+        QCOMPARE(sprawdzone, 10LL * 999 * 181);
+        qInfo("%lld settings, %lld on a whole degree's boundary", sprawdzone, naGranicy);
     }
 };
 

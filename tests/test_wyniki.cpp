@@ -170,6 +170,25 @@ private slots:
         QCOMPARE(wynik, teksty);
     }
 
+    // The command line's three distance texts, built in place after what a line holds
+    // already, against the same expected texts.
+    void zasiegiWWierszu_data() { teksty_data(); }
+    void zasiegiWWierszu()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(double, h);
+        QFETCH(int, p);
+        QFETCH(int, s);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, teksty);
+        const TLocaleC wLocale(locale);
+        if (!wLocale.Ustawiony())
+            QSKIP(BrakLocale(locale).constData());
+        std::string wiersz = "30\t";
+        DopiszZasiegi(wiersz, Ustawiony(h, p, s), separator.toStdString(), '\t');
+        QCOMPARE(QString::fromStdString(wiersz), "30\t" + QStringList(teksty.mid(3)).join(QLatin1Char('\t')));
+    }
+
     // The locale rows above only prove something if the C library really writes a
     // decimal point of several bytes there, and a comma in the users' own.
     void separatoryLocale_data()

@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # The real program's command line, with no display at all: help, version, one setting,
-# a stream, bad input and its exit status.
+# a stream, the tilt for a target, bad input, output that cannot be written and input
+# that cannot be read, each with its exit status and messages.
 #     tests/wiersz_programu.sh path/to/brenvik
 set -uo pipefail
 program=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
-# A folder of the run's own for what the program writes on standard error, gone at
-# the end however the script ends.
-tymczasowy=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-wiersz.XXXXXX") || exit 1
-trap 'rm -rf "$tymczasowy"' EXIT
+# A folder of the run's own, gone at the end however the script ends.
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-wiersz.XXXXXX") || exit 1
+trap 'rm -rf "$tmp"' EXIT
 bledy=0
-sprawdz() {   # description expected-status expected-stdout expected-stderr command...
+
+# sprawdz description expected-status expected-stdout expected-stderr command...
+# "*" takes any stdout or stderr. The command runs under bash -c with the program as $P.
+sprawdz() {
   local opis=$1 status=$2 wyjscie=$3 bledy_oczekiwane=$4
   shift 4
   local out err rc=0
-  out=$("$@" 2>"$tymczasowy/stderr") || rc=$?
-  err=$(cat "$tymczasowy/stderr")
+  out=$(P=$program bash -c "$*" 2>"$tmp/err") || rc=$?
+  err=$(cat "$tmp/err")
   if [ "$rc" != "$status" ] || { [ "$wyjscie" != "*" ] && [ "$out" != "$wyjscie" ]; } ||
     { [ "$bledy_oczekiwane" != "*" ] && [ "$err" != "$bledy_oczekiwane" ]; }; then
     echo "FAIL $opis: status $rc, stdout [$out], stderr [$err]"
@@ -26,19 +29,104 @@ sprawdz() {   # description expected-status expected-stdout expected-stderr comm
   fi
 }
 tab=$'\t'
-sprawdz "one setting" 0 $'130 m\n170 m\n244 m' "" "$program" --oblicz 30 10 6
-sprawdz "one setting, rejected height" 2 "" "Podałeś zły format wysokości" "$program" --oblicz 2,5 10 6
-sprawdz "stream" 0 "30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m
-12${tab}7${tab}15${tab}46 m${tab}98 m${tab}brak zasiegu" "" \
-  "$program" --oblicz - < <(printf '30 10 6\n12 7 15\n')
-sprawdz "stream with a bad line" 2 "30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m" \
-  "wiersz 2: Podałeś zły format kąta pochylenia" "$program" --oblicz - < <(printf '30 10 6\n30 p 6\n1 1 1\n')
-sprawdz "help is Polish" 0 "*" "" bash -c "\"$program\" --help | grep -q 'Użycie: brenvik'"
-sprawdz "version" 0 "Brenvik 1.0" "" "$program" --version
-sprawdz "unknown option" 2 "" "*" "$program" --nic
-sprawdz "arguments without --oblicz" 2 "" "*" "$program" 30 10 6
-sprawdz "--oblicz with two numbers" 2 "" "*" "$program" --oblicz 30 10
+wyniki='130 m\n170 m\n244 m'   # printf %b makes the line breaks
+pomoc="Pomoc: brenvik --help"
+pelny="brenvik: nie można pisać na standardowe wyjście: brak miejsca na urządzeniu"
+zamkniete_wyjscie="brenvik: nie można pisać na standardowe wyjście: strumień jest zamknięty albo otwarty w przeciwnym kierunku"
+zamkniete_wejscie="brenvik: nie można czytać ze standardowego wejścia: strumień jest zamknięty albo otwarty w przeciwnym kierunku"
+mkdir "$tmp/katalog"
+
+while IFS='|' read -r opis status wyjscie bledy_oczekiwane polecenie; do
+  [ -z "$opis" ] && continue
+  sprawdz "$opis" "$status" "$(printf '%b' "$wyjscie")" "$(printf '%b' "$bledy_oczekiwane")" "$polecenie"
+done <<EOF
+one setting|0|$wyniki||"\$P" --oblicz 30 10 6
+one setting, rejected height|2||Podałeś zły format wysokości|"\$P" --oblicz 2,5 10 6
+one setting, a trailing blank|0|$wyniki||"\$P" --oblicz 30 10 "6 "
+one setting, a negative tilt|2||Podałeś zły format kąta pochylenia|"\$P" --oblicz 30 -5 6
+one setting, every value negative|2||Podałeś zły format wysokości\nPodałeś zły format kąta pionowego\nPodałeś zły format kąta pochylenia|"\$P" --oblicz -30 -5 -6
+stream|0|30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m\n12${tab}7${tab}15${tab}46 m${tab}98 m${tab}brak zasiegu||printf '30 10 6\n12 7 15\n' | "\$P" --oblicz -
+stream with a bad line|2|30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m|wiersz 2: Podałeś zły format kąta pochylenia|printf '30 10 6\n30 p 6\n1 1 1\n' | "\$P" --oblicz -
+tilt for a target|0|10\n$wyniki||"\$P" --pochylenie 30 6 250
+tilt, unreachable|2||przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię w odległości do 0 m|"\$P" --pochylenie 30 6 0
+tilt stream|0|30${tab}6${tab}250${tab}10${tab}130 m${tab}170 m${tab}244 m||echo 30 6 250 | "\$P" --pochylenie -
+version|0|Brenvik 1.0||"\$P" --version
+unknown option|2||brenvik: nieznana opcja: --nic\n$pomoc|"\$P" --nic
+arguments without --oblicz|2||brenvik: nieoczekiwany argument: 30\n$pomoc|"\$P" 30 10 6
+--oblicz with two numbers|2||brenvik: --oblicz oczekuje trzech liczb H P S albo znaku -\n$pomoc|"\$P" --oblicz 30 10
+one setting into a full device|3||$pelny|"\$P" --oblicz 30 10 6 >/dev/full
+stream into a full device|3||$pelny|printf '30 10 6\n' | "\$P" --oblicz - >/dev/full
+help into a full device|3||$pelny|"\$P" --help >/dev/full
+one setting, stdout closed|3||$zamkniete_wyjscie|"\$P" --oblicz 30 10 6 >&-
+stream, stdout closed|3||$zamkniete_wyjscie|echo 1 1 1 | "\$P" --oblicz - >&-
+stdin a folder|3||brenvik: nie można czytać ze standardowego wejścia: to jest katalog|"\$P" --oblicz - <"$tmp/katalog"
+stdin closed|3||$zamkniete_wejscie|"\$P" --oblicz - <&-
+stdin write-only|3||$zamkniete_wejscie|"\$P" --oblicz - 0>"$tmp/tylko_zapis"
+reader gone, SIGPIPE as the system sets it|141|||yes 30 10 6 2>/dev/null | "\$P" --oblicz - | head -c 0; exit \${PIPESTATUS[1]}
+reader gone, SIGPIPE ignored: quietly, at once|3|||trap '' PIPE; yes 30 10 6 2>/dev/null | timeout 60 "\$P" --oblicz - | head -c 0; exit \${PIPESTATUS[1]}
+EOF
+
+sprawdz "help is Polish" 0 "*" "" '"$P" --help | grep -q "Użycie: brenvik"'
+# Help names both commands, both their forms, and every exit status.
+for fragment in "--oblicz H P S" "--oblicz -" "--pochylenie H S ZASIEG" "--pochylenie -" \
+  "  0  " "  1  " "  2  " "  3  "; do
+  sprawdz "help names '$fragment'" 0 "*" "" "\"\$P\" --help | grep -qF -- '$fragment'"
+done
 # A million lines in seconds: nothing is asserted on time, only that all are answered.
-sprawdz "a million lines" 0 "1000000" "" bash -c \
-  "awk 'BEGIN { for (i = 0; i < 1000000; i++) print i % 1000, i % 91, i % 181 }' | \"$program\" --oblicz - | wc -l"
+sprawdz "a million lines" 0 "1000000" "" \
+  "awk 'BEGIN { for (i = 0; i < 1000000; i++) print i % 1000, i % 91, i % 181 }' | \"\$P\" --oblicz - | wc -l"
+
+# One line of 100 MB, 50 million words: refused at once, in the memory of any other run.
+yes 1 | tr '\n' ' ' | head -c 100000000 |
+  python3 -c '
+import resource, subprocess, sys
+with open(sys.argv[2], "wb") as wyjscie, open(sys.argv[3], "wb") as bledy:
+    status = subprocess.run([sys.argv[1], "--oblicz", "-"], stdout=wyjscie, stderr=bledy).returncode
+print(status, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
+' "$program" "$tmp/out" "$tmp/err" >"$tmp/pamiec"
+read -r rc szczyt <"$tmp/pamiec"
+if [ "$rc" = 2 ] && [ "$(cat "$tmp/err")" = "wiersz 1: wiersz dłuższy niż 4096 bajtów" ] && [ ! -s "$tmp/out" ] &&
+  [ "$szczyt" -lt 100000 ]; then
+  echo "ok   a 100 MB line ($szczyt KB at the peak)"
+else
+  echo "FAIL a 100 MB line: status $rc, peak $szczyt KB, stderr [$(cat "$tmp/err")]"
+  bledy=$((bledy + 1))
+fi
+
+# A pipe that stays open: each line is answered before the next is written.
+coproc PROGRAM { "$program" --oblicz -; }
+odpowiedzi=()
+for wiersz in "30 10 6" "12 7 15"; do
+  echo "$wiersz" >&"${PROGRAM[1]}"
+  odp=
+  read -r -t 30 odp <&"${PROGRAM[0]}"
+  odpowiedzi+=("$odp")
+done
+exec {PROGRAM[1]}>&-
+wait "$PROGRAM_PID"
+rc=$?
+if [ "$rc" = 0 ] && [ "${odpowiedzi[0]}" = "30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m" ] &&
+  [ "${odpowiedzi[1]}" = "12${tab}7${tab}15${tab}46 m${tab}98 m${tab}brak zasiegu" ]; then
+  echo "ok   a line answered while the pipe stays open"
+else
+  echo "FAIL a line answered while the pipe stays open: status $rc, answers [${odpowiedzi[*]}]"
+  bledy=$((bledy + 1))
+fi
+
+# A file of 100 000 lines is written in blocks: no more writes than reads.
+awk 'BEGIN { for (i = 0; i < 100000; i++) print i % 1000, i % 91, i % 181 }' >"$tmp/maszty"
+if strace -o "$tmp/strace" -e trace=read,write true 2>/dev/null; then
+  strace -o "$tmp/strace" -e trace=read,write "$program" --oblicz - <"$tmp/maszty" >/dev/null
+  rc=$?
+  odczytow=$(grep -c '^read(0,' "$tmp/strace")
+  zapisow=$(grep -c '^write(1,' "$tmp/strace")
+  if [ "$rc" = 0 ] && [ "$zapisow" -ge 1 ] && [ "$zapisow" -le "$odczytow" ]; then
+    echo "ok   100000 lines in $zapisow writes, $odczytow reads"
+  else
+    echo "FAIL 100000 lines: status $rc, $zapisow writes for $odczytow reads"
+    bledy=$((bledy + 1))
+  fi
+else
+  echo "skip writes per read: strace cannot trace here"
+fi
 ((bledy == 0))

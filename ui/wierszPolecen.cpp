@@ -4,16 +4,17 @@
 #include "ustawieniaBudowy.h"
 #include "wiersz.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <iostream>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
-// Written out here rather than by the parser, whose headings are not Polish.
+// Written out here rather than by a parser, whose headings are not Polish.
 constexpr const char* Pomoc =
     "Użycie: brenvik [opcja]\n"
     "Bez opcji otwiera okno programu.\n"
@@ -27,57 +28,106 @@ constexpr const char* Pomoc =
     "  --oblicz -            czyta wiersze \"H P S\" ze standardowego wejścia i dla\n"
     "                        każdego wypisuje wiersz: H, P, S i trzy zasięgi,\n"
     "                        rozdzielone tabulatorami\n"
+    "  --pochylenie H S ZASIEG\n"
+    "                        wypisuje najmniejsze pochylenie P (0 do 90 stopni), przy\n"
+    "                        którym zewnętrzna krawędź wiązki pada na ziemię nie dalej\n"
+    "                        niż ZASIEG metrów, a pod nim trzy zasięgi jak --oblicz\n"
+    "  --pochylenie -        czyta wiersze \"H S ZASIEG\" ze standardowego wejścia i dla\n"
+    "                        każdego wypisuje wiersz: H, S, ZASIEG, P i trzy zasięgi,\n"
+    "                        rozdzielone tabulatorami\n"
     "\n"
     "H, P i S to liczby całkowite od 0 do 999, jak w oknie ustawień; P powyżej 90\n"
-    "liczy się jako 90, S powyżej 180 jako 180. Przy złych danych program kończy\n"
-    "się ze stanem 2.\n";
+    "liczy się jako 90, S powyżej 180 jako 180. ZASIEG to liczba całkowita metrów\n"
+    "od 0 do 999999. Wszystko po --oblicz i --pochylenie to ich wartości.\n"
+    "Wiersz dłuższy niż 4096 bajtów jest błędny; pierwszy błędny wiersz kończy\n"
+    "pracę, a wiersze przed nim mają już odpowiedzi.\n"
+    "\n"
+    "Stan wyjścia:\n"
+    "  0  wszystkie odpowiedzi zostały wypisane\n"
+    "  1  okno nie może się otworzyć (brak ekranu)\n"
+    "  2  zła wartość, zły wiersz, nieosiągalny ZASIEG albo złe polecenie\n"
+    "  3  nie można czytać ze standardowego wejścia albo pisać na standardowe wyjście\n";
 
-int Blad(const QString& tekst)
+// Standard input and output as the kernel gives them: read(2) returns what a pipe holds
+// as soon as it holds anything, which a QFile or an istream would wait to fill.
+class TDeskryptor : public TZrodlo, public TUjscie {
+public:
+    explicit TDeskryptor(int deskryptor) : FDeskryptor(deskryptor) {}
+
+    std::size_t Czytaj(char* bufor, std::size_t ile, std::error_code& blad) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(FDeskryptor, bufor, ile);
+            if (n >= 0)
+                return std::size_t(n);
+            if (!Ponow(POLLIN, blad))
+                return 0;
+        }
+    }
+
+    void Zapisz(std::string_view tekst, std::error_code& blad) override
+    {
+        while (!tekst.empty()) {
+            const ssize_t n = ::write(FDeskryptor, tekst.data(), tekst.size());
+            if (n >= 0)
+                tekst.remove_prefix(std::size_t(n));
+            else if (!Ponow(POLLOUT, blad))
+                return;
+        }
+    }
+
+private:
+    // After a failed call: true to try again (a signal, or a non-blocking descriptor
+    // handed down by the caller, which is waited for); otherwise the error is set.
+    bool Ponow(short zdarzenie, std::error_code& blad) const
+    {
+        const int numer = errno;
+        if (numer == EINTR)
+            return true;
+        if (numer == EAGAIN || numer == EWOULDBLOCK) {
+            pollfd p{FDeskryptor, zdarzenie, 0};
+            if (::poll(&p, 1, -1) >= 0 || errno == EINTR)
+                return true;
+        }
+        blad = std::error_code(numer, std::generic_category());
+        return false;
+    }
+
+    int FDeskryptor;
+};
+
+// A standard stream the program was started without is taken by /dev/null opened the
+// other way round, before anything else can open a file into its number: reading or
+// writing it then fails as it should, rather than reaching some file opened later.
+void ZajmijZamknieteStrumienie()
 {
-    std::cerr << "brenvik: " << tekst.toStdString() << "\n"
-              << "Pomoc: brenvik --help\n";
-    return WynikZleDane;
+    for (int deskryptor = STDIN_FILENO; deskryptor <= STDERR_FILENO; ++deskryptor) {
+        if (::fcntl(deskryptor, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int nowy = ::open("/dev/null", deskryptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (nowy >= 0 && nowy != deskryptor) {
+            ::dup2(nowy, deskryptor);
+            ::close(nowy);
+        }
+    }
 }
 
 }   // namespace
 
 int UruchomWierszPolecen(int argc, char* argv[])
 {
+    ZajmijZamknieteStrumienie();
+    // The bytes as given, taken before Qt sees them: no conversion can change what the
+    // values' rule reads.
+    const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
     QCoreApplication aplikacja(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Brenvik"));
     QCoreApplication::setApplicationVersion(QLatin1String(budowa::Wersja));
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption pomoc({QStringLiteral("h"), QStringLiteral("help")}, {});
-    const QCommandLineOption wersja({QStringLiteral("v"), QStringLiteral("version")}, {});
-    const QCommandLineOption oblicz(QStringLiteral("oblicz"), {});
-    parser.addOptions({pomoc, wersja, oblicz});
-    parser.addPositionalArgument(QStringLiteral("ustawienia"), {});
-    if (!parser.parse(QCoreApplication::arguments()))
-        return Blad(parser.errorText());
-
-    if (parser.isSet(pomoc)) {
-        std::cout << Pomoc;
-        return WynikDobry;
-    }
-    if (parser.isSet(wersja)) {
-        std::cout << "Brenvik " << budowa::Wersja << "\n";
-        return WynikDobry;
-    }
-    const QStringList argumenty = parser.positionalArguments();
-    if (!parser.isSet(oblicz))
-        return Blad(QStringLiteral("nieznane argumenty: %1").arg(argumenty.join(QLatin1Char(' '))));
-
     // The separator the window uses.
     const std::string separator = platforma::SeparatorDziesietny();
 
-    if (argumenty == QStringList{QStringLiteral("-")}) {
-        std::ios::sync_with_stdio(false);
-        return ObliczStrumien(std::cin, separator, std::cout, std::cerr);
-    }
-    if (argumenty.size() != 3)
-        return Blad(QStringLiteral("--oblicz oczekuje trzech liczb H P S albo znaku -"));
-    return ObliczJedno(argumenty[0].toStdString(), argumenty[1].toStdString(), argumenty[2].toStdString(),
-                       separator, std::cout, std::cerr);
+    TDeskryptor wejscie(STDIN_FILENO), wyjscie(STDOUT_FILENO);
+    const std::string wersja = std::string("Brenvik ") + budowa::Wersja + "\n";
+    return WykonajPolecenie(argumenty, {separator, Pomoc, wersja, wejscie, wyjscie, std::cerr});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The program started with arguments: help, version, or the result texts for settings
-// given on the command line or read from standard input. Needs no display. Returns the
-// exit status.
+// The program started with arguments: help, version, the result texts for settings or
+// the tilt for a target, given on the command line or read from standard input. Needs no
+// display. Returns the exit status.
 int UruchomWierszPolecen(int argc, char* argv[]);
