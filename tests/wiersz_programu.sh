@@ -94,16 +94,18 @@ else
 fi
 
 # A pipe that stays open: each line is answered before the next is written.
+# Bash unsets the coprocess's variables once it has ended, so they are copied first.
 coproc PROGRAM { "$program" --oblicz -; }
+pid_programu=$PROGRAM_PID do_programu=${PROGRAM[1]} z_programu=${PROGRAM[0]}
 odpowiedzi=()
 for wiersz in "30 10 6" "12 7 15"; do
-  echo "$wiersz" >&"${PROGRAM[1]}"
+  echo "$wiersz" >&"$do_programu"
   odp=
-  read -r -t 30 odp <&"${PROGRAM[0]}"
+  read -r -t 30 odp <&"$z_programu"
   odpowiedzi+=("$odp")
 done
-exec {PROGRAM[1]}>&-
-wait "$PROGRAM_PID"
+exec {do_programu}>&-
+wait "$pid_programu"
 rc=$?
 if [ "$rc" = 0 ] && [ "${odpowiedzi[0]}" = "30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m" ] &&
   [ "${odpowiedzi[1]}" = "12${tab}7${tab}15${tab}46 m${tab}98 m${tab}brak zasiegu" ]; then
