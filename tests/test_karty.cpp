@@ -426,11 +426,11 @@ private slots:
         QWidget okno;
         platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 2, 2);
         grid.setGeometry(0, 0, 100, 60);
-        grid.UstawSzerokoscKolumny(0, 30);
-        grid.UstawSzerokoscKolumny(1, 40);
-        grid.UstawWysokoscWiersza(0, 10);
-        grid.UstawWysokoscWiersza(1, 20);
-        grid.UstawDefaultDrawing(false);
+        grid.SetColWidths(0, 30);
+        grid.SetColWidths(1, 40);
+        grid.SetRowHeights(0, 10);
+        grid.SetRowHeights(1, 20);
+        grid.SetDefaultDrawing(false);
         QMap<QPair<int, int>, QRect> prostokaty;
         grid.OnDrawCell = [&](QPainter&, int k, int w, const QRect& r, platforma::StanKomorki) {
             prostokaty[{k, w}] = r;
@@ -463,9 +463,9 @@ private slots:
         QWidget okno;
         platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 1, 1);
         grid.setGeometry(0, 0, 50, 40);
-        grid.UstawSzerokoscKolumny(0, 20);
-        grid.UstawWysokoscWiersza(0, 10);
-        grid.UstawDefaultDrawing(false);
+        grid.SetColWidths(0, 20);
+        grid.SetRowHeights(0, 10);
+        grid.SetDefaultDrawing(false);
         QPalette paleta = grid.palette();
         paleta.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
         grid.setPalette(paleta);
@@ -482,8 +482,8 @@ private slots:
         okno.resize(200, 100);
         platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 2, 2);
         grid.setGeometry(0, 0, 200, 100);
-        grid.UstawSzerokoscKolumny(0, 60);
-        grid.UstawSzerokoscKolumny(1, 60);
+        grid.SetColWidths(0, 60);
+        grid.SetColWidths(1, 60);
         grid.Cells(0, 0) = QStringLiteral("a");
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -496,7 +496,7 @@ private slots:
         QCOMPARE(Piksel(zaznaczone, 80, 10), grid.palette().color(QPalette::Highlight));
         QCOMPARE(Piksel(zaznaczone, 80, 40), QColor(Qt::white));
         QVERIFY(CosPoza(zaznaczone, grid.CellRect(1, 1), qRgb(255, 255, 255)));
-        grid.UstawDefaultDrawing(false);
+        grid.SetDefaultDrawing(false);
         const QImage bezRysowania = Obraz(&grid);
         QVERIFY(!CosPoza(bezRysowania, grid.CellRect(1, 0), qRgb(255, 255, 255)));
         QVERIFY(!CosPoza(bezRysowania, grid.CellRect(1, 1), qRgb(255, 255, 255)));
@@ -912,13 +912,13 @@ private slots:
             }
             // Shortened or lengthened, still no bar.
             const QStringList tekst = m->Lines();
-            m->UstawLines(tekst.mid(0, 3));
+            m->SetLines(tekst.mid(0, 3));
             QCoreApplication::processEvents();
             QVERIFY(!m->verticalScrollBar()->isVisible());
-            m->UstawLines(tekst + tekst);
+            m->SetLines(tekst + tekst);
             QCoreApplication::processEvents();
             QVERIFY(!m->verticalScrollBar()->isVisible());
-            m->UstawLines(tekst);
+            m->SetLines(tekst);
             sprawdzone = true;
             k->reject();
         }));
@@ -1012,7 +1012,7 @@ private slots:
             for (int i = 0; i < 20; ++i)
                 linie << QStringLiteral("linia %1").arg(i);
             linie << QStringLiteral("ostatnia");
-            m->UstawLines(linie);
+            m->SetLines(linie);
             m->setFocus(Qt::TabFocusReason);
             m->moveCursor(QTextCursor::Start);
             m->ensureCursorVisible();
@@ -1109,7 +1109,7 @@ private slots:
                     QCOMPARE(m->toPlainText(), po);
                     QCOMPARE(m->textCursor().position(), miejsce + int(wklejany.left(miesci).size()));
                     QVERIFY(m->viewport()->rect().contains(m->cursorRect()));
-                    m->UstawLines(przed.split(QLatin1Char('\n')));
+                    m->SetLines(przed.split(QLatin1Char('\n')));
                     ++sprawdzone;
                 }
                 k->reject();
