@@ -47,7 +47,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
     auto strona = [this](const char* nazwa, const char* tytul) {
         auto* s = new QWidget;
         s->setObjectName(QLatin1String(nazwa));
-        PageControl1->addTab(s, QString::fromUtf8(tytul));
+        PageControl1->DodajStrone(s, QString::fromUtf8(tytul));
         return s;
     };
     auto ramka = [&w](QWidget* s, const char* nazwa) {
@@ -117,7 +117,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
     btnClose->installEventFilter(this);
     connect(btnClose, &QPushButton::clicked, this, &TKartaAnteny::btnCloseClick);
 
-    setTabOrder(PageControl1->tabBar(), memOpis);
+    setTabOrder(PageControl1->Zakladki(), memOpis);
     setTabOrder(memOpis, Memo1);
     setTabOrder(Memo1, StringGrid1);
     setTabOrder(StringGrid1, btnClose);

@@ -402,7 +402,7 @@ void TfrmMain::mnuUstawieniaClick()
 
 void TfrmMain::PokazKarte(TKartaAnteny& karta)
 {
-    karta.PageControl1->setCurrentIndex(0);
+    karta.PageControl1->SetActivePageIndex(0);
     karta.exec();
 }
 
