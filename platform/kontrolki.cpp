@@ -87,7 +87,7 @@ public:
             return;
         }
         if (Etykieta()->isEnabled() && !Zakryta(widget()))
-            emit Etykieta()->clicked();
+            emit Etykieta()->OnClick();
     }
 
 private:
@@ -165,19 +165,19 @@ void TLabel::mouseReleaseEvent(QMouseEvent* zdarzenie)
     const bool klik = FKlik.Zwolnienie(zdarzenie, rect());
     QLabel::mouseReleaseEvent(zdarzenie);
     if (klik)
-        emit clicked();
+        emit OnClick();
 }
 
 void TLabel::enterEvent(QEnterEvent* zdarzenie)
 {
     QLabel::enterEvent(zdarzenie);
-    emit mouseEntered();
+    emit OnMouseEnter();
 }
 
 void TLabel::leaveEvent(QEvent* zdarzenie)
 {
     QLabel::leaveEvent(zdarzenie);
-    emit mouseLeft();
+    emit OnMouseLeave();
 }
 
 TImage::TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QString& plik)

@@ -26,9 +26,9 @@ public:
     bool Odnosnik() const { return FOdnosnik; }
 
 signals:
-    void clicked();
-    void mouseEntered();
-    void mouseLeft();
+    void OnClick();
+    void OnMouseEnter();
+    void OnMouseLeave();
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;

@@ -256,15 +256,15 @@ void TfrmMain::PolaczZdarzenia()
         if (auto* pozycja = qobject_cast<QAction*>(p.zrodlo))
             connect(pozycja, &QAction::triggered, this, Polecenie(p.obsluga, p.polecenie));
         else if (auto* link = qobject_cast<platforma::TLabel*>(p.zrodlo))
-            connect(link, &platforma::TLabel::clicked, this, Polecenie(p.obsluga, p.polecenie));
+            connect(link, &platforma::TLabel::OnClick, this, Polecenie(p.obsluga, p.polecenie));
         else if (p.zrodlo == FTlo)
             FTlo->FKlik = Polecenie(p.obsluga, p.polecenie);
     }
 
     for (platforma::TLabel* link : {lblOpcje, lblOblicz}) {
-        connect(link, &platforma::TLabel::mouseEntered, link,
+        connect(link, &platforma::TLabel::OnMouseEnter, link,
                 [link] { platforma::UstawKolorTekstu(link, KolorNadLinkiem); });
-        connect(link, &platforma::TLabel::mouseLeft, link,
+        connect(link, &platforma::TLabel::OnMouseLeave, link,
                 [link] { platforma::UstawKolorTekstu(link, KolorLinku); });
     }
 }
