@@ -122,10 +122,10 @@ TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QStr
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     move(pozycja);
-    UstawTekst(tekst);
+    SetCaption(tekst);
 }
 
-void TLabel::UstawTekst(const QString& tekst)
+void TLabel::SetCaption(const QString& tekst)
 {
     setText(tekst);
     DopasujRozmiar();

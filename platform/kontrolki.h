@@ -17,7 +17,7 @@ public:
     TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QString& tekst = {});
 
     // Sets the text and resizes the label to it.
-    void UstawTekst(const QString& tekst);
+    void SetCaption(const QString& tekst);
 
     // A label or picture that runs a command when clicked: assistive technology sees
     // a link (a picture: a graphic) named by its text or accessible name, that it can

@@ -417,7 +417,7 @@ private slots:
     {
         const TKalkulator* kalkulator = &frmMain->Kalkulator();
         QVERIFY(UstawAntene(Przyklad));
-        frmMain->lblOpcje->UstawTekst(QStringLiteral("zmieniony"));
+        frmMain->lblOpcje->SetCaption(QStringLiteral("zmieniony"));
         PoPokazaniuModalnego([](QWidget* okno) { okno->close(); });
         frmMain->mnuUstawienia->trigger();
         PoPokazaniuModalnego([](QWidget* okno) { okno->close(); });

@@ -329,8 +329,8 @@ void TfrmMain::FormActivate()
     if (FKalkulator)
         return;
     FKalkulator = std::make_unique<TKalkulator>();
-    lblOpcje->UstawTekst(QStringLiteral("Ustawienia"));
-    lblOblicz->UstawTekst(QStringLiteral("Oblicz"));
+    lblOpcje->SetCaption(QStringLiteral("Ustawienia"));
+    lblOblicz->SetCaption(QStringLiteral("Oblicz"));
 }
 
 TKalkulator& TfrmMain::Kalkulator()
@@ -368,18 +368,18 @@ void TfrmMain::PokazWyniki()
 {
     // All texts are worked out first, so a failure leaves every label as it was.
     const TTekstyWynikow t = TekstyWynikow(Kalkulator(), FSeparator);
-    lblWysokosc->UstawTekst(QString::fromStdString(t.Wysokosc));
-    lblPochylenie->UstawTekst(QString::fromStdString(t.Pochylenie));
-    lblKatPionowy->UstawTekst(QString::fromStdString(t.KatPionowy));
-    lblWewnetrzna->UstawTekst(QString::fromStdString(t.Wewnetrzna));
-    lblCentralna->UstawTekst(QString::fromStdString(t.Centralna));
-    lblZewnetrzna->UstawTekst(QString::fromStdString(t.Zewnetrzna));
-    Label7->UstawTekst(QString::fromStdString(t.Pochylenie));
-    Label8->UstawTekst(QString::fromStdString(t.KatPionowy));
-    Label9->UstawTekst(QString::fromStdString(t.Wewnetrzna));
-    Label10->UstawTekst(QString::fromStdString(t.Centralna));
-    Label11->UstawTekst(QString::fromStdString(t.Zewnetrzna));
-    Label12->UstawTekst(QString::fromStdString(t.Wysokosc));
+    lblWysokosc->SetCaption(QString::fromStdString(t.Wysokosc));
+    lblPochylenie->SetCaption(QString::fromStdString(t.Pochylenie));
+    lblKatPionowy->SetCaption(QString::fromStdString(t.KatPionowy));
+    lblWewnetrzna->SetCaption(QString::fromStdString(t.Wewnetrzna));
+    lblCentralna->SetCaption(QString::fromStdString(t.Centralna));
+    lblZewnetrzna->SetCaption(QString::fromStdString(t.Zewnetrzna));
+    Label7->SetCaption(QString::fromStdString(t.Pochylenie));
+    Label8->SetCaption(QString::fromStdString(t.KatPionowy));
+    Label9->SetCaption(QString::fromStdString(t.Wewnetrzna));
+    Label10->SetCaption(QString::fromStdString(t.Centralna));
+    Label11->SetCaption(QString::fromStdString(t.Zewnetrzna));
+    Label12->SetCaption(QString::fromStdString(t.Wysokosc));
 }
 
 void TfrmMain::mnuObliczClick()
@@ -426,11 +426,11 @@ void TfrmMain::mnuAboutClick()
     TfrmAbout& about = OknoAbout();
     PrzelaczWidok(false);
     mnuDrukuj->setEnabled(false);
-    about.lblCopyright->UstawTekst(QString::fromUtf8(budowa::PrawaAutorskie));
-    about.lblTytul01->UstawTekst(QStringLiteral("Tellaris"));
-    about.lblTytul02->UstawTekst(QStringLiteral("Quorva"));
-    about.lblVersion->UstawTekst(QStringLiteral("version ") + QLatin1String(budowa::Wersja));
-    about.lblUrl->UstawTekst(QString::fromUtf8(budowa::AdresWitryny));
+    about.lblCopyright->SetCaption(QString::fromUtf8(budowa::PrawaAutorskie));
+    about.lblTytul01->SetCaption(QStringLiteral("Tellaris"));
+    about.lblTytul02->SetCaption(QStringLiteral("Quorva"));
+    about.lblVersion->SetCaption(QStringLiteral("version ") + QLatin1String(budowa::Wersja));
+    about.lblUrl->SetCaption(QString::fromUtf8(budowa::AdresWitryny));
     about.exec();
 }
 
