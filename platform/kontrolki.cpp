@@ -127,7 +127,7 @@ TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QStr
 
 void TLabel::SetCaption(const QString& tekst)
 {
-    setText(tekst);
+    QLabel::setText(tekst);
     DopasujRozmiar();
 }
 
