@@ -335,7 +335,8 @@ private slots:
         TKartaAnteny* karta = Karta(model);
         WOknie(Pozycja(model), karta, [&] {
             karta->PageControl1->SetActivePageIndex(strona);
-            QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(karta->PageControl1->Zakladki());
+            QAccessibleInterface* lista =
+                QAccessible::queryAccessibleInterface(karta->PageControl1->Zakladki());
             QVERIFY(lista);
             QCOMPARE(lista->role(), QAccessible::PageTabList);
             // The page tabs, by their index among the list's children, and the selected ones.

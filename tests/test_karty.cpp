@@ -1299,8 +1299,8 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QWidget* f = QApplication::focusWidget();
                 odwiedzone << (f == k->PageControl1->Zakladki() ? QStringLiteral("tabs")
-                                   : f                        ? f->objectName()
-                                                              : "-");
+                                   : f                          ? f->objectName()
+                                                                : "-");
             }
             k->reject();
         }));
