@@ -87,7 +87,7 @@ public:
             return;
         }
         if (Etykieta()->isEnabled() && !Zakryta(widget()))
-            emit Etykieta()->clicked();
+            emit Etykieta()->OnClick();
     }
 
 private:
@@ -122,12 +122,12 @@ TLabel::TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QStr
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     move(pozycja);
-    UstawTekst(tekst);
+    SetCaption(tekst);
 }
 
-void TLabel::UstawTekst(const QString& tekst)
+void TLabel::SetCaption(const QString& tekst)
 {
-    setText(tekst);
+    QLabel::setText(tekst);
     DopasujRozmiar();
 }
 
@@ -165,19 +165,19 @@ void TLabel::mouseReleaseEvent(QMouseEvent* zdarzenie)
     const bool klik = FKlik.Zwolnienie(zdarzenie, rect());
     QLabel::mouseReleaseEvent(zdarzenie);
     if (klik)
-        emit clicked();
+        emit OnClick();
 }
 
 void TLabel::enterEvent(QEnterEvent* zdarzenie)
 {
     QLabel::enterEvent(zdarzenie);
-    emit mouseEntered();
+    emit OnMouseEnter();
 }
 
 void TLabel::leaveEvent(QEvent* zdarzenie)
 {
     QLabel::leaveEvent(zdarzenie);
-    emit mouseLeft();
+    emit OnMouseLeave();
 }
 
 TImage::TImage(QWidget* rodzic, const QString& nazwa, const QRect& obszar, const QString& plik)

@@ -13,11 +13,13 @@ namespace platforma {
 // leaving them.
 class TLabel : public QLabel {
     Q_OBJECT
+    // Written by name, the text still sizes the label.
+    Q_PROPERTY(QString text READ text WRITE SetCaption)
 public:
     TLabel(QWidget* rodzic, const QString& nazwa, QPoint pozycja, const QString& tekst = {});
 
-    // Sets the text and resizes the label to it.
-    void UstawTekst(const QString& tekst);
+    // Sets the text and resizes the label to it: the one way to write a label's text.
+    void SetCaption(const QString& tekst);
 
     // A label or picture that runs a command when clicked: assistive technology sees
     // a link (a picture: a graphic) named by its text or accessible name, that it can
@@ -26,9 +28,9 @@ public:
     bool Odnosnik() const { return FOdnosnik; }
 
 signals:
-    void clicked();
-    void mouseEntered();
-    void mouseLeft();
+    void OnClick();
+    void OnMouseEnter();
+    void OnMouseLeave();
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
@@ -36,6 +38,15 @@ protected:
     void enterEvent(QEnterEvent* zdarzenie) override;
     void leaveEvent(QEvent* zdarzenie) override;
     void changeEvent(QEvent* zdarzenie) override;
+
+private slots:
+    // QLabel's own writers of the text would leave the label at its old size. Hidden
+    // here, so that code cannot call them, they answer a call or connection by name
+    // through SetCaption.
+    void setText(const QString& tekst) { SetCaption(tekst); }
+    void setNum(int liczba) { SetCaption(QString::number(liczba)); }
+    void setNum(double liczba) { SetCaption(QString::number(liczba)); }
+    void clear() { SetCaption({}); }
 
 private:
     void DopasujRozmiar();

@@ -221,7 +221,7 @@ void TMaskEdit::mouseReleaseEvent(QMouseEvent* zdarzenie)
     zdarzenie->accept();
     if (klik) {
         ZaznaczPierwsza();
-        emit clicked();
+        emit OnClick();
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
 signals:
     // Left button pressed and released inside the field.
-    void clicked();
+    void OnClick();
 
 protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;

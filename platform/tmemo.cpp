@@ -30,7 +30,7 @@ QStringList TMemo::Lines() const
     return linie;
 }
 
-void TMemo::UstawLines(const QStringList& linie)
+void TMemo::SetLines(const QStringList& linie)
 {
     setPlainText(linie.join(QLatin1Char('\n')));
 }

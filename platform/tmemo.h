@@ -18,7 +18,7 @@ public:
 
     // The text as its list of lines (the last may be empty).
     QStringList Lines() const;
-    void UstawLines(const QStringList& linie);
+    void SetLines(const QStringList& linie);
 
 protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;

@@ -256,7 +256,7 @@ TPageControl::TPageControl(QWidget* rodzic, const QString& nazwa, const QRect& o
     setFocusProxy(FZakladki);
     connect(FZakladki, &QTabBar::currentChanged, this, [this](int i) {
         PokazStrone(i);
-        emit currentChanged(i);
+        emit OnChange(i);
     });
     auto* dalej = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     dalej->setContext(Qt::WidgetWithChildrenShortcut);
@@ -272,7 +272,7 @@ TPageControl::TPageControl(QWidget* rodzic, const QString& nazwa, const QRect& o
     Rozmiesc();
 }
 
-int TPageControl::addTab(QWidget* strona, const QString& tytul)
+int TPageControl::DodajStrone(QWidget* strona, const QString& tytul)
 {
     FStrony->addWidget(strona);
     strona->setGeometry(FStrony->rect());   // laid out before the window is first shown
@@ -290,27 +290,27 @@ void TPageControl::PokazStrone(int indeks)
     FStrony->setCurrentIndex(indeks);
 }
 
-int TPageControl::count() const
+int TPageControl::PageCount() const
 {
     return FZakladki->count();
 }
 
-int TPageControl::currentIndex() const
+int TPageControl::ActivePageIndex() const
 {
     return FZakladki->currentIndex();
 }
 
-void TPageControl::setCurrentIndex(int indeks)
+void TPageControl::SetActivePageIndex(int indeks)
 {
     FZakladki->setCurrentIndex(indeks);
 }
 
-QWidget* TPageControl::widget(int indeks) const
+QWidget* TPageControl::Pages(int indeks) const
 {
     return FStrony->widget(indeks);
 }
 
-QWidget* TPageControl::currentWidget() const
+QWidget* TPageControl::ActivePage() const
 {
     return FStrony->currentWidget();
 }
@@ -333,9 +333,9 @@ void TPageControl::Rozmiesc()
 
 void TPageControl::Przejdz(int krok)
 {
-    const int n = count();
+    const int n = PageCount();
     if (n > 1)
-        setCurrentIndex((currentIndex() + krok + n) % n);
+        SetActivePageIndex((ActivePageIndex() + krok + n) % n);
 }
 
 }   // namespace platforma

@@ -41,18 +41,19 @@ public:
 
     static constexpr QMargins Marginesy{4, 28, 4, 4};
 
-    int addTab(QWidget* strona, const QString& tytul);
-    int count() const;
-    int currentIndex() const;
-    void setCurrentIndex(int indeks);
-    QWidget* widget(int indeks) const;
-    QWidget* currentWidget() const;
-    QTabBar* tabBar() const { return FZakladki; }
+    // Adds a page at the end with its tab; returns its index.
+    int DodajStrone(QWidget* strona, const QString& tytul);
+    int PageCount() const;
+    int ActivePageIndex() const;
+    void SetActivePageIndex(int indeks);
+    QWidget* Pages(int indeks) const;
+    QWidget* ActivePage() const;
+    QTabBar* Zakladki() const { return FZakladki; }
     // The rectangle the pages fill, in the control's coordinates.
     QRect ObszarStron() const;
 
 signals:
-    void currentChanged(int indeks);
+    void OnChange(int indeks);
 
 protected:
     void resizeEvent(QResizeEvent* zdarzenie) override;

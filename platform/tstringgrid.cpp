@@ -105,21 +105,21 @@ void TStringGrid::UstawKomorke(int ACol, int ARow, const QString& tekst)
     static_cast<ModelKomorek*>(FModel)->Zmieniona(ACol, ARow);
 }
 
-void TStringGrid::UstawSzerokoscKolumny(int kolumna, int piksele)
+void TStringGrid::SetColWidths(int kolumna, int piksele)
 {
     FSzerokosci.at(kolumna) = piksele;
     horizontalHeader()->resizeSection(kolumna, piksele + GridLineWidth());
     viewport()->update();
 }
 
-void TStringGrid::UstawWysokoscWiersza(int wiersz, int piksele)
+void TStringGrid::SetRowHeights(int wiersz, int piksele)
 {
     FWysokosci.at(wiersz) = piksele;
     verticalHeader()->resizeSection(wiersz, piksele + GridLineWidth());
     viewport()->update();
 }
 
-void TStringGrid::UstawDefaultDrawing(bool wlaczone)
+void TStringGrid::SetDefaultDrawing(bool wlaczone)
 {
     FDomyslneRysowanie = wlaczone;
     viewport()->update();

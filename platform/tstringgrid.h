@@ -62,16 +62,15 @@ public:
 
     TKomorka Cells(int ACol, int ARow) { return {*this, ACol, ARow}; }
     QString Cells(int ACol, int ARow) const;
-    void UstawKomorke(int ACol, int ARow, const QString& tekst);
 
     int ColWidths(int kolumna) const { return FSzerokosci.at(kolumna); }
-    void UstawSzerokoscKolumny(int kolumna, int piksele);
+    void SetColWidths(int kolumna, int piksele);
     int RowHeights(int wiersz) const { return FWysokosci.at(wiersz); }
-    void UstawWysokoscWiersza(int wiersz, int piksele);
+    void SetRowHeights(int wiersz, int piksele);
     int GridLineWidth() const { return 1; }
 
     bool DefaultDrawing() const { return FDomyslneRysowanie; }
-    void UstawDefaultDrawing(bool wlaczone);
+    void SetDefaultDrawing(bool wlaczone);
 
     TRysowanieKomorki OnDrawCell;
 
@@ -87,6 +86,8 @@ protected:
 private:
     friend class TKomorka;
 
+    // What Cells(c, r) = tekst does.
+    void UstawKomorke(int ACol, int ARow, const QString& tekst);
     StanKomorki Stan(int kolumna, int wiersz) const;
     void RysujDomyslnie(QPainter& p, int kolumna, int wiersz, const QRect& obszar, StanKomorki stan);
 

@@ -262,7 +262,7 @@ private slots:
             QVERIFY(frmMain->mnuDrukuj->isEnabled());
             for (platforma::TLabel* e : {frmAbout->lblCopyright, frmAbout->lblTytul01, frmAbout->lblTytul02,
                                          frmAbout->lblVersion, frmAbout->lblUrl})
-                e->UstawTekst(QStringLiteral("left over"));
+                e->SetCaption(QStringLiteral("left over"));
             QStringList widoczne;
             bool powitanie = false;
             bool drukowanie = true;
@@ -424,9 +424,9 @@ private slots:
     void klikOtwieraBiezacyTekst()
     {
         QVERIFY(!Pokaz([&] {
-            frmAbout->lblUrl->UstawTekst(QStringLiteral("https://www.example.com/serwis"));
+            frmAbout->lblUrl->SetCaption(QStringLiteral("https://www.example.com/serwis"));
             QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {}, WOknie(frmAbout->lblUrl, {3, 6}));
-            frmAbout->lblUrl->UstawTekst(QStringLiteral("file:///etc/passwd"));
+            frmAbout->lblUrl->SetCaption(QStringLiteral("file:///etc/passwd"));
             QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {}, WOknie(frmAbout->lblUrl, {3, 6}));
         }));
         QCOMPARE(FPrzegladarka.FOtwarte, QStringList{QStringLiteral("https://www.example.com/serwis")});

@@ -312,7 +312,7 @@ private slots:
         QFETCH(int, strona);
         TKartaAnteny* karta = Karta(model);
         WOknie(Pozycja(model), karta, [&] {
-            karta->PageControl1->setCurrentIndex(strona);
+            karta->PageControl1->SetActivePageIndex(strona);
             QApplication::processEvents();
             const Wynik w = Sprawdz(karta);
             QVERIFY2(w.wady.isEmpty(), qPrintable(w.wady.join(QLatin1Char('\n'))));
@@ -334,8 +334,9 @@ private slots:
         QFETCH(int, strona);
         TKartaAnteny* karta = Karta(model);
         WOknie(Pozycja(model), karta, [&] {
-            karta->PageControl1->setCurrentIndex(strona);
-            QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(karta->PageControl1->tabBar());
+            karta->PageControl1->SetActivePageIndex(strona);
+            QAccessibleInterface* lista =
+                QAccessible::queryAccessibleInterface(karta->PageControl1->Zakladki());
             QVERIFY(lista);
             QCOMPARE(lista->role(), QAccessible::PageTabList);
             // The page tabs, by their index among the list's children, and the selected ones.
@@ -353,7 +354,7 @@ private slots:
             QCOMPARE(zakladki(false), (QList<int>{0, 1, 2, 3}));
             QCOMPARE(wybrane(), QList<int>{strona});
             QAccessibleInterface* biezaca = lista->child(strona);
-            QCOMPARE(biezaca->text(QAccessible::Name), karta->PageControl1->tabBar()->tabText(strona));
+            QCOMPARE(biezaca->text(QAccessible::Name), karta->PageControl1->Zakladki()->tabText(strona));
             QCOMPARE(lista->indexOfChild(biezaca), strona);
             QVERIFY(biezaca->rect().isValid());
             QCOMPARE(lista->childAt(biezaca->rect().center().x(), biezaca->rect().center().y()), biezaca);
@@ -361,8 +362,8 @@ private slots:
             QAccessibleInterface* inna = lista->child(nastepna);
             QVERIFY(inna->actionInterface());
             inna->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            QCOMPARE(karta->PageControl1->currentIndex(), nastepna);
-            QVERIFY(karta->PageControl1->widget(nastepna)->isVisible());
+            QCOMPARE(karta->PageControl1->ActivePageIndex(), nastepna);
+            QVERIFY(karta->PageControl1->Pages(nastepna)->isVisible());
             QCOMPARE(wybrane(), QList<int>{nastepna});
         });
     }
@@ -393,7 +394,7 @@ private slots:
         QVERIFY(w);
         for (bool pokazany : {false, true}) {
             if (pokazany) {
-                Karta(model)->PageControl1->setCurrentIndex(obraz == QLatin1String("Image1") ? 0 : 3);
+                Karta(model)->PageControl1->SetActivePageIndex(obraz == QLatin1String("Image1") ? 0 : 3);
                 QVERIFY(w->Obraz().width() > 0);
             } else
                 QVERIFY(!w->Wczytany());
@@ -461,7 +462,7 @@ private slots:
     void komorkiTabeli()
     {
         WOknie(frmMain->mnuMirachXP, frmMirachXP, [] {
-            frmMirachXP->PageControl1->setCurrentIndex(2);
+            frmMirachXP->PageControl1->SetActivePageIndex(2);
             QAccessibleInterface* t = QAccessible::queryAccessibleInterface(frmMirachXP->StringGrid1);
             QVERIFY(t && t->tableInterface());
             QAccessibleInterface* c = t->tableInterface()->cellAt(8, 1);

@@ -158,9 +158,9 @@ private slots:
                                                        frmMirachXP}[size_t(karta)];
         k->show();
         int zObrazami = 0;
-        for (int i = 0; i < k->PageControl1->count(); ++i) {
-            k->PageControl1->setCurrentIndex(i);
-            if (k->PageControl1->currentWidget()->findChildren<platforma::TImage*>().isEmpty())
+        for (int i = 0; i < k->PageControl1->PageCount(); ++i) {
+            k->PageControl1->SetActivePageIndex(i);
+            if (k->PageControl1->ActivePage()->findChildren<platforma::TImage*>().isEmpty())
                 continue;
             SprawdzObrazy(k, QStringLiteral("%1 tab %2").arg(QTest::currentDataTag()).arg(i + 1));
             ++zObrazami;

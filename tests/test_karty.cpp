@@ -426,11 +426,11 @@ private slots:
         QWidget okno;
         platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 2, 2);
         grid.setGeometry(0, 0, 100, 60);
-        grid.UstawSzerokoscKolumny(0, 30);
-        grid.UstawSzerokoscKolumny(1, 40);
-        grid.UstawWysokoscWiersza(0, 10);
-        grid.UstawWysokoscWiersza(1, 20);
-        grid.UstawDefaultDrawing(false);
+        grid.SetColWidths(0, 30);
+        grid.SetColWidths(1, 40);
+        grid.SetRowHeights(0, 10);
+        grid.SetRowHeights(1, 20);
+        grid.SetDefaultDrawing(false);
         QMap<QPair<int, int>, QRect> prostokaty;
         grid.OnDrawCell = [&](QPainter&, int k, int w, const QRect& r, platforma::StanKomorki) {
             prostokaty[{k, w}] = r;
@@ -463,9 +463,9 @@ private slots:
         QWidget okno;
         platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 1, 1);
         grid.setGeometry(0, 0, 50, 40);
-        grid.UstawSzerokoscKolumny(0, 20);
-        grid.UstawWysokoscWiersza(0, 10);
-        grid.UstawDefaultDrawing(false);
+        grid.SetColWidths(0, 20);
+        grid.SetRowHeights(0, 10);
+        grid.SetDefaultDrawing(false);
         QPalette paleta = grid.palette();
         paleta.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
         grid.setPalette(paleta);
@@ -482,8 +482,8 @@ private slots:
         okno.resize(200, 100);
         platforma::TStringGrid grid(&okno, QStringLiteral("siatka"), 2, 2);
         grid.setGeometry(0, 0, 200, 100);
-        grid.UstawSzerokoscKolumny(0, 60);
-        grid.UstawSzerokoscKolumny(1, 60);
+        grid.SetColWidths(0, 60);
+        grid.SetColWidths(1, 60);
         grid.Cells(0, 0) = QStringLiteral("a");
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -496,7 +496,7 @@ private slots:
         QCOMPARE(Piksel(zaznaczone, 80, 10), grid.palette().color(QPalette::Highlight));
         QCOMPARE(Piksel(zaznaczone, 80, 40), QColor(Qt::white));
         QVERIFY(CosPoza(zaznaczone, grid.CellRect(1, 1), qRgb(255, 255, 255)));
-        grid.UstawDefaultDrawing(false);
+        grid.SetDefaultDrawing(false);
         const QImage bezRysowania = Obraz(&grid);
         QVERIFY(!CosPoza(bezRysowania, grid.CellRect(1, 0), qRgb(255, 255, 255)));
         QVERIFY(!CosPoza(bezRysowania, grid.CellRect(1, 1), qRgb(255, 255, 255)));
@@ -578,7 +578,7 @@ private slots:
         QCOMPARE(k->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(k->font().pixelSize(), 11);
         QCOMPARE(k->btnClose->font(), k->font());
-        QCOMPARE(k->PageControl1->tabBar()->font(), k->font());
+        QCOMPARE(k->PageControl1->Zakladki()->font(), k->font());
 
         QCOMPARE(WOknie(k->PageControl1), QRect(0, 8, 497, strony));
         QCOMPARE(WOknie(k->btnClose), przycisk);
@@ -589,13 +589,13 @@ private slots:
         const QStringList tytuly{"Opis", "Instalacja", "Parametry techniczne", "Polaryzacja"};
         QWidget* strona[] = {k->TabSheet1, k->TabSheet2, k->TabSheet3, k->TabSheet4};
         platforma::TGroupBox* ramka[] = {k->GroupBox1, k->GroupBox2, k->GroupBox4, k->GroupBox3};
-        QCOMPARE(k->PageControl1->count(), 4);
+        QCOMPARE(k->PageControl1->PageCount(), 4);
         const QRect pc = WOknie(k->PageControl1);
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(k->PageControl1->tabBar()->tabText(i), tytuly[i]);
-            QCOMPARE(k->PageControl1->widget(i), strona[i]);
+            QCOMPARE(k->PageControl1->Zakladki()->tabText(i), tytuly[i]);
+            QCOMPARE(k->PageControl1->Pages(i), strona[i]);
             QCOMPARE(ramka[i]->parentWidget(), strona[i]);
-            k->PageControl1->setCurrentIndex(i);
+            k->PageControl1->SetActivePageIndex(i);
             QCOMPARE(WOknie(ramka[i]), WOknie(strona[i]));
             QCOMPARE(ramka[i]->size(), QSize(489, strony - 32));
             QVERIFY(pc.contains(WOknie(ramka[i])));
@@ -686,7 +686,7 @@ private slots:
         QFETCH(Model, model);
         bool sprawdzone = false;
         QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
-            k->PageControl1->setCurrentIndex(2);
+            k->PageControl1->SetActivePageIndex(2);
             platforma::TStringGrid* g = k->StringGrid1;
             QVERIFY(QTest::qWaitForWindowExposed(k));
             QVERIFY(!g->verticalScrollBar()->isVisible());
@@ -774,7 +774,7 @@ private slots:
     {
         TKartaAnteny* k = frmAltairXP;
         platforma::TStringGrid* g = k->StringGrid1;
-        k->PageControl1->setCurrentIndex(2);
+        k->PageControl1->SetActivePageIndex(2);
         const QImage przed = Obraz(g);
         g->Cells(1, 4) = QStringLiteral("  bardzo długa wartość, która nie mieści się w jednej ani w dwóch "
                                         "liniach tej komórki");
@@ -892,7 +892,7 @@ private slots:
         QFETCH(Model, model);
         bool sprawdzone = false;
         QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
-            k->PageControl1->setCurrentIndex(1);
+            k->PageControl1->SetActivePageIndex(1);
             platforma::TMemo* m = k->Memo1;
             QVERIFY(QTest::qWaitForWindowExposed(k));
             int wysokosc = 0;
@@ -912,13 +912,13 @@ private slots:
             }
             // Shortened or lengthened, still no bar.
             const QStringList tekst = m->Lines();
-            m->UstawLines(tekst.mid(0, 3));
+            m->SetLines(tekst.mid(0, 3));
             QCoreApplication::processEvents();
             QVERIFY(!m->verticalScrollBar()->isVisible());
-            m->UstawLines(tekst + tekst);
+            m->SetLines(tekst + tekst);
             QCoreApplication::processEvents();
             QVERIFY(!m->verticalScrollBar()->isVisible());
-            m->UstawLines(tekst);
+            m->SetLines(tekst);
             sprawdzone = true;
             k->reject();
         }));
@@ -951,7 +951,7 @@ private slots:
         QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
             platforma::TMemo* m = k->findChild<platforma::TMemo*>(notatka);
             QVERIFY(m);
-            k->PageControl1->setCurrentIndex(m == k->memOpis ? 0 : 1);
+            k->PageControl1->SetActivePageIndex(m == k->memOpis ? 0 : 1);
             QVERIFY(QTest::qWaitForWindowExposed(k));
             const QStringList zapisane = m->Lines();
             if (wydluzona) {
@@ -1006,13 +1006,13 @@ private slots:
         QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
             platforma::TMemo* m = k->findChild<platforma::TMemo*>(notatka);
             QVERIFY(m);
-            k->PageControl1->setCurrentIndex(m == k->memOpis ? 0 : 1);
+            k->PageControl1->SetActivePageIndex(m == k->memOpis ? 0 : 1);
             QVERIFY(QTest::qWaitForWindowExposed(k));
             QStringList linie = m->Lines();
             for (int i = 0; i < 20; ++i)
                 linie << QStringLiteral("linia %1").arg(i);
             linie << QStringLiteral("ostatnia");
-            m->UstawLines(linie);
+            m->SetLines(linie);
             m->setFocus(Qt::TabFocusReason);
             m->moveCursor(QTextCursor::Start);
             m->ensureCursorVisible();
@@ -1076,7 +1076,7 @@ private slots:
         for (Model model : {Model::AltairXP, Model::AltairMini, Model::MirachXP}) {
             QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
                 for (platforma::TMemo* m : {k->memOpis, k->Memo1}) {
-                    k->PageControl1->setCurrentIndex(m == k->memOpis ? 0 : 1);
+                    k->PageControl1->SetActivePageIndex(m == k->memOpis ? 0 : 1);
                     QVERIFY(QTest::qWaitForWindowExposed(k));
                     m->setFocus(Qt::TabFocusReason);
                     QTextCursor c(m->document()->firstBlock());
@@ -1109,7 +1109,7 @@ private slots:
                     QCOMPARE(m->toPlainText(), po);
                     QCOMPARE(m->textCursor().position(), miejsce + int(wklejany.left(miesci).size()));
                     QVERIFY(m->viewport()->rect().contains(m->cursorRect()));
-                    m->UstawLines(przed.split(QLatin1Char('\n')));
+                    m->SetLines(przed.split(QLatin1Char('\n')));
                     ++sprawdzone;
                 }
                 k->reject();
@@ -1179,11 +1179,11 @@ private slots:
         int wynik = -1;
         TKartaAnteny* karta = Karta(model);
         PoPokazaniuModalnego([&](QWidget*) {
-            karta->PageControl1->setCurrentIndex(3);
+            karta->PageControl1->SetActivePageIndex(3);
             if (droga == QLatin1String("Zamknij")) {
                 QTest::mouseClick(karta->btnClose, Qt::LeftButton);
             } else if (droga == QLatin1String("Escape")) {
-                QTest::keyClick(karta->PageControl1->tabBar(), Qt::Key_Escape);
+                QTest::keyClick(karta->PageControl1->Zakladki(), Qt::Key_Escape);
             } else if (droga == QLatin1String("close box")) {
                 karta->close();
             } else if (droga == QLatin1String("Enter on Zamknij")) {
@@ -1193,7 +1193,7 @@ private slots:
                 karta->btnClose->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(karta->btnClose, Qt::Key_Space);
             } else {
-                karta->PageControl1->setCurrentIndex(2);
+                karta->PageControl1->SetActivePageIndex(2);
                 karta->StringGrid1->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(karta->StringGrid1, Qt::Key_Escape);
             }
@@ -1208,7 +1208,7 @@ private slots:
         QVERIFY(frmMain->isVisible());
         int strona = -1;
         QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
-            strona = k->PageControl1->currentIndex();
+            strona = k->PageControl1->ActivePageIndex();
             k->reject();
         }));
         QCOMPARE(strona, 0);
@@ -1237,8 +1237,8 @@ private slots:
         bool otwarta = false;
         QString memo;
         QVERIFY(!WKarcie(Model::AltairMini, [&](TKartaAnteny* k) {
-            k->PageControl1->setCurrentIndex(strona);
-            QWidget* w = kontrolka == QLatin1String("tabs") ? k->PageControl1->tabBar()
+            k->PageControl1->SetActivePageIndex(strona);
+            QWidget* w = kontrolka == QLatin1String("tabs") ? k->PageControl1->Zakladki()
                                                             : k->findChild<QWidget*>(kontrolka);
             QVERIFY(w);
             w->setFocus(Qt::TabFocusReason);
@@ -1258,7 +1258,7 @@ private slots:
             k->memOpis->setFocus(Qt::TabFocusReason);
             k->memOpis->moveCursor(QTextCursor::Start);
             QTest::keyClicks(k->memOpis, QStringLiteral("Moja notatka. "));
-            k->PageControl1->setCurrentIndex(1);
+            k->PageControl1->SetActivePageIndex(1);
             k->Memo1->setFocus(Qt::TabFocusReason);
             k->Memo1->moveCursor(QTextCursor::End);
             QTest::keyClicks(k->Memo1, QStringLiteral("5. Sprawdzic"));
@@ -1293,14 +1293,14 @@ private slots:
         QFETCH(QStringList, kolejnosc);
         QStringList odwiedzone;
         QVERIFY(WKarcie(Model::MirachXP, [&](TKartaAnteny* k) {
-            k->PageControl1->setCurrentIndex(strona);
-            k->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+            k->PageControl1->SetActivePageIndex(strona);
+            k->PageControl1->Zakladki()->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < kolejnosc.size(); ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QWidget* f = QApplication::focusWidget();
-                odwiedzone << (f == k->PageControl1->tabBar() ? QStringLiteral("tabs")
-                                   : f                        ? f->objectName()
-                                                              : "-");
+                odwiedzone << (f == k->PageControl1->Zakladki() ? QStringLiteral("tabs")
+                                   : f                          ? f->objectName()
+                                                                : "-");
             }
             k->reject();
         }));
@@ -1336,14 +1336,14 @@ private slots:
         int wynik = -1;
         QString memo;
         QVERIFY(WKarcie(Model::AltairXP, [&](TKartaAnteny* k) {
-            k->PageControl1->setCurrentIndex(strona);
-            QWidget* w = kontrolka == QLatin1String("tabs") ? k->PageControl1->tabBar()
+            k->PageControl1->SetActivePageIndex(strona);
+            QWidget* w = kontrolka == QLatin1String("tabs") ? k->PageControl1->Zakladki()
                                                             : k->findChild<QWidget*>(kontrolka);
             QVERIFY(w);
             w->setFocus(Qt::TabFocusReason);
             QVERIFY(w->hasFocus());
             QTest::keyClick(w, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
-            wynik = k->PageControl1->currentIndex();
+            wynik = k->PageControl1->ActivePageIndex();
             memo = k->memOpis->toPlainText() + k->Memo1->toPlainText();
             k->reject();
         }));
@@ -1390,17 +1390,17 @@ private slots:
         QFETCH(int, klawisz);
         QFETCH(int, po);
         QVERIFY(WKarcie(Model(model), [&](TKartaAnteny* k) {
-            k->PageControl1->setCurrentIndex(strona);
-            QTabBar* zakladki = k->PageControl1->tabBar();
+            k->PageControl1->SetActivePageIndex(strona);
+            QTabBar* zakladki = k->PageControl1->Zakladki();
             QWidget* w = kontrolka == QLatin1String("tabs") ? zakladki : k->findChild<QWidget*>(kontrolka);
             QVERIFY(w);
             w->setFocus(Qt::TabFocusReason);
             QTRY_VERIFY(w->hasFocus());
             const QString memo = k->memOpis->toPlainText() + k->Memo1->toPlainText();
             NacisnijTab(w, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
-            QTRY_COMPARE_WITH_TIMEOUT(k->PageControl1->currentIndex(), po, 2000);
-            QCOMPARE(k->PageControl1->currentWidget(), k->PageControl1->widget(po));
-            QVERIFY(k->PageControl1->currentWidget()->isVisible());
+            QTRY_COMPARE_WITH_TIMEOUT(k->PageControl1->ActivePageIndex(), po, 2000);
+            QCOMPARE(k->PageControl1->ActivePage(), k->PageControl1->Pages(po));
+            QVERIFY(k->PageControl1->ActivePage()->isVisible());
             QCOMPARE(QApplication::focusWidget(), zakladki);
             QCOMPARE(k->memOpis->toPlainText() + k->Memo1->toPlainText(), memo);
             k->reject();
@@ -1413,8 +1413,8 @@ private slots:
     {
         QVERIFY(WKarcie(Model::AltairXP, [](TKartaAnteny* k) {
             QVERIFY(QTest::qWaitForWindowExposed(k));
-            QTabBar* zakladki = k->PageControl1->tabBar();
-            k->PageControl1->setCurrentIndex(1);
+            QTabBar* zakladki = k->PageControl1->Zakladki();
+            k->PageControl1->SetActivePageIndex(1);
             const QImage obraz = Obraz(k);
             const QColor twarz = k->palette().color(QPalette::Button);
             const QRect druga = zakladki->tabRect(1).translated(WOknie(zakladki).topLeft());
@@ -1430,7 +1430,7 @@ private slots:
                 QCOMPARE(Piksel(obraz, pt.x(), pt.y()), twarz);
             // A click on a tab shows its page.
             QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(3).center());
-            QCOMPARE(k->PageControl1->currentIndex(), 3);
+            QCOMPARE(k->PageControl1->ActivePageIndex(), 3);
             QVERIFY(k->GroupBox3->isVisible());
             QVERIFY(!k->GroupBox2->isVisible());
             k->reject();
@@ -1443,7 +1443,7 @@ private slots:
         QImage xp[2], mini[2];
         for (Model m : {Model::AltairXP, Model::AltairMini}) {
             QVERIFY(WKarcie(m, [&](TKartaAnteny* k) {
-                k->PageControl1->setCurrentIndex(3);
+                k->PageControl1->SetActivePageIndex(3);
                 QVERIFY(QTest::qWaitForWindowExposed(k));
                 QImage* cel = m == Model::AltairXP ? xp : mini;
                 cel[0] = Obraz(k->Image2).copy(0, 0, 217, 200);

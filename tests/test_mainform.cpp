@@ -417,7 +417,7 @@ private slots:
     {
         const TKalkulator* kalkulator = &frmMain->Kalkulator();
         QVERIFY(UstawAntene(Przyklad));
-        frmMain->lblOpcje->UstawTekst(QStringLiteral("zmieniony"));
+        frmMain->lblOpcje->SetCaption(QStringLiteral("zmieniony"));
         PoPokazaniuModalnego([](QWidget* okno) { okno->close(); });
         frmMain->mnuUstawienia->trigger();
         PoPokazaniuModalnego([](QWidget* okno) { okno->close(); });
@@ -473,10 +473,10 @@ private slots:
     // A data sheet opens on its first tab, whichever was current before.
     void kartaOtwieraPierwszaStrone()
     {
-        frmAltairXP->PageControl1->setCurrentIndex(2);
+        frmAltairXP->PageControl1->SetActivePageIndex(2);
         int strona = -1;
         PoPokazaniuModalnego([&](QWidget* okno) {
-            strona = static_cast<TKartaAnteny*>(okno)->PageControl1->currentIndex();
+            strona = static_cast<TKartaAnteny*>(okno)->PageControl1->ActivePageIndex();
             okno->close();
         });
         frmMain->mnuAltairXP->trigger();

@@ -1,9 +1,11 @@
 // Which file a picture is read from for a screen's pixel ratio, and when a picture on a
-// window is decoded. Run twice by CTest: on a plain screen and with QT_SCALE_FACTOR=2.
+// window is decoded; that a label fits its text however the text is written. Run twice
+// by CTest: on a plain screen and with QT_SCALE_FACTOR=2.
 #include "kontrolki.h"
 #include "obraz.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +18,21 @@ void Zapisz(const QString& sciezka, QSize rozmiar, QColor kolor)
     obraz.fill(kolor);
     QVERIFY(obraz.save(sciezka, "BMP"));
 }
+
+// QLabel's own ways to write a label's text, which would leave the label at its old size,
+// are closed on TLabel; the same checks on QLabel show that they would find them.
+template <typename T>
+concept PiszeTekst = requires(T& e) { e.setText(QString()); };
+template <typename T>
+concept PiszeLiczbe = requires(T& e) {
+    e.setNum(1);
+    e.setNum(1.5);
+};
+template <typename T>
+concept Czysci = requires(T& e) { e.clear(); };
+static_assert(PiszeTekst<QLabel> && PiszeLiczbe<QLabel> && Czysci<QLabel>);
+using platforma::TLabel;
+static_assert(!PiszeTekst<TLabel> && !PiszeLiczbe<TLabel> && !Czysci<TLabel>);
 
 }   // namespace
 
@@ -134,6 +151,65 @@ private slots:
         const QImage widok = okno.grab().toImage();
         QVERIFY(obraz->Wczytany());
         QCOMPARE(widok.pixelColor(1, 1), QColor(Qt::green));
+    }
+
+    // Every way left to write a label's text, from code, by name or through a connection
+    // made by name, sizes the label to the new text.
+    void etykietaMiesciTekst_data()
+    {
+        QTest::addColumn<QString>("sposob");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("SetCaption") << "SetCaption" << "Ustawienie anteny sektorowej";
+        QTest::newRow("SetCaption shorter") << "SetCaption" << "H";
+        QTest::newRow("SetCaption empty") << "SetCaption" << "";
+        QTest::newRow("SetCaption two lines") << "SetCaption" << "Obszar\npokrycia anteny";
+        QTest::newRow("property") << "property" << "Ustawienie anteny sektorowej";
+        QTest::newRow("property empty") << "property" << "";
+        QTest::newRow("setText by name") << "setText" << "Ustawienie anteny sektorowej";
+        QTest::newRow("setNum int by name") << "setNum int" << "1234567890";
+        QTest::newRow("setNum double by name") << "setNum double" << "1234.5";
+        QTest::newRow("clear by name") << "clear" << "";
+        QTest::newRow("connection by name") << "connection" << "Ustawienie anteny sektorowej";
+    }
+
+    void etykietaMiesciTekst()
+    {
+        QFETCH(QString, sposob);
+        QFETCH(QString, tekst);
+        QWidget okno;
+        platforma::TLabel e(&okno, QStringLiteral("e"), {3, 5}, QStringLiteral("Oblicz"));
+        e.setFont(QFont(e.font().family(), 12));
+        const QSize przed = e.size();
+        QVERIFY(!przed.isEmpty());
+        if (sposob == QLatin1String("SetCaption")) {
+            e.SetCaption(tekst);
+        } else if (sposob == QLatin1String("property")) {
+            QVERIFY(e.setProperty("text", tekst));
+        } else if (sposob == QLatin1String("setText")) {
+            QVERIFY(QMetaObject::invokeMethod(&e, "setText", Q_ARG(QString, tekst)));
+        } else if (sposob == QLatin1String("setNum int")) {
+            QVERIFY(QMetaObject::invokeMethod(&e, "setNum", Q_ARG(int, tekst.toInt())));
+        } else if (sposob == QLatin1String("setNum double")) {
+            QVERIFY(QMetaObject::invokeMethod(&e, "setNum", Q_ARG(double, tekst.toDouble())));
+        } else if (sposob == QLatin1String("clear")) {
+            QVERIFY(QMetaObject::invokeMethod(&e, "clear"));
+        } else if (sposob == QLatin1String("connection")) {
+            QLineEdit zrodlo;
+            QVERIFY(QObject::connect(&zrodlo, SIGNAL(textChanged(QString)), &e, SLOT(setText(QString))));
+            zrodlo.setText(tekst);
+        } else {
+            QFAIL(qPrintable(sposob));
+        }
+        QCOMPARE(e.text(), tekst);
+        QCOMPARE(e.pos(), QPoint(3, 5));
+        QCOMPARE(e.size(), e.sizeHint());
+        const QFontMetrics miara(e.font());
+        const QRect zajete =
+            miara.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, tekst);
+        QVERIFY2(e.width() >= zajete.width() && e.height() >= zajete.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(e.width()).arg(e.height())));
+        if (tekst.size() > 6 || tekst.contains(QLatin1Char('\n')))
+            QVERIFY(e.size() != przed);
     }
 
     // Asking for the picture decodes it; an unreadable file leaves an empty area.

@@ -255,7 +255,7 @@ private slots:
         QVERIFY(Otworz(okno, okno.pole1));
         Wyslij(QStringLiteral("123"));
         QCOMPARE(Stan(okno.pole1), QStringLiteral("123|"));
-        QSignalSpy klikniecia(okno.pole1, &platforma::TMaskEdit::clicked);
+        QSignalSpy klikniecia(okno.pole1, &platforma::TMaskEdit::OnClick);
         const QSize rozmiar = okno.pole1->size();
         const auto punkt = [rozmiar](QPointF f) {
             return QPoint(int(f.x() * rozmiar.width()), int(f.y() * rozmiar.height()));

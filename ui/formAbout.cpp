@@ -20,10 +20,10 @@ TfrmAbout::TfrmAbout(QWidget* rodzic)
 {
     platforma::UstawTlo(this, Qt::white);
     UtworzKontrolki();
-    connect(lblUrl, &platforma::TLabel::clicked, this, &TfrmAbout::lblUrlClick);
-    connect(lblClose, &platforma::TLabel::mouseEntered, this, &TfrmAbout::lblCloseMouseEnter);
-    connect(lblClose, &platforma::TLabel::mouseLeft, this, &TfrmAbout::lblCloseMouseLeave);
-    connect(lblClose, &platforma::TLabel::clicked, this, &TfrmAbout::lblCloseClick);
+    connect(lblUrl, &platforma::TLabel::OnClick, this, &TfrmAbout::lblUrlClick);
+    connect(lblClose, &platforma::TLabel::OnMouseEnter, this, &TfrmAbout::lblCloseMouseEnter);
+    connect(lblClose, &platforma::TLabel::OnMouseLeave, this, &TfrmAbout::lblCloseMouseLeave);
+    connect(lblClose, &platforma::TLabel::OnClick, this, &TfrmAbout::lblCloseClick);
 }
 
 // Created bottom to top: the address and the version lie over the header band, the

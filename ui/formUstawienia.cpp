@@ -30,7 +30,7 @@ TfrmUstawienia::TfrmUstawienia(QWidget* rodzic)
     connect(btnAnuluj, &QPushButton::clicked, this, &TfrmUstawienia::btnAnulujClick);
     // Wherever the user clicks in a field, the next digit goes into its first position.
     for (platforma::TMaskEdit* pole : {mskWysokosc, mskPochylenie, mskKatPionowy})
-        connect(pole, &platforma::TMaskEdit::clicked, pole, [pole] { pole->ZaznaczPierwsza(); });
+        connect(pole, &platforma::TMaskEdit::OnClick, pole, [pole] { pole->ZaznaczPierwsza(); });
 }
 
 void TfrmUstawienia::UtworzKontrolki()

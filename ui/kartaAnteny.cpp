@@ -47,7 +47,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
     auto strona = [this](const char* nazwa, const char* tytul) {
         auto* s = new QWidget;
         s->setObjectName(QLatin1String(nazwa));
-        PageControl1->addTab(s, QString::fromUtf8(tytul));
+        PageControl1->DodajStrone(s, QString::fromUtf8(tytul));
         return s;
     };
     auto ramka = [&w](QWidget* s, const char* nazwa) {
@@ -56,7 +56,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
     auto memo = [](QWidget* rodzic, const char* nazwa, const QRect& obszar, const QStringList& linie) {
         auto* m = new platforma::TMemo(rodzic, QLatin1String(nazwa), obszar);
         m->setFont(Czcionka(TKroj::Verdana, 10));
-        m->UstawLines(linie);
+        m->SetLines(linie);
         return m;
     };
     auto etykieta = [](QWidget* rodzic, const char* nazwa, QPoint pozycja, const char* tekst, int punkty,
@@ -88,10 +88,10 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
     GroupBox4 = ramka(TabSheet3, "GroupBox4");
     StringGrid1 = new platforma::TStringGrid(GroupBox4, QStringLiteral("StringGrid1"), 2, LiczbaParametrow);
     StringGrid1->setGeometry(8, w.gornaTabeli, 470, w.wysokoscTabeli);
-    StringGrid1->UstawSzerokoscKolumny(0, 278);
-    StringGrid1->UstawSzerokoscKolumny(1, 190);
+    StringGrid1->SetColWidths(0, 278);
+    StringGrid1->SetColWidths(1, 190);
     for (int r = 0; r < LiczbaParametrow; ++r)
-        StringGrid1->UstawWysokoscWiersza(r, w.wysokosciWierszy[r]);
+        StringGrid1->SetRowHeights(r, w.wysokosciWierszy[r]);
     StringGrid1->setAccessibleName(QStringLiteral("Parametry techniczne"));
     StringGrid1->OnDrawCell = [this](QPainter& c, int kolumna, int wiersz, const QRect& r,
                                      platforma::StanKomorki s) {
@@ -117,7 +117,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
     btnClose->installEventFilter(this);
     connect(btnClose, &QPushButton::clicked, this, &TKartaAnteny::btnCloseClick);
 
-    setTabOrder(PageControl1->tabBar(), memOpis);
+    setTabOrder(PageControl1->Zakladki(), memOpis);
     setTabOrder(memOpis, Memo1);
     setTabOrder(Memo1, StringGrid1);
     setTabOrder(StringGrid1, btnClose);
@@ -129,7 +129,7 @@ void TKartaAnteny::FormCreate(const std::array<const char*, LiczbaParametrow>& w
         StringGrid1->Cells(0, r) = QString::fromUtf8(NazwyParametrow[r]);
         StringGrid1->Cells(1, r) = QString::fromUtf8(wartosci[r]);
     }
-    StringGrid1->UstawDefaultDrawing(false);
+    StringGrid1->SetDefaultDrawing(false);
 }
 
 void TKartaAnteny::StringGrid1DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect,

@@ -256,15 +256,15 @@ void TfrmMain::PolaczZdarzenia()
         if (auto* pozycja = qobject_cast<QAction*>(p.zrodlo))
             connect(pozycja, &QAction::triggered, this, Polecenie(p.obsluga, p.polecenie));
         else if (auto* link = qobject_cast<platforma::TLabel*>(p.zrodlo))
-            connect(link, &platforma::TLabel::clicked, this, Polecenie(p.obsluga, p.polecenie));
+            connect(link, &platforma::TLabel::OnClick, this, Polecenie(p.obsluga, p.polecenie));
         else if (p.zrodlo == FTlo)
             FTlo->FKlik = Polecenie(p.obsluga, p.polecenie);
     }
 
     for (platforma::TLabel* link : {lblOpcje, lblOblicz}) {
-        connect(link, &platforma::TLabel::mouseEntered, link,
+        connect(link, &platforma::TLabel::OnMouseEnter, link,
                 [link] { platforma::UstawKolorTekstu(link, KolorNadLinkiem); });
-        connect(link, &platforma::TLabel::mouseLeft, link,
+        connect(link, &platforma::TLabel::OnMouseLeave, link,
                 [link] { platforma::UstawKolorTekstu(link, KolorLinku); });
     }
 }
@@ -329,8 +329,8 @@ void TfrmMain::FormActivate()
     if (FKalkulator)
         return;
     FKalkulator = std::make_unique<TKalkulator>();
-    lblOpcje->UstawTekst(QStringLiteral("Ustawienia"));
-    lblOblicz->UstawTekst(QStringLiteral("Oblicz"));
+    lblOpcje->SetCaption(QStringLiteral("Ustawienia"));
+    lblOblicz->SetCaption(QStringLiteral("Oblicz"));
 }
 
 TKalkulator& TfrmMain::Kalkulator()
@@ -368,18 +368,18 @@ void TfrmMain::PokazWyniki()
 {
     // All texts are worked out first, so a failure leaves every label as it was.
     const TTekstyWynikow t = TekstyWynikow(Kalkulator(), FSeparator);
-    lblWysokosc->UstawTekst(QString::fromStdString(t.Wysokosc));
-    lblPochylenie->UstawTekst(QString::fromStdString(t.Pochylenie));
-    lblKatPionowy->UstawTekst(QString::fromStdString(t.KatPionowy));
-    lblWewnetrzna->UstawTekst(QString::fromStdString(t.Wewnetrzna));
-    lblCentralna->UstawTekst(QString::fromStdString(t.Centralna));
-    lblZewnetrzna->UstawTekst(QString::fromStdString(t.Zewnetrzna));
-    Label7->UstawTekst(QString::fromStdString(t.Pochylenie));
-    Label8->UstawTekst(QString::fromStdString(t.KatPionowy));
-    Label9->UstawTekst(QString::fromStdString(t.Wewnetrzna));
-    Label10->UstawTekst(QString::fromStdString(t.Centralna));
-    Label11->UstawTekst(QString::fromStdString(t.Zewnetrzna));
-    Label12->UstawTekst(QString::fromStdString(t.Wysokosc));
+    lblWysokosc->SetCaption(QString::fromStdString(t.Wysokosc));
+    lblPochylenie->SetCaption(QString::fromStdString(t.Pochylenie));
+    lblKatPionowy->SetCaption(QString::fromStdString(t.KatPionowy));
+    lblWewnetrzna->SetCaption(QString::fromStdString(t.Wewnetrzna));
+    lblCentralna->SetCaption(QString::fromStdString(t.Centralna));
+    lblZewnetrzna->SetCaption(QString::fromStdString(t.Zewnetrzna));
+    Label7->SetCaption(QString::fromStdString(t.Pochylenie));
+    Label8->SetCaption(QString::fromStdString(t.KatPionowy));
+    Label9->SetCaption(QString::fromStdString(t.Wewnetrzna));
+    Label10->SetCaption(QString::fromStdString(t.Centralna));
+    Label11->SetCaption(QString::fromStdString(t.Zewnetrzna));
+    Label12->SetCaption(QString::fromStdString(t.Wysokosc));
 }
 
 void TfrmMain::mnuObliczClick()
@@ -402,7 +402,7 @@ void TfrmMain::mnuUstawieniaClick()
 
 void TfrmMain::PokazKarte(TKartaAnteny& karta)
 {
-    karta.PageControl1->setCurrentIndex(0);
+    karta.PageControl1->SetActivePageIndex(0);
     karta.exec();
 }
 
@@ -426,11 +426,11 @@ void TfrmMain::mnuAboutClick()
     TfrmAbout& about = OknoAbout();
     PrzelaczWidok(false);
     mnuDrukuj->setEnabled(false);
-    about.lblCopyright->UstawTekst(QString::fromUtf8(budowa::PrawaAutorskie));
-    about.lblTytul01->UstawTekst(QStringLiteral("Tellaris"));
-    about.lblTytul02->UstawTekst(QStringLiteral("Quorva"));
-    about.lblVersion->UstawTekst(QStringLiteral("version ") + QLatin1String(budowa::Wersja));
-    about.lblUrl->UstawTekst(QString::fromUtf8(budowa::AdresWitryny));
+    about.lblCopyright->SetCaption(QString::fromUtf8(budowa::PrawaAutorskie));
+    about.lblTytul01->SetCaption(QStringLiteral("Tellaris"));
+    about.lblTytul02->SetCaption(QStringLiteral("Quorva"));
+    about.lblVersion->SetCaption(QStringLiteral("version ") + QLatin1String(budowa::Wersja));
+    about.lblUrl->SetCaption(QString::fromUtf8(budowa::AdresWitryny));
     about.exec();
 }
 
