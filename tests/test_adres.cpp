@@ -3,7 +3,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QtTest>
+#include <QTest>
 
 // Stands in for the browser: every URL handed to the desktop for any scheme used below.
 class TPrzegladarka : public QObject {

@@ -19,7 +19,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtMath>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <vector>

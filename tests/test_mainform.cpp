@@ -17,7 +17,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

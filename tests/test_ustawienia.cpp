@@ -13,7 +13,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 #include <vector>

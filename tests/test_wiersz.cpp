@@ -1,7 +1,7 @@
 // The command line's result texts: one setting from the arguments, or a stream of lines.
 #include "wiersz.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sstream>
 
