@@ -55,11 +55,13 @@ for pakiet in $nowe; do
       /lib/systemd/system/*.service | /lib/systemd/system/*.socket | /lib/systemd/system/*.path | \
         /lib/systemd/system/*.timer | /usr/lib/systemd/system/*.service | /usr/lib/systemd/system/*.socket | \
         /usr/lib/systemd/system/*.path | /usr/lib/systemd/system/*.timer)
+        # Called as the package's own scripts call it: it answers only those, and keeps
+        # the state, so that an upgrade leaves the unit disabled.
         jednostka=${plik##*/}
-        if deb-systemd-helper --quiet is-enabled "$jednostka" 2>/dev/null; then
-          deb-systemd-helper disable "$jednostka" >/dev/null 2>&1 || true
+        if compgen -G "/etc/systemd/system/*.wants/$jednostka" >/dev/null; then
           wylaczone+=("$jednostka")
         fi
+        DPKG_MAINTSCRIPT_PACKAGE=$pakiet deb-systemd-helper disable "$jednostka" >/dev/null 2>&1 || true
         ;;
       /etc/init.d/?*)
         if compgen -G "/etc/rc[2-5].d/S??${plik##*/}" >/dev/null; then
