@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <vector>

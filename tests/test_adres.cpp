@@ -4,7 +4,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QtTest>
+#include <QTest>
 
 class TestAdres : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 #include <vector>

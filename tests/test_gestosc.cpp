@@ -15,7 +15,7 @@
 #include "pomocnicy.h"
 #include "tpagecontrol.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "clsKalkulator.h"
 #include "kalkulator_testowy.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <cstring>

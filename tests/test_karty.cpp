@@ -24,7 +24,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtMath>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // Number texts as the result view shows them.
 #include "liczby.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // Editing rules of the three-digit masked field, without Qt Widgets.
 #include "modelmaski.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>

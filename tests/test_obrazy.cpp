@@ -15,7 +15,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <QTransform>
 #include <QtMath>

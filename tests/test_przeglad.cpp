@@ -5,7 +5,7 @@
 #include "clsKalkulator.h"
 #include "wyniki.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <atomic>

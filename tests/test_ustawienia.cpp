@@ -14,7 +14,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 #include <vector>

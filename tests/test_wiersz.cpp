@@ -4,7 +4,7 @@
 #include "clsKalkulator.h"
 #include "wiersz.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <numbers>

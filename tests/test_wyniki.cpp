@@ -4,7 +4,7 @@
 #include "wyniki.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <clocale>

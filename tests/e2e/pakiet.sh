@@ -52,7 +52,9 @@ pola_kontrolne() {
   [ -n "$dalej" ] || blad "Description has no long text: \"$opis\"" || return 1
   [ "$dalej" != "$streszczenie" ] || blad "Description repeats its summary line" || return 1
   local p
-  for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+  # The fonts too: the windows are laid out in pixels for them.
+  for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins \
+    fonts-liberation2 fonts-dejavu-core; do
     zalezy_od "$zalezne" "$p" || blad "Depends lacks $p: $zalezne" || return 1
   done
   for p in xdg-utils qt6-translations-l10n; do
@@ -65,7 +67,7 @@ w_spisie() { grep -qx "$1" "$ARTEFAKTY/pliki.txt"; }
 spis_plikow() {
   local f
   for f in /usr/bin/brenvik /usr/share/applications/brenvik.desktop "/usr/share/metainfo/$ID.metainfo.xml" \
-    /usr/share/doc/brenvik/LICENSE; do
+    /usr/share/doc/brenvik/copyright /usr/share/doc/brenvik/changelog.gz; do
     w_spisie "$f" || blad "the package lacks $f" || return 1
   done
   for f in $ROZMIARY; do
@@ -81,9 +83,10 @@ rozpakowanie() {
   dpkg-deb -x "$DEB" "$ROZPAKOWANY" || blad "dpkg-deb -x failed" || return 1
   local program=$ROZPAKOWANY/usr/bin/brenvik
   [ -x "$program" ] || blad "the unpacked program is not executable" || return 1
-  # The packaged program must not reach back into the build folder for anything.
-  ! readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$BUDOWA" ||
-    blad "the program's library path points into the build folder" || return 1
+  # The packaged program finds its libraries where the system keeps them, and must not
+  # reach back into the build folder for anything.
+  ! readelf -d "$program" | grep -qE '\((RUNPATH|RPATH)\)' ||
+    blad "the program has a library path of its own: $(readelf -d "$program" | grep -E 'R(UN)?PATH')" || return 1
   ! grep -qaF "$BUDOWA" "$program" || blad "the program names the build folder" || return 1
 
   # The desktop entry names what the package holds: the program and the icon.
@@ -105,6 +108,32 @@ rozpakowanie() {
     blad "the metadata does not launch brenvik.desktop" || return 1
 }
 
+# Debian's copyright file in its machine-readable form, with the whole licence of LICENSE.
+prawa_autorskie() {
+  local plik=$ROZPAKOWANY/usr/share/doc/brenvik/copyright
+  [ -f "$plik" ] || blad "no copyright file" || return 1
+  [ "$(head -n1 "$plik")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    blad "the copyright file does not start with its format line: $(head -n1 "$plik")" || return 1
+  local pole
+  for pole in "Upstream-Name: Brenvik" "Files: *" "Copyright: 2004 Tellaris" "License: Expat"; do
+    grep -qxF "$pole" "$plik" || blad "the copyright file lacks \"$pole\"" || return 1
+  done
+  # The licence paragraph's text, one space in and "." for an empty line, is the
+  # licence of the source tree after its copyright line.
+  diff <(sed -n '/^License: Expat$/,$p' "$plik" | tail -n +2 | sed 's/^ //; s/^\.$//') \
+    <(sed '1,/^Copyright/d' "$TUTAJ/../../LICENSE" | sed '/./,$!d') >"$ARTEFAKTY/licencja.diff" ||
+    blad "the licence text differs from LICENSE (see licencja.diff)" || return 1
+  gzip -t "$ROZPAKOWANY/usr/share/doc/brenvik/changelog.gz" ||
+    blad "changelog.gz is no gzip file" || return 1
+}
+
+# Debian's package checker finds no error (its warnings are in lintian.txt).
+lintian_bez_bledow() {
+  lintian --tag-display-limit 0 "$DEB" >"$ARTEFAKTY/lintian.txt" 2>&1
+  ! grep -q '^E: ' "$ARTEFAKTY/lintian.txt" ||
+    blad "lintian reports errors: $(grep '^E: ' "$ARTEFAKTY/lintian.txt" | tr '\n' ' ')" || return 1
+}
+
 start_i_koniec() {
   sesja_start || return 1
   program_start "$ROZPAKOWANY/usr/bin/brenvik"
@@ -117,9 +146,17 @@ start_i_koniec() {
   [ "$rc" -eq 0 ] || blad "the program exited with status $rc" || return 1
 }
 
+lintian_scenariusz=("lintian_bez_bledow:lintian reports no error")
+if ! command -v lintian >/dev/null; then
+  echo "SKIP lintian reports no error: lintian is not installed (apt-get install lintian)"
+  lintian_scenariusz=()
+fi
+
 scenariusze \
   "zbuduj:cpack builds one .deb from the build folder" \
-  "pola_kontrolne:name, maintainer, description, Qt widgets and print support found by shlibdeps, xdg-utils recommended" \
+  "pola_kontrolne:name, maintainer, description, Qt widgets and print support found by shlibdeps, the fonts, xdg-utils recommended" \
   "spis_plikow:the file list holds the program, the desktop entry, every icon size and the metadata" \
   "rozpakowanie:unpacked, the program, its entry, icons and metadata fit together" \
+  "prawa_autorskie:the copyright file in Debian's format with the whole licence, a changelog" \
+  "${lintian_scenariusz[@]}" \
   "start_i_koniec:the unpacked program starts and ends on Ctrl+X"

@@ -279,6 +279,11 @@ sesja_sprzatnij() {
 sesja_artefakty() {
   ROBOCZY=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-e2e.XXXXXX")
   trap sesja_sprzatnij EXIT
+  # A home folder of the session's own: a bus started on demand (dbus-launch, when a
+  # program asks for a session bus where there is none) writes its address under
+  # ~/.dbus, and nothing of a test belongs in the real home.
+  mkdir -p -m 700 "$ROBOCZY/dom"
+  export HOME=$ROBOCZY/dom
   trap 'echo "e2e: interrupted" >&2; exit 130' INT
   trap 'echo "e2e: terminated" >&2; exit 143' TERM
   if [ -n "${E2E_ARTEFAKTY:-}" ]; then

@@ -1,0 +1,1 @@
+// Compiles the window suites' precompiled header; nothing else.
