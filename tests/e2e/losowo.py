@@ -57,6 +57,7 @@ KOMUNIKATY = {BLAD_DANYCH, RAPORT}
 START = 30          # the main window active after a start
 ZAMKNIECIE = 10     # an episode's windows closed and the main window active again
 KONIEC = 10         # the program gone after its own exit command
+ZAWIESZENIE = 10    # the longest the program may take to answer the accessibility bus
 
 
 class Porazka(Exception):
@@ -469,11 +470,28 @@ class Fuzzer:
 
     # -- the episodes
 
-    def glowne_kontrolki(self):
-        k = kontrolki(self.program.pid, GLOWNE)
+    def kontrolki(self, tytul):
+        """The window's showing controls; fails when the program takes longer than
+        ZAWIESZENIE to answer, as a frozen window does."""
+        t0 = time.monotonic()
+        k = kontrolki(self.program.pid, tytul)
+        czas = time.monotonic() - t0
+        if czas > ZAWIESZENIE:
+            raise Porazka(f'the program did not answer for {czas:.0f} s (the last step is the one that froze it)')
         if not k:
-            raise Porazka(f'"{GLOWNE}" is not showing on the accessibility bus')
+            self.krok(f'"{tytul}" not on the accessibility bus (yet)')
         return k
+
+    def glowne_kontrolki(self):
+        koniec = time.monotonic() + 10
+        while True:
+            k = self.kontrolki(GLOWNE)
+            if k:
+                return k
+            self.zyje()
+            if time.monotonic() > koniec:
+                raise Porazka(f'"{GLOWNE}" is active but not showing on the accessibility bus')
+            time.sleep(0.2)
 
     def otworz(self, rng, tytul, sposoby):
         """Opens a window from the main window one of the ways given; True when it came up."""
@@ -491,9 +509,21 @@ class Fuzzer:
     def klik_kontrolki(self, rng, k, rola, nazwa, przycisk=1):
         cele = [c for c in k if c[0] == rola and c[1] == nazwa]
         if not cele:
-            raise Porazka(f'no showing {rola} "{nazwa}" to click')
+            self.krok(f'no showing {rola} "{nazwa}" to click')
+            return
         x, y = self.punkt(rng, cele[0])
         self.klik(x, y, przycisk, opis=f'on {rola} "{nazwa}"')
+
+    def menu_podreczne(self, rng, c):
+        """The context menu of a memo or field, and one of its entries (Paste among them)
+        or one of its submenu's, chosen with the keys."""
+        x, y = self.punkt(rng, c)
+        self.klik(x, y, 3, opis=f"in {c[0]} {c[1]!r}")
+        time.sleep(0.2)
+        klucze = ["Down"] * rng.randint(1, 9)
+        if rng.random() < 0.25:
+            klucze += ["Right"] + ["Down"] * rng.randint(0, 5)
+        self.klawisze(*klucze, rng.choice(["Return", "Return", "space", "Escape"]))
 
     def epizod_glowne(self, rng):
         """Random keys, shortcuts and clicks on the main window alone."""
@@ -547,7 +577,9 @@ class Fuzzer:
                 if aktywne_okno()[1] != tytul:
                     return
                 continue
-            k = kontrolki(self.program.pid, tytul)
+            k = self.kontrolki(tytul)
+            if not k:
+                continue
             notatki = [c for c in k if c[0] == "text"]
             los = rng.random()
             if los < 0.35 and notatki:
@@ -572,7 +604,9 @@ class Fuzzer:
                     # and the selection dragged elsewhere: drag and drop inside the memo
                     x2, y2 = self.punkt(rng, c)
                     self.ciagnij((x0 + x1) // 2, (y0 + y1) // 2, x2, y2, "the selection")
-            elif los < 0.7:
+            elif los < 0.64 and notatki:
+                self.menu_podreczne(rng, rng.choice(notatki))
+            elif los < 0.74:
                 zakladki = [c for c in k if c[0] == "page tab"]
                 if zakladki and rng.random() < 0.6:
                     c = rng.choice(zakladki)
@@ -580,9 +614,9 @@ class Fuzzer:
                     self.klik(x, y, rng.choice([1, 1, 2]), opis=f"on tab {c[1]!r}")
                 else:
                     self.klawisze_w(tytul, rng.choice(["ctrl+Tab", "ctrl+shift+Tab", "Tab", "shift+Tab"]))
-            elif los < 0.8:
+            elif los < 0.82:
                 self.klawisze_w(tytul, *(rng.choice(KLAWISZE_EDYCJI + SKROTY) for _ in range(rng.randint(1, 3))))
-            elif los < 0.88:
+            elif los < 0.89:
                 self.pisz("".join(rng.choice(ZNAKI) for _ in range(rng.randint(1, 6))))
             elif los < 0.97:
                 c = rng.choice(k)
@@ -622,7 +656,9 @@ class Fuzzer:
                 if aktywne_okno()[1] not in (USTAWIENIA, BLAD_DANYCH):
                     return
                 continue
-            k = kontrolki(self.program.pid, USTAWIENIA)
+            k = self.kontrolki(USTAWIENIA)
+            if not k:
+                continue
             pola = [c for c in k if c[0] == "text"]
             los = rng.random()
             if los < 0.2 and pola:
@@ -645,7 +681,11 @@ class Fuzzer:
                 x0, y0 = self.punkt(rng, c)
                 x1, y1 = self.punkt(rng, c)
                 self.ciagnij(x0, y0, x1, y1, f"in field {c[1]!r}")
-            elif los < 0.92:
+            elif los < 0.88 and pola:
+                if rng.random() < 0.4:
+                    self.schowki_losowo(rng)
+                self.menu_podreczne(rng, rng.choice(pola))
+            elif los < 0.94:
                 c = rng.choice(k)
                 x, y = self.punkt(rng, c)
                 self.klik(x, y, rng.choice([1, 1, 2]), opis=f"on {c[0]} {c[1]!r}")
@@ -663,7 +703,9 @@ class Fuzzer:
             wid, aktywne = aktywne_okno()
             if aktywne != ABOUT:
                 return
-            k = kontrolki(self.program.pid, ABOUT)
+            k = self.kontrolki(ABOUT)
+            if not k:
+                continue
             los = rng.random()
             if los < 0.5:
                 c = rng.choice(k)
@@ -698,7 +740,7 @@ class Fuzzer:
             k = self.glowne_kontrolki()
             self.klik_kontrolki(rng, k, "menu item", "Plik")
             time.sleep(0.3)
-            koniec = [c for c in kontrolki(self.program.pid, GLOWNE) if c[0] == "menu item" and c[1] == "Koniec"
+            koniec = [c for c in self.kontrolki(GLOWNE) if c[0] == "menu item" and c[1] == "Koniec"
                       and c[4] > 0]
             if koniec:
                 x, y = self.punkt(rng, koniec[0])
@@ -731,10 +773,10 @@ class Fuzzer:
             epizod = self.plan.choice(rodzaje)
             rng = random.Random(f"{self.ziarno}/{self.epizody}")
             self.krok(f"--- episode {self.epizody}: {epizod.__name__}")
-            if epizod is not self.epizod_karta and rng.random() < 0.5:
-                self.schowki_losowo(rng)
-            elif epizod is self.epizod_karta:
+            if epizod == self.epizod_karta:
                 self.schowki_losowo(rng, bez_duzych=True)
+            elif rng.random() < 0.5:
+                self.schowki_losowo(rng)
             epizod(rng)
             self.zamknij_wszystko()
         self.krok("--- the end: Ctrl+X")
