@@ -79,8 +79,19 @@ void TMaskEdit::Pokaz()
 
 void TMaskEdit::Wklej(const QString& tekst)
 {
-    const QList<uint> znaki = tekst.toUcs4();
-    FModel.Wklej(std::u32string(znaki.begin(), znaki.end()));
+    // No more characters than the field has positions are ever read, however long
+    // the clipboard's text; a surrogate pair is one character.
+    std::u32string znaki;
+    for (qsizetype i = 0; i < tekst.size() && int(znaki.size()) < TMaskModel::Dlugosc; ++i) {
+        const QChar znak = tekst.at(i);
+        if (znak.isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate()) {
+            znaki += QChar::surrogateToUcs4(znak, tekst.at(i + 1));
+            ++i;
+        } else {
+            znaki += char32_t(znak.unicode());
+        }
+    }
+    FModel.Wklej(znaki);
 }
 
 void TMaskEdit::TekstZmieniony(const QString& tekst)

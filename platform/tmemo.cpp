@@ -1,10 +1,10 @@
 #include "tmemo.h"
 
-#include <QKeyEvent>
-#include <QTextBlock>
-#include <QTextLayout>
+#include "sygnal.h"
 
-#include <cmath>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
 
 namespace platforma {
 
@@ -17,51 +17,9 @@ TMemo::TMemo(QWidget* rodzic, const QString& nazwa, const QRect& obszar)
     document()->setDocumentMargin(0);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
+    // A bar would take its width from the text and wrap lines that fit the memo.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(document(), &QTextDocument::contentsChanged, this, &TMemo::DopasujPasek);
-}
-
-int TMemo::WysokoscTekstu(int szerokosc) const
-{
-    QTextOption opcje;
-    opcje.setWrapMode(wordWrapMode());
-    qreal wysokosc = 0;
-    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
-        QTextLayout uklad(b.text(), font());
-        uklad.setTextOption(opcje);
-        uklad.beginLayout();
-        for (QTextLine linia = uklad.createLine(); linia.isValid(); linia = uklad.createLine()) {
-            linia.setLineWidth(szerokosc);
-            wysokosc += linia.height();
-        }
-        uklad.endLayout();
-    }
-    return int(std::ceil(wysokosc));
-}
-
-void TMemo::DopasujPasek()
-{
-    // Without the bar the text has the whole width; if it overflows even so, it does
-    // all the more beside the bar.
-    const QMargins m = contentsMargins();
-    const int szerokosc = width() - m.left() - m.right();
-    const int wysokosc = height() - m.top() - m.bottom();
-    const bool przepelniony = WysokoscTekstu(szerokosc) > wysokosc;
-    setVerticalScrollBarPolicy(przepelniony ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-}
-
-void TMemo::resizeEvent(QResizeEvent* zdarzenie)
-{
-    QPlainTextEdit::resizeEvent(zdarzenie);
-    DopasujPasek();
-}
-
-void TMemo::changeEvent(QEvent* zdarzenie)
-{
-    QPlainTextEdit::changeEvent(zdarzenie);
-    if (zdarzenie->type() == QEvent::FontChange)
-        DopasujPasek();
 }
 
 QStringList TMemo::Lines() const
@@ -84,6 +42,38 @@ void TMemo::keyPressEvent(QKeyEvent* zdarzenie)
         return;
     }
     QPlainTextEdit::keyPressEvent(zdarzenie);
+}
+
+bool TMemo::canInsertFromMimeData(const QMimeData* zrodlo) const
+{
+    return !isReadOnly() && zrodlo && zrodlo->hasText();
+}
+
+void TMemo::insertFromMimeData(const QMimeData* zrodlo)
+{
+    // Not Qt's: it reads the first of the data's formats without asking whether there
+    // is one, and an X selection or clipboard that nobody owns has none. Only text is
+    // taken, and only as much as the memo has room for: a very long line takes the
+    // layout minutes.
+    if (!canInsertFromMimeData(zrodlo))
+        return;
+    QString tekst = zrodlo->text();
+    QTextCursor kursor = textCursor();
+    const qsizetype zostaje =
+        document()->characterCount() - 1 - (kursor.selectionEnd() - kursor.selectionStart());
+    const qsizetype miejsce = qMax<qsizetype>(0, MaksDlugosc - zostaje);
+    if (tekst.size() > miejsce) {
+        qsizetype ile = miejsce;
+        if (ile > 0 && tekst.at(ile - 1).isHighSurrogate() && tekst.at(ile).isLowSurrogate())
+            --ile;   // a character is not split
+        tekst.truncate(ile);
+        Sygnal();
+    }
+    if (tekst.isEmpty())
+        return;
+    kursor.insertText(tekst);
+    setTextCursor(kursor);
+    ensureCursorVisible();
 }
 
 }   // namespace platforma

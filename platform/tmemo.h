@@ -4,13 +4,16 @@
 
 namespace platforma {
 
-// A multi-line edit without a border or an inner margin: the text wraps at the right
-// edge, Enter starts a new line, Tab leaves it and Escape stays inside it (it never
-// reaches the window). A vertical scroll bar shows only while the text is longer than
-// the memo is high.
+// A multi-line edit without a border, an inner margin or scroll bars: the text wraps at
+// the right edge, Enter starts a new line, Tab leaves it and Escape stays inside it (it
+// never reaches the window). Text below the lower edge is reached with the caret keys
+// and the mouse wheel. Pastes and drops put in text only.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
+    // The most characters a paste or a drop leaves in the memo.
+    static constexpr int MaksDlugosc = 30000;
+
     TMemo(QWidget* rodzic, const QString& nazwa, const QRect& obszar);
 
     // The text as its list of lines (the last may be empty).
@@ -19,15 +22,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;
-    void resizeEvent(QResizeEvent* zdarzenie) override;
-    void changeEvent(QEvent* zdarzenie) override;
-
-private:
-    // The bar is switched on and off here rather than left to the scroll area, which
-    // can keep it showing after the text has come to fit.
-    void DopasujPasek();
-    // The height of the text laid out `szerokosc` pixels wide.
-    int WysokoscTekstu(int szerokosc) const;
+    bool canInsertFromMimeData(const QMimeData* zrodlo) const override;
+    void insertFromMimeData(const QMimeData* zrodlo) override;
 };
 
 }   // namespace platforma

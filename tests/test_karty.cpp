@@ -7,6 +7,7 @@
 #include "kontrolki.h"
 #include "mainForm.h"
 #include "pomocnicy.h"
+#include "sygnal.h"
 #include "tekst.h"
 #include "tmemo.h"
 #include "tpagecontrol.h"
@@ -14,6 +15,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +25,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using platforma::LiniaTekstu;
@@ -210,6 +214,55 @@ bool CosPoza(const QImage& obraz, const QRect& obszar, QRgb kolor)
 QFont CzcionkaKomorek()
 {
     return platforma::CzcionkaOkna();
+}
+
+// What the clipboard or a drag holds.
+enum class Zawartosc { Brak, BezFormatow, PustyTekst, Tekst, TylkoObraz, Duzy };
+
+const char* NazwaZawartosci(Zawartosc z)
+{
+    switch (z) {
+    case Zawartosc::Brak: return "nothing";
+    case Zawartosc::BezFormatow: return "no format";
+    case Zawartosc::PustyTekst: return "empty text";
+    case Zawartosc::Tekst: return "text";
+    case Zawartosc::TylkoObraz: return "only a picture";
+    case Zawartosc::Duzy: return "10 MB";
+    }
+    return "";
+}
+
+// The text a paste of `z` puts in.
+QString TekstZawartosci(Zawartosc z)
+{
+    switch (z) {
+    case Zawartosc::Tekst: return QString::fromUtf8("wklejony tekst\nz dwóch linii");
+    case Zawartosc::Duzy: return QString(10 * 1024 * 1024, QLatin1Char('7'));
+    default: return {};
+    }
+}
+
+QMimeData* DaneZawartosci(Zawartosc z)
+{
+    if (z == Zawartosc::Brak)
+        return nullptr;
+    auto* dane = new QMimeData;
+    if (z == Zawartosc::PustyTekst || z == Zawartosc::Tekst || z == Zawartosc::Duzy)
+        dane->setText(TekstZawartosci(z));
+    if (z == Zawartosc::TylkoObraz) {
+        QImage obraz(8, 8, QImage::Format_RGB32);
+        obraz.fill(Qt::red);
+        dane->setImageData(obraz);
+    }
+    return dane;
+}
+
+void UstawSchowek(Zawartosc z)
+{
+    if (z == Zawartosc::Brak)
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setMimeData(DaneZawartosci(z));
 }
 
 }   // namespace
@@ -830,8 +883,8 @@ private slots:
         QVERIFY(sprawdzone);
     }
 
-    // The installation text: a scroll bar only while it overflows, and every line can
-    // be brought into view.
+    // The installation text overflows the Altair memos; no scroll bar shows for it,
+    // and every line can still be brought into view.
     void instalacjaPrzewijana_data() { Modele(); }
 
     void instalacjaPrzewijana()
@@ -845,9 +898,9 @@ private slots:
             int wysokosc = 0;
             for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next())
                 wysokosc += int(m->document()->documentLayout()->blockBoundingRect(b).height());
-            QCOMPARE(m->verticalScrollBar()->isVisible(), wysokosc > m->viewport()->height());
+            QVERIFY(!m->verticalScrollBar()->isVisible());
             if (model != Model::MirachXP)   // 13 lines in 153 px overflow in any font
-                QVERIFY(m->verticalScrollBar()->isVisible());
+                QVERIFY(wysokosc > m->viewport()->height());
             for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next()) {
                 for (auto ruch : {QTextCursor::StartOfBlock, QTextCursor::EndOfBlock}) {
                     QTextCursor c(b);
@@ -857,17 +910,252 @@ private slots:
                     QVERIFY2(m->viewport()->rect().contains(m->cursorRect()), qPrintable(b.text()));
                 }
             }
-            // Shortened until it fits, the bar goes; lengthened, it is back.
+            // Shortened or lengthened, still no bar.
             const QStringList tekst = m->Lines();
             m->UstawLines(tekst.mid(0, 3));
-            QTRY_VERIFY(!m->verticalScrollBar()->isVisible());
+            QCoreApplication::processEvents();
+            QVERIFY(!m->verticalScrollBar()->isVisible());
             m->UstawLines(tekst + tekst);
-            QTRY_VERIFY(m->verticalScrollBar()->isVisible());
+            QCoreApplication::processEvents();
+            QVERIFY(!m->verticalScrollBar()->isVisible());
             m->UstawLines(tekst);
             sprawdzone = true;
             k->reject();
         }));
         QVERIFY(sprawdzone);
+    }
+
+    // The six memos, each as stored and after the user's typing has made it overflow:
+    // no scroll bar takes width from the text, so every stored line stands on one
+    // line in the memo's full width.
+    void notatkiBezZawijania_data()
+    {
+        QTest::addColumn<Model>("model");
+        QTest::addColumn<QString>("notatka");
+        QTest::addColumn<bool>("wydluzona");
+        for (const auto& [model, nazwa] : {std::pair(Model::AltairXP, "Altair XP"),
+                                           std::pair(Model::AltairMini, "Altair Mini"),
+                                           std::pair(Model::MirachXP, "Mirach XP")})
+            for (const char* notatka : {"memOpis", "Memo1"})
+                for (bool wydluzona : {false, true})
+                    QTest::addRow("%s, %s, %s", nazwa, notatka, wydluzona ? "lengthened" : "as stored")
+                        << model << QString::fromLatin1(notatka) << wydluzona;
+    }
+
+    void notatkiBezZawijania()
+    {
+        QFETCH(Model, model);
+        QFETCH(QString, notatka);
+        QFETCH(bool, wydluzona);
+        bool sprawdzone = false;
+        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
+            platforma::TMemo* m = k->findChild<platforma::TMemo*>(notatka);
+            QVERIFY(m);
+            k->PageControl1->setCurrentIndex(m == k->memOpis ? 0 : 1);
+            QVERIFY(QTest::qWaitForWindowExposed(k));
+            const QStringList zapisane = m->Lines();
+            if (wydluzona) {
+                m->setFocus(Qt::TabFocusReason);
+                m->moveCursor(QTextCursor::End);
+                for (int i = 0; i < 20; ++i) {
+                    QTest::keyClick(m, Qt::Key_Return);
+                    QTest::keyClicks(m, QStringLiteral("linia %1").arg(i));
+                }
+                int wysokosc = 0;
+                for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next())
+                    wysokosc += int(m->document()->documentLayout()->blockBoundingRect(b).height());
+                QVERIFY(wysokosc > m->viewport()->height());
+            }
+            QCoreApplication::processEvents();
+            QVERIFY(!m->verticalScrollBar()->isVisible());
+            QVERIFY(!m->horizontalScrollBar()->isVisible());
+            QCOMPARE(m->viewport()->width(), m->width());
+            QTextBlock b = m->document()->firstBlock();
+            for (const QString& linia : zapisane) {
+                QVERIFY(b.isValid());
+                QCOMPARE(b.text(), linia);
+                m->document()->documentLayout()->blockBoundingRect(b);   // laid out, also below the view
+                QVERIFY2(b.layout()->lineCount() == 1, qPrintable(linia));
+                b = b.next();
+            }
+            sprawdzone = true;
+            k->reject();
+        }));
+        QVERIFY(sprawdzone);
+    }
+
+    // Text below the lower edge is reached with the caret keys and with the wheel.
+    void notatkaPrzewijana_data()
+    {
+        QTest::addColumn<Model>("model");
+        QTest::addColumn<QString>("notatka");
+        QTest::addColumn<QString>("droga");
+        for (const char* droga : {"Ctrl+End", "Down", "wheel"}) {
+            QTest::addRow("Altair XP, installation, %s", droga) << Model::AltairXP << "Memo1" << droga;
+            QTest::addRow("Mirach XP, description, %s", droga) << Model::MirachXP << "memOpis" << droga;
+            QTest::addRow("Altair Mini, description, %s", droga) << Model::AltairMini << "memOpis" << droga;
+        }
+    }
+
+    void notatkaPrzewijana()
+    {
+        QFETCH(Model, model);
+        QFETCH(QString, notatka);
+        QFETCH(QString, droga);
+        bool sprawdzone = false;
+        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
+            platforma::TMemo* m = k->findChild<platforma::TMemo*>(notatka);
+            QVERIFY(m);
+            k->PageControl1->setCurrentIndex(m == k->memOpis ? 0 : 1);
+            QVERIFY(QTest::qWaitForWindowExposed(k));
+            QStringList linie = m->Lines();
+            for (int i = 0; i < 20; ++i)
+                linie << QStringLiteral("linia %1").arg(i);
+            linie << QStringLiteral("ostatnia");
+            m->UstawLines(linie);
+            m->setFocus(Qt::TabFocusReason);
+            m->moveCursor(QTextCursor::Start);
+            m->ensureCursorVisible();
+            const QTextBlock ostatnia = m->document()->lastBlock();
+            auto widoczna = [&] {
+                const QRect r = m->cursorRect(QTextCursor(ostatnia));
+                return r.top() >= 0 && r.bottom() < m->viewport()->height();
+            };
+            QVERIFY(!widoczna());
+            if (droga == QLatin1String("Ctrl+End")) {
+                QTest::keyClick(m, Qt::Key_End, Qt::ControlModifier);
+                QCOMPARE(m->textCursor().block(), ostatnia);
+            } else if (droga == QLatin1String("Down")) {
+                for (int i = 0; i < m->document()->blockCount() + 10; ++i)
+                    QTest::keyClick(m, Qt::Key_Down);
+                QCOMPARE(m->textCursor().block(), ostatnia);
+            } else {
+                const QPointF punkt(10, 10);
+                for (int i = 0; i < m->document()->blockCount() && !widoczna(); ++i) {
+                    QWheelEvent kolko(punkt, m->viewport()->mapToGlobal(punkt), QPoint(), QPoint(0, -120),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(m->viewport(), &kolko);
+                }
+                QCOMPARE(m->textCursor().position(), 0);   // the wheel leaves the caret
+            }
+            QVERIFY(widoczna());
+            QVERIFY(!m->verticalScrollBar()->isVisible());
+            sprawdzone = true;
+            k->reject();
+        }));
+        QVERIFY(sprawdzone);
+    }
+
+    // Whatever the clipboard holds (nothing, data without a single format as from an X
+    // selection nobody owns, an empty text, text, only a picture, 10 MB of one word),
+    // a paste or a drop into any of the six memos puts in just its text, as far as
+    // the memo's limit allows, and nothing else.
+    void wklejanieDoNotatek_data()
+    {
+        QTest::addColumn<int>("zawartosc");
+        QTest::addColumn<QString>("droga");
+        for (const char* droga : {"Ctrl+V", "Shift+Insert", "drop"}) {
+            for (int z = 0; z <= int(Zawartosc::Duzy); ++z) {
+                if (Zawartosc(z) == Zawartosc::Brak && droga == QLatin1String("drop"))
+                    continue;   // a drop always carries data
+                QTest::addRow("%s, %s", NazwaZawartosci(Zawartosc(z)), droga) << z << QString::fromLatin1(droga);
+            }
+        }
+    }
+
+    void wklejanieDoNotatek()
+    {
+        QFETCH(int, zawartosc);
+        QFETCH(QString, droga);
+        const auto z = Zawartosc(zawartosc);
+        const QString wklejany = TekstZawartosci(z);
+        int sygnaly = 0;
+        platforma::UstawSluchaczaSygnalu([&sygnaly] { ++sygnaly; });
+        const auto bezSluchacza = qScopeGuard([] { platforma::UstawSluchaczaSygnalu({}); });
+        int sprawdzone = 0;
+        for (Model model : {Model::AltairXP, Model::AltairMini, Model::MirachXP}) {
+            QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
+                for (platforma::TMemo* m : {k->memOpis, k->Memo1}) {
+                    k->PageControl1->setCurrentIndex(m == k->memOpis ? 0 : 1);
+                    QVERIFY(QTest::qWaitForWindowExposed(k));
+                    m->setFocus(Qt::TabFocusReason);
+                    QTextCursor c(m->document()->firstBlock());
+                    c.movePosition(QTextCursor::EndOfBlock);
+                    m->setTextCursor(c);
+                    const QString przed = m->toPlainText();
+                    int miejsce = c.position();
+                    if (droga == QLatin1String("drop")) {
+                        const QPoint punkt = m->cursorRect().center();
+                        miejsce = m->cursorForPosition(punkt).position();
+                        const std::unique_ptr<QMimeData> dane(DaneZawartosci(z));
+                        QDragEnterEvent wejscie(punkt, Qt::CopyAction, dane.get(), Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(m->viewport(), &wejscie);
+                        if (z != Zawartosc::PustyTekst)
+                            QCOMPARE(wejscie.isAccepted(), !wklejany.isEmpty());
+                        QDragMoveEvent ruch(punkt, Qt::CopyAction, dane.get(), Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(m->viewport(), &ruch);
+                        QDropEvent upuszczenie(punkt, Qt::CopyAction, dane.get(), Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(m->viewport(), &upuszczenie);
+                    } else {
+                        UstawSchowek(z);
+                        if (droga == QLatin1String("Ctrl+V"))
+                            QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+                        else
+                            QTest::keyClick(m, Qt::Key_Insert, Qt::ShiftModifier);
+                    }
+                    const qsizetype miesci = platforma::TMemo::MaksDlugosc - przed.size();
+                    QString po = przed;
+                    po.insert(miejsce, wklejany.left(miesci));
+                    QCOMPARE(m->toPlainText(), po);
+                    QCOMPARE(m->textCursor().position(), miejsce + int(wklejany.left(miesci).size()));
+                    QVERIFY(m->viewport()->rect().contains(m->cursorRect()));
+                    m->UstawLines(przed.split(QLatin1Char('\n')));
+                    ++sprawdzone;
+                }
+                k->reject();
+            }));
+        }
+        QCOMPARE(sprawdzone, 6);
+        // A paste cut at the limit beeps, as a full edit control does.
+        QCOMPARE(sygnaly, z == Zawartosc::Duzy ? 6 : 0);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // A memo at its limit takes no more, a shorter text still goes in whole, and a
+    // paste over a selection has the selection's room too.
+    void notatkaPelna()
+    {
+        platforma::TMemo* m = frmAltairXP->memOpis;
+        const QString tekst = m->toPlainText();
+        const qsizetype wolne = platforma::TMemo::MaksDlugosc - tekst.size();
+        int sygnaly = 0;
+        platforma::UstawSluchaczaSygnalu([&sygnaly] { ++sygnaly; });
+        const auto bezSluchacza = qScopeGuard([] { platforma::UstawSluchaczaSygnalu({}); });
+        m->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(QString(wolne - 2, QLatin1Char('a')));
+        m->paste();
+        QCOMPARE(m->toPlainText().size(), platforma::TMemo::MaksDlugosc - 2);
+        QCOMPARE(sygnaly, 0);
+        // Two places left; a surrogate pair and one more character: only the pair goes in.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("😀bc"));
+        m->paste();
+        QVERIFY(m->toPlainText().endsWith(QString::fromUtf8("a😀")));
+        QCOMPARE(sygnaly, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        m->paste();
+        QCOMPARE(m->toPlainText().size(), platforma::TMemo::MaksDlugosc);
+        QCOMPARE(sygnaly, 2);
+        // Three characters selected: three go in over them.
+        QTextCursor c = m->textCursor();
+        c.setPosition(0);
+        c.setPosition(3, QTextCursor::KeepAnchor);
+        m->setTextCursor(c);
+        QGuiApplication::clipboard()->setText(QStringLiteral("XYZW"));
+        m->paste();
+        QVERIFY(m->toPlainText().startsWith(QStringLiteral("XYZ") + tekst.mid(3, 10)));
+        QCOMPARE(m->toPlainText().size(), platforma::TMemo::MaksDlugosc);
+        QCOMPARE(sygnaly, 3);
+        QGuiApplication::clipboard()->clear();
     }
 
     // --- behaviour ----------------------------------------------------------------

@@ -266,6 +266,87 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
+    // Whatever the clipboard holds, Ctrl+V and Shift+Insert follow the paste rule with
+    // its text (none from nothing, data without a format or only a picture: the
+    // selection is blanked), however much of it there is; the middle button pastes
+    // nothing.
+    void schowekKazdejZawartosci_data()
+    {
+        QTest::addColumn<QString>("zawartosc");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("stan");
+        QTest::addColumn<QString>("tekst");
+        struct Wiersz {
+            const char* zawartosc;
+            const char* klawisze;
+            const char* stan;
+            const char* tekst;
+        };
+        for (const Wiersz& w : {Wiersz{"nothing", "12 ^A ^V", "[_]__", ""},
+                                Wiersz{"no format", "12 ^A ^V", "[_]__", ""},
+                                Wiersz{"empty text", "12 ^A ^V", "[_]__", ""},
+                                Wiersz{"only a picture", "12 ^A ^V", "[_]__", ""},
+                                Wiersz{"text", "12 ^A ^V", "4_6|", "4 6"},
+                                Wiersz{"10 MB", "12 ^A ^V", "888|", "888"},
+                                Wiersz{"10 MB", "12 <Home> <Right> ^V", "188|", "188"},
+                                Wiersz{"10 MB", "123 ^V", "123|", "123"},
+                                Wiersz{"10 MB behind a pair", "^V", "_88|", " 88"},
+                                Wiersz{"10 MB", "12 ^A middle", "[12_]", "12"},
+                                Wiersz{"text", "12 middle", "12[_]", "12"}}) {
+            for (const char* klawisz : {"^V", "<S-Ins>"}) {
+                QString klawisze = QString::fromLatin1(w.klawisze);
+                if (!klawisze.contains(QLatin1String("^V")) && QLatin1String(klawisz) != QLatin1String("^V"))
+                    continue;   // nothing pasted by a key: once is enough
+                klawisze.replace(QLatin1String("^V"), QLatin1String(klawisz));
+                QTest::addRow("%s, %s", w.zawartosc, qPrintable(klawisze))
+                    << QString::fromLatin1(w.zawartosc) << klawisze << QString::fromLatin1(w.stan)
+                    << QString::fromLatin1(w.tekst);
+            }
+        }
+    }
+
+    void schowekKazdejZawartosci()
+    {
+        QFETCH(QString, zawartosc);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, stan);
+        QFETCH(QString, tekst);
+
+        QClipboard* schowek = QGuiApplication::clipboard();
+        const qsizetype duzy = 10 * 1024 * 1024;
+        auto* dane = new QMimeData;
+        if (zawartosc == QLatin1String("empty text"))
+            dane->setText(QString());
+        else if (zawartosc == QLatin1String("only a picture"))
+            dane->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        else if (zawartosc == QLatin1String("text"))
+            dane->setText(QStringLiteral("4x6"));
+        else if (zawartosc == QLatin1String("10 MB"))
+            dane->setText(QString(duzy, QLatin1Char('8')));
+        else if (zawartosc == QLatin1String("10 MB behind a pair"))
+            dane->setText(QString::fromUtf8("😀") + QString(duzy, QLatin1Char('8')));
+        if (zawartosc == QLatin1String("nothing")) {
+            delete dane;
+            schowek->clear();
+        } else {
+            schowek->setMimeData(dane);
+        }
+        if (schowek->supportsSelection())
+            schowek->setText(QStringLiteral("999"), QClipboard::Selection);
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        WyslijKlawisze(klawisze, [&okno](const QString& slowo) {
+            if (slowo != QLatin1String("middle"))
+                return false;
+            QTest::mouseClick(okno.pole1, Qt::MiddleButton);
+            return true;
+        });
+        QCOMPARE(Stan(okno.pole1), stan);
+        QCOMPARE(okno.pole1->Tekst(), tekst);
+        QCOMPARE(GSygnaly, 0);
+        schowek->clear();
+    }
+
     // Entering a field from the keyboard selects all of it, the first digit replaces
     // it, and the field left keeps its text.
     void tabulacja_data()
@@ -410,6 +491,9 @@ private slots:
         QTest::newRow("over the middle") << "123 <Home> <Right>"
                                          << "45678"
                                          << "145|";
+        QTest::newRow("10 MB committed") << "1"
+                                         << QString(10 * 1024 * 1024, QLatin1Char('8'))
+                                         << "188|";
         QTest::newRow("composing only") << "12"
                                         << ""
                                         << "12[_]";
