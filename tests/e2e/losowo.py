@@ -7,12 +7,13 @@ first sign of a fault a user could hit.
 
 Run inside an X session with a window manager and an accessibility bus (losowo.sh
 makes one). The input is X events through xdotool (XTEST): keys, the program's
-shortcuts, left and middle clicks and drags inside its windows, in episodes that each
-open one window (a data sheet, the settings dialog, About, or just the main window),
-play with it and close it again. Before an episode the X primary selection and the
-clipboard may be given a hostile content by a helper owner process (xclip): empty,
-text with letters, control characters or right-to-left marks, bytes that are no
-UTF-8, only an image, 10 MB, or nothing at all (the owner quits).
+shortcuts, left, middle and right clicks and drags inside its windows, context menu
+entries, in episodes that each open one window (a data sheet, the settings dialog,
+About, or just the main window), play with it and close it again; and drops from
+another program (upusc.py). The X primary selection, the clipboard and the drops get
+hostile contents: empty, text with letters, control characters or right-to-left marks,
+bytes that are no UTF-8, only an image, 10 MB, or no owner at all (ours quits). The
+selections are owned by xclip processes started and ended here.
 
 It fails when
   - the program ends other than by its own exit command (Ctrl+X, "Koniec", Alt+F4 or
@@ -21,7 +22,9 @@ It fails when
   - a settings field shows anything but three digits or blanks (read over the
     accessibility bus);
   - after an episode, Escape and the close boxes do not bring the main window back as
-    the active window within a bound.
+    the active window within a bound;
+  - the program takes more than ZAWIESZENIE seconds to answer the accessibility bus,
+    or a drop gets no answer: a frozen window.
 
 Every step goes to kroki.txt; the seed is printed at the start and with a failure, and
 the same seed gives the same input again (timing aside).
@@ -42,6 +45,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# The helper beside this file is imported, and nothing may be written into the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_teksty  # noqa: E402
 
@@ -261,7 +266,8 @@ class Schowki:
             koniec = time.monotonic() + 5
             while self._cele(wybor)[0] == 0:
                 if time.monotonic() > koniec:
-                    raise Porazka(f"the {wybor} selection still has an owner after ours quit")
+                    raise Porazka(f"the {wybor} selection still has an owner after ours quit, offering "
+                                  f"{' '.join(self._cele(wybor)[1])}")
                 time.sleep(0.05)
         else:
             dane, cel = zawartosc(rodzaj, rng)
@@ -331,6 +337,8 @@ class Fuzzer:
         self.akcje = 0
         self.srodkowe_w_notatkach = 0
         self.ostatnie_pola = ""
+        self.ostatnie_aktywne = ""
+        self.koniec = time.monotonic() + a.czas
 
     # -- the program
 
@@ -341,11 +349,22 @@ class Fuzzer:
                                         env=self.srodowisko_programu)
         self.starty += 1
         koniec = time.monotonic() + START
-        while aktywne_okno()[1] != GLOWNE:
+        while self.aktywne()[1] != GLOWNE:
             self.zyje()
             if time.monotonic() > koniec:
                 raise Porazka(f'"{GLOWNE}" did not become active within {START} s of the start')
             time.sleep(0.1)
+
+    def aktywne(self):
+        """aktywne_okno(), with each change of the active window in the record."""
+        wid, tytul = aktywne_okno()
+        if tytul != self.ostatnie_aktywne:
+            self.krok(f"active: {tytul!r}")
+            self.ostatnie_aktywne = tytul
+        return wid, tytul
+
+    def czas_minal(self):
+        return time.monotonic() > self.koniec
 
     def zyje(self):
         """Raises when the program has ended when it should not have."""
@@ -374,7 +393,7 @@ class Fuzzer:
         for klucz in klucze:
             if klucz in ("ctrl+x", "alt+F4"):
                 time.sleep(0.3)
-            if aktywne_okno()[1] != tytul:
+            if self.aktywne()[1] != tytul:
                 self.krok(f'"{tytul}" is no longer active: {klucz} not sent')
                 return
             self.klawisze(klucz)
@@ -414,18 +433,14 @@ class Fuzzer:
 
     # -- selections
 
-    def schowki_losowo(self, rng, bez_duzych=False, wybory=("primary", "clipboard"), bez_wlasciciela=4):
-        """New contents for some of the selections. The 10 MB one stays out of the data
-        sheets: a memo takes it as an editable memo does, which costs seconds."""
+    def schowki_losowo(self, rng, wybory=("primary", "clipboard"), bez_wlasciciela=4):
+        """New contents for some of the selections."""
         rodzaje = ["bez właściciela"] * bez_wlasciciela + [
-            "pusty", "cyfry", "cyfry", "litery", "sterujace", "rtl", "binarne", "obraz", "obraz_zly", "sredni"]
-        if not bez_duzych:
-            rodzaje += ["duzy"]
+            "pusty", "cyfry", "cyfry", "litery", "sterujace", "rtl", "binarne", "obraz", "obraz_zly", "sredni",
+            "duzy"]
         for wybor in wybory:
             zostaw = rng.random() < 0.4
             rodzaj = rng.choice(rodzaje)
-            if bez_duzych and self.schowki.stan[wybor] == "duzy":
-                zostaw = False
             if zostaw:
                 continue
             self.krok(f"{wybor} selection: {rodzaj}")
@@ -452,7 +467,7 @@ class Fuzzer:
         proby = 0
         while True:
             self.zyje()
-            wid, tytul = aktywne_okno()
+            wid, tytul = self.aktywne()
             okna = okna_programu(self.program.pid)
             if tytul == GLOWNE and okna == [GLOWNE]:
                 return
@@ -498,7 +513,7 @@ class Fuzzer:
         sposob = rng.choice(sposoby)
         sposob()
         koniec = time.monotonic() + 5
-        while aktywne_okno()[1] != tytul:
+        while self.aktywne()[1] != tytul:
             self.zyje()
             if time.monotonic() > koniec:
                 self.krok(f'"{tytul}" did not come up')
@@ -514,6 +529,33 @@ class Fuzzer:
         x, y = self.punkt(rng, cele[0])
         self.klik(x, y, przycisk, opis=f'on {rola} "{nazwa}"')
 
+    def upusc(self, rng, c, wid):
+        """Another program's drag dropped onto the control: one kind of hostile content
+        under one MIME type, handed over through the drag-and-drop protocol."""
+        rodzaj = rng.choice(["pusty", "cyfry", "cyfry", "litery", "sterujace", "rtl", "binarne", "obraz",
+                             "obraz_zly", "sredni", "duzy"])
+        dane, cel = zawartosc(rodzaj, rng)
+        typ = cel if "/" in cel else rng.choice(["text/plain", "text/plain;charset=utf-8", "text/uri-list",
+                                                 "text/html", "application/x-qt-richtext"])
+        plik = os.path.join(self.a.roboczy, "upuszczane")
+        with open(plik, "wb") as f:
+            f.write(dane)
+        x, y = self.punkt(rng, c)
+        self.krok(f"drop {rodzaj} as {typ} at ({x}, {y}) on {c[0]} {c[1]!r}")
+        # The pointer goes there too, as under a real drag.
+        xdotool("mousemove", "--sync", str(x), str(y))
+        try:
+            wynik = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                                 "upusc.py"), wid, str(x), str(y), typ, plik],
+                                   capture_output=True, text=True, timeout=30, env=self.srodowisko)
+        except subprocess.TimeoutExpired:
+            raise Porazka("a drop got no answer within 30 s") from None
+        self.akcje += 1
+        self.zyje()
+        if wynik.returncode != 0:
+            raise Porazka(f"a drop: {(wynik.stdout + wynik.stderr).strip()}")
+        self.krok(wynik.stdout.strip())
+
     def menu_podreczne(self, rng, c):
         """The context menu of a memo or field, and one of its entries (Paste among them)
         or one of its submenu's, chosen with the keys."""
@@ -528,7 +570,9 @@ class Fuzzer:
     def epizod_glowne(self, rng):
         """Random keys, shortcuts and clicks on the main window alone."""
         for _ in range(rng.randint(3, 8)):
-            if aktywne_okno()[1] != GLOWNE:
+            if self.czas_minal():
+                break
+            if self.aktywne()[1] != GLOWNE:
                 self.akcja_gdziekolwiek(rng)
                 continue
             k = self.glowne_kontrolki()
@@ -571,10 +615,12 @@ class Fuzzer:
         if not self.otworz(rng, tytul, [z_menu, z_menu, myszka]):
             return
         for _ in range(rng.randint(6, 16)):
-            wid, aktywne = aktywne_okno()
+            if self.czas_minal():
+                break
+            wid, aktywne = self.aktywne()
             if aktywne != tytul:
                 self.akcja_gdziekolwiek(rng)
-                if aktywne_okno()[1] != tytul:
+                if self.aktywne()[1] != tytul:
                     return
                 continue
             k = self.kontrolki(tytul)
@@ -587,7 +633,7 @@ class Fuzzer:
                 c = rng.choice(notatki)
                 x, y = self.punkt(rng, c)
                 if rng.random() < 0.4:
-                    self.schowki_losowo(rng, bez_duzych=True, wybory=("primary",), bez_wlasciciela=8)
+                    self.schowki_losowo(rng, wybory=("primary",), bez_wlasciciela=8)
                 self.klik(x, y, 2, opis=f"in memo {c[1]!r} (primary: {self.schowki.stan['primary']})")
                 self.srodkowe_w_notatkach += 1
             elif los < 0.5 and notatki:
@@ -604,8 +650,10 @@ class Fuzzer:
                     # and the selection dragged elsewhere: drag and drop inside the memo
                     x2, y2 = self.punkt(rng, c)
                     self.ciagnij((x0 + x1) // 2, (y0 + y1) // 2, x2, y2, "the selection")
-            elif los < 0.64 and notatki:
+            elif los < 0.61 and notatki:
                 self.menu_podreczne(rng, rng.choice(notatki))
+            elif los < 0.66 and notatki:
+                self.upusc(rng, rng.choice(notatki), wid)
             elif los < 0.74:
                 zakladki = [c for c in k if c[0] == "page tab"]
                 if zakladki and rng.random() < 0.6:
@@ -650,10 +698,12 @@ class Fuzzer:
         if not self.otworz(rng, USTAWIENIA, [skrot, z_menu, link]):
             return
         for _ in range(rng.randint(6, 16)):
-            wid, aktywne = aktywne_okno()
+            if self.czas_minal():
+                break
+            wid, aktywne = self.aktywne()
             if aktywne != USTAWIENIA:
                 self.akcja_gdziekolwiek(rng)
-                if aktywne_okno()[1] not in (USTAWIENIA, BLAD_DANYCH):
+                if self.aktywne()[1] not in (USTAWIENIA, BLAD_DANYCH):
                     return
                 continue
             k = self.kontrolki(USTAWIENIA)
@@ -681,10 +731,12 @@ class Fuzzer:
                 x0, y0 = self.punkt(rng, c)
                 x1, y1 = self.punkt(rng, c)
                 self.ciagnij(x0, y0, x1, y1, f"in field {c[1]!r}")
-            elif los < 0.88 and pola:
+            elif los < 0.86 and pola:
                 if rng.random() < 0.4:
                     self.schowki_losowo(rng)
                 self.menu_podreczne(rng, rng.choice(pola))
+            elif los < 0.9 and pola:
+                self.upusc(rng, rng.choice(pola), wid)
             elif los < 0.94:
                 c = rng.choice(k)
                 x, y = self.punkt(rng, c)
@@ -693,14 +745,16 @@ class Fuzzer:
                 self.klawisze_w(USTAWIENIA, rng.choice(["Return", "Escape", "Escape", "alt+F4"]))
             self.zyje()
             time.sleep(0.05)
-            if aktywne_okno()[1] == USTAWIENIA:
+            if self.aktywne()[1] == USTAWIENIA:
                 self.sprawdz_pola()
 
     def epizod_about(self, rng):
         if not self.otworz(rng, ABOUT, [lambda: self.klawisze("alt+a")]):
             return
         for _ in range(rng.randint(2, 6)):
-            wid, aktywne = aktywne_okno()
+            if self.czas_minal():
+                break
+            wid, aktywne = self.aktywne()
             if aktywne != ABOUT:
                 return
             k = self.kontrolki(ABOUT)
@@ -720,7 +774,7 @@ class Fuzzer:
 
     def akcja_gdziekolwiek(self, rng):
         """One step on whatever window has come up: a message box, the print dialog."""
-        wid, tytul = aktywne_okno()
+        wid, tytul = self.aktywne()
         if tytul in KOMUNIKATY:
             self.klawisze(rng.choice(["Return", "Escape", "space", "KP_Enter"]))
         elif tytul in (GLOWNE, "") or wid is None:
@@ -733,7 +787,7 @@ class Fuzzer:
     def epizod_koniec(self, rng):
         """The program's own exit command, one of its four ways; it must end with status 0."""
         sposob = rng.choice(["ctrl+x", "Koniec", "alt+F4", "krzyzyk"])
-        wid, tytul = aktywne_okno()
+        wid, tytul = self.aktywne()
         if tytul != GLOWNE:
             return
         if sposob == "Koniec":
@@ -764,18 +818,16 @@ class Fuzzer:
     def biegnij(self):
         print(f"losowo: seed {self.ziarno} (rerun with E2E_ZIARNO={self.ziarno}), {self.a.czas} s of input",
               flush=True)
-        koniec = time.monotonic() + self.a.czas
+        self.koniec = time.monotonic() + self.a.czas
         self.start()
         rodzaje = [self.epizod_karta] * 5 + [self.epizod_ustawienia] * 4 + [self.epizod_glowne] * 2 + \
                   [self.epizod_about] + [self.epizod_koniec] * 1
-        while time.monotonic() < koniec:
+        while not self.czas_minal():
             self.epizody += 1
             epizod = self.plan.choice(rodzaje)
             rng = random.Random(f"{self.ziarno}/{self.epizody}")
             self.krok(f"--- episode {self.epizody}: {epizod.__name__}")
-            if epizod == self.epizod_karta:
-                self.schowki_losowo(rng, bez_duzych=True)
-            elif rng.random() < 0.5:
+            if rng.random() < 0.6:
                 self.schowki_losowo(rng)
             epizod(rng)
             self.zamknij_wszystko()
