@@ -283,8 +283,10 @@ class Schowki:
             stdout=subprocess.DEVNULL, stderr=self.log, env=self.srodowisko)
         koniec = time.monotonic() + 5
         while True:
+            # xclip offers exactly these two; the program, if it still owns the
+            # selection, offers more
             rc, cele = self._cele(wybor)
-            if rc == 0 and cel in cele:
+            if rc == 0 and sorted(cele) == sorted(["TARGETS", cel]):
                 return
             if self.procesy[wybor].poll() is not None or time.monotonic() > koniec:
                 raise Porazka(f"xclip did not take the {wybor} selection")
