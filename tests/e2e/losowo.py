@@ -351,10 +351,13 @@ class Fuzzer:
                                         env=self.srodowisko_programu)
         self.starty += 1
         koniec = time.monotonic() + START
-        while self.aktywne()[1] != GLOWNE:
+        # Started: the main window active and its links named, which happens at its
+        # first activation; a user's first key comes no sooner.
+        while self.aktywne()[1] != GLOWNE or not any(
+                c[0] == "link" and c[1] == "Oblicz" for c in kontrolki(self.program.pid, GLOWNE)):
             self.zyje()
             if time.monotonic() > koniec:
-                raise Porazka(f'"{GLOWNE}" did not become active within {START} s of the start')
+                raise Porazka(f'"{GLOWNE}" did not become active with its links within {START} s of the start')
             time.sleep(0.1)
 
     def aktywne(self):
@@ -367,6 +370,21 @@ class Fuzzer:
 
     def czas_minal(self):
         return time.monotonic() > self.koniec
+
+    def odpowiada(self):
+        """Raises when the program takes longer than ZAWIESZENIE to answer the
+        accessibility bus: its event loop is stuck, the window frozen."""
+        t0 = time.monotonic()
+        try:
+            app = atspi_teksty.aplikacja(self.program.pid)
+            if app is not None:
+                app.get_child_count()
+        except GLib.Error:
+            pass
+        czas = time.monotonic() - t0
+        if czas > ZAWIESZENIE:
+            self.zyje()
+            raise Porazka(f"the program did not answer for {czas:.0f} s (frozen by the last step or the one before)")
 
     def zyje(self):
         """Raises when the program has ended when it should not have."""
@@ -435,13 +453,13 @@ class Fuzzer:
 
     # -- selections
 
-    def schowki_losowo(self, rng, wybory=("primary", "clipboard"), bez_wlasciciela=4):
-        """New contents for some of the selections."""
+    def schowki_losowo(self, rng, wybory=("primary", "clipboard"), bez_wlasciciela=4, zmien=0.6):
+        """New contents for each of the selections, with the probability ZMIEN."""
         rodzaje = ["bez właściciela"] * bez_wlasciciela + [
             "pusty", "cyfry", "cyfry", "litery", "sterujace", "rtl", "binarne", "obraz", "obraz_zly", "sredni",
             "duzy"]
         for wybor in wybory:
-            zostaw = rng.random() < 0.4
+            zostaw = rng.random() >= zmien
             rodzaj = rng.choice(rodzaje)
             if zostaw:
                 continue
@@ -469,6 +487,7 @@ class Fuzzer:
         proby = 0
         while True:
             self.zyje()
+            self.odpowiada()
             wid, tytul = self.aktywne()
             okna = okna_programu(self.program.pid)
             if tytul == GLOWNE and okna == [GLOWNE]:
@@ -630,15 +649,16 @@ class Fuzzer:
                 continue
             notatki = [c for c in k if c[0] == "text"]
             los = rng.random()
-            if los < 0.35 and notatki:
+            if los < 0.4 and notatki:
                 # the class of fault this test stands guard against: a middle click into a memo
                 c = rng.choice(notatki)
                 x, y = self.punkt(rng, c)
-                if rng.random() < 0.4:
-                    self.schowki_losowo(rng, wybory=("primary",), bez_wlasciciela=8)
+                if rng.random() < 0.6:
+                    # most often the state the fault class needs: nobody owns it
+                    self.schowki_losowo(rng, wybory=("primary",), bez_wlasciciela=16, zmien=1)
                 self.klik(x, y, 2, opis=f"in memo {c[1]!r} (primary: {self.schowki.stan['primary']})")
                 self.srodkowe_w_notatkach += 1
-            elif los < 0.5 and notatki:
+            elif los < 0.53 and notatki:
                 c = rng.choice(notatki)
                 x, y = self.punkt(rng, c)
                 self.klik(x, y, 1, rng.choice([1, 1, 2, 3]), f"in memo {c[1]!r}")
@@ -852,7 +872,8 @@ def main():
     arg.add_argument("--roboczy", required=True)
     arg.add_argument("--znacznik", required=True)
     a = arg.parse_args()
-    Atspi.set_timeout(5000, 15000)
+    # Longer than ZAWIESZENIE, so that a frozen program shows as one.
+    Atspi.set_timeout(int(ZAWIESZENIE * 2000), int(ZAWIESZENIE * 2000))
     f = Fuzzer(a)
     try:
         f.biegnij()
