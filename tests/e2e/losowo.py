@@ -425,15 +425,17 @@ class Fuzzer:
 
     def klik(self, x, y, przycisk=1, ile=1, opis=""):
         self.krok(f"click {przycisk}{f' x{ile}' if ile > 1 else ''} at ({x}, {y}) {opis}")
-        xdotool("mousemove", "--sync", str(x), str(y), "click", "--repeat", str(ile), "--delay", "60",
+        # No --sync: xdotool would wait for ever for a move to where the pointer already is;
+        # the X server takes the motion and the buttons in order anyway.
+        xdotool("mousemove", str(x), str(y), "sleep", "0.05", "click", "--repeat", str(ile), "--delay", "60",
                 str(przycisk))
         self.akcje += 1
 
     def ciagnij(self, x0, y0, x1, y1, opis=""):
         self.krok(f"drag from ({x0}, {y0}) to ({x1}, {y1}) {opis}")
-        xdotool("mousemove", "--sync", str(x0), str(y0), "mousedown", "1", "sleep", "0.15",
-                "mousemove", "--sync", str((x0 + x1) // 2), str((y0 + y1) // 2), "sleep", "0.1",
-                "mousemove", "--sync", str(x1), str(y1), "sleep", "0.15", "mouseup", "1")
+        xdotool("mousemove", str(x0), str(y0), "sleep", "0.05", "mousedown", "1", "sleep", "0.15",
+                "mousemove", str((x0 + x1) // 2), str((y0 + y1) // 2), "sleep", "0.1",
+                "mousemove", str(x1), str(y1), "sleep", "0.15", "mouseup", "1")
         self.akcje += 1
 
     def krzyzyk(self, wid, tytul):
@@ -564,7 +566,7 @@ class Fuzzer:
         x, y = self.punkt(rng, c)
         self.krok(f"drop {rodzaj} as {typ} at ({x}, {y}) on {c[0]} {c[1]!r}")
         # The pointer goes there too, as under a real drag.
-        xdotool("mousemove", "--sync", str(x), str(y))
+        xdotool("mousemove", str(x), str(y))
         try:
             wynik = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                                  "upusc.py"), wid, str(x), str(y), typ, plik],
