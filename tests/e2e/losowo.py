@@ -207,7 +207,8 @@ def zawartosc(rodzaj, rng):
     if rodzaj == "cyfry":
         return rng.choice(["123", "2,5", "1234", " 7", "0", "999", "4 2", "007"]).encode(), tekst
     if rodzaj == "litery":
-        return rng.choice(["abc", "x9y", "ąęłńóśźż ĄĘŁ", "12a", "O0l1", "٣٤٥", "１２３"]).encode(), tekst
+        return rng.choice(["abc", "x9y", "ąęłńóśźż ĄĘŁ", "12a", "O0l1", "٣٤٥", "１２３", "-5", "1e3", "+7", " 12",
+                           "1.5"]).encode(), tekst
     if rodzaj == "sterujace":
         return "1\t2\n3\r\x1b[2J\x07\x08\x7f4\x0c\x1f5\u0085\u2028".encode(), tekst
     if rodzaj == "rtl":
@@ -455,11 +456,12 @@ class Fuzzer:
 
     # -- selections
 
-    def schowki_losowo(self, rng, wybory=("primary", "clipboard"), bez_wlasciciela=4, zmien=0.6):
-        """New contents for each of the selections, with the probability ZMIEN."""
+    def schowki_losowo(self, rng, wybory=("primary", "clipboard"), bez_wlasciciela=4, zmien=0.6, tekst=0):
+        """New contents for each of the selections, with the probability ZMIEN; TEKST
+        adds that many more chances of a text that is not all digits."""
         rodzaje = ["bez właściciela"] * bez_wlasciciela + [
             "pusty", "cyfry", "cyfry", "litery", "sterujace", "rtl", "binarne", "obraz", "obraz_zly", "sredni",
-            "duzy"]
+            "duzy"] + ["litery", "litery", "binarne", "sterujace"] * tekst
         for wybor in wybory:
             zostaw = rng.random() >= zmien
             rodzaj = rng.choice(rodzaje)
@@ -741,9 +743,9 @@ class Fuzzer:
                 if rng.random() < 0.4:
                     self.schowki_losowo(rng)
                 self.klik(x, y, rng.choice([1, 2, 2]), rng.choice([1, 1, 2]), f"in field {c[1]!r}")
-            elif los < 0.35:
-                if rng.random() < 0.5:
-                    self.schowki_losowo(rng)
+            elif los < 0.4:
+                if rng.random() < 0.7:
+                    self.schowki_losowo(rng, wybory=("clipboard",), zmien=1, tekst=2)
                 self.klawisze_w(USTAWIENIA, rng.choice(["Tab", "shift+Tab", "Home", "End", "Right", "ctrl+a"]),
                                 rng.choice(["ctrl+v", "shift+Insert"]))
             elif los < 0.55:
