@@ -744,10 +744,15 @@ class Fuzzer:
                     self.schowki_losowo(rng)
                 self.klik(x, y, rng.choice([1, 2, 2]), rng.choice([1, 1, 2]), f"in field {c[1]!r}")
             elif los < 0.4:
+                # a paste, most often into a field just clicked, as a user pastes
                 if rng.random() < 0.7:
                     self.schowki_losowo(rng, wybory=("clipboard",), zmien=1, tekst=2)
-                self.klawisze_w(USTAWIENIA, rng.choice(["Tab", "shift+Tab", "Home", "End", "Right", "ctrl+a"]),
-                                rng.choice(["ctrl+v", "shift+Insert"]))
+                if pola and rng.random() < 0.6:
+                    c = rng.choice(pola)
+                    x, y = self.punkt(rng, c)
+                    self.klik(x, y, opis=f"in field {c[1]!r}")
+                self.klawisze_w(USTAWIENIA, rng.choice(["Tab", "shift+Tab", "Home", "End", "Right", "ctrl+a",
+                                                        "Left"]), rng.choice(["ctrl+v", "shift+Insert"]))
             elif los < 0.55:
                 self.pisz("".join(rng.choice(ZNAKI) for _ in range(rng.randint(1, 5))))
             elif los < 0.75:
