@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A standing guard against faults that only a wild user finds: the real program under a
+# window manager, driven for about 40 s by seeded random real input (losowo.py says
+# what it sends and what makes it fail), with hostile contents in the X primary
+# selection, the clipboard and drops from another program. It fails if the program
+# ends other than by its own exit command, if a settings field shows anything but
+# digits and blanks, if a window can no longer be closed, or if the program freezes.
+#
+#     tests/e2e/losowo.sh path/to/brenvik
+#
+# The seed is random unless E2E_ZIARNO gives it, and is printed at the start and with a
+# failure; E2E_CZAS sets the seconds of input (38).
+set -uo pipefail
+
+TUTAJ=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=sesja.sh
+source "$TUTAJ/sesja.sh"
+wymagaj_programu 1 PATH-TO-BRENVIK "$@"
+sesja_artefakty e2e-losowo
+
+ZIARNO=${E2E_ZIARNO:-$(((RANDOM << 15) | RANDOM))}
+CZAS=${E2E_CZAS:-38}
+echo "e2e: seed $ZIARNO (rerun with E2E_ZIARNO=$ZIARNO)"
+
+if ! command -v xclip >/dev/null || ! "$PYTHON" -c "import Xlib" 2>/dev/null; then
+  echo "FAIL environment: xclip or python3-xlib is not installed (tools/debian-packages.txt lists them)"
+  exit 1
+fi
+
+srodowisko() { sesja_start --szyna; }
+
+losowe_wejscie() {
+  # Marked as ours like everything the session starts, so that an interrupted run
+  # leaves no driver behind; the program and the selection owners it starts carry
+  # the mark too.
+  w_tle "$PYTHON" "$TUTAJ/losowo.py" --program "$PROGRAM" --ziarno "$ZIARNO" --czas "$CZAS" \
+    --artefakty "$ARTEFAKTY" --roboczy "$ROBOCZY" --znacznik "$SESJA_ZNACZNIK"
+  wait $! || blad "seed $ZIARNO: see above; rerun with E2E_ZIARNO=$ZIARNO, every step is in $ARTEFAKTY/kroki.txt"
+}
+
+scenariusze \
+  "srodowisko:an X server, openbox and the accessibility bus" \
+  "losowe_wejscie:${CZAS} s of random keys, clicks and pastes with seed $ZIARNO"

@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""Drops data onto a point of a window from outside, as another program's drag does:
+the source side of the X drag-and-drop protocol (XDND, version 5).
+
+    upusc.py WINDOW X Y TYPE FILE
+
+WINDOW is the top-level client window under the point (its XdndAware property is
+checked), X and Y are screen coordinates, TYPE the one MIME type offered (text/plain,
+image/png, ...), FILE the bytes handed over when the target asks for them; more than
+fits one X request go in the INCR way. Prints what the target answered: "dropped"
+when it took the drop and said it had finished, "refused" when it would not take it.
+Exits 1 when the target did not answer within a few seconds.
+"""
+import sys
+import time
+
+from Xlib import X, Xatom, display
+from Xlib.protocol import event
+
+CZEKAJ = 5.0
+
+
+def main():
+    okno_id, x, y, typ, plik = int(sys.argv[1], 0), int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
+    with open(plik, "rb") as f:
+        dane = f.read()
+    d = display.Display()
+    a = {n: d.intern_atom(n) for n in (
+        "XdndAware", "XdndSelection", "XdndEnter", "XdndPosition", "XdndStatus", "XdndDrop", "XdndLeave",
+        "XdndFinished", "XdndActionCopy", "XdndTypeList", "INCR", "TARGETS", typ)}
+    cel = d.create_resource_object("window", okno_id)
+    aware = cel.get_full_property(a["XdndAware"], Xatom.ATOM)
+    if aware is None:
+        print("the window is not XdndAware")
+        return 1
+    wersja = min(5, aware.value[0])
+    zrodlo = d.screen().root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent,
+                                           event_mask=X.PropertyChangeMask)
+    zrodlo.set_selection_owner(a["XdndSelection"], X.CurrentTime)
+
+    def wyslij(typ_komunikatu, l1=0, l2=0, l3=0, l4=0):
+        cel.send_event(event.ClientMessage(window=cel, client_type=typ_komunikatu,
+                                           data=(32, [zrodlo.id, l1, l2, l3, l4])))
+        d.flush()
+
+    # The chunk that fits one request, with room for the request's own header.
+    kawalek = d.display.info.max_request_length * 4 - 64
+    przekazy = {}   # requestor window -> (property, bytes still to send) of INCR transfers
+
+    def odpowiedz(e):
+        """A SelectionRequest for the drop's data."""
+        wlasciwosc = e.property or e.target
+        if e.target == a["TARGETS"]:
+            e.requestor.change_property(wlasciwosc, Xatom.ATOM, 32, [a["TARGETS"], a[typ]])
+        elif e.target == a[typ]:
+            if len(dane) <= kawalek:
+                e.requestor.change_property(wlasciwosc, a[typ], 8, dane)
+            else:
+                e.requestor.change_attributes(event_mask=X.PropertyChangeMask)
+                e.requestor.change_property(wlasciwosc, a["INCR"], 32, [len(dane)])
+                przekazy[e.requestor.id] = (e.requestor, wlasciwosc, dane)
+        else:
+            wlasciwosc = X.NONE
+        e.requestor.send_event(event.SelectionNotify(time=e.time, requestor=e.requestor, selection=e.selection,
+                                                     target=e.target, property=wlasciwosc))
+        d.flush()
+
+    def dalej_incr(e):
+        """The requestor deleted the property: the next chunk, or the empty end."""
+        p = przekazy.get(e.window.id)
+        if p is None or e.atom != p[1] or e.state != X.PropertyDelete:
+            return
+        okno, wlasciwosc, reszta = p
+        okno.change_property(wlasciwosc, a[typ], 8, reszta[:kawalek])
+        if reszta:
+            przekazy[e.window.id] = (okno, wlasciwosc, reszta[kawalek:])
+        else:
+            del przekazy[e.window.id]
+        d.flush()
+
+    wyslij(a["XdndEnter"], wersja << 24, a[typ])
+    wyslij(a["XdndPosition"], 0, (x << 16) | y, X.CurrentTime, a["XdndActionCopy"])
+    stan = "enter"
+    koniec = time.monotonic() + CZEKAJ
+    while time.monotonic() < koniec:
+        if not d.pending_events():
+            time.sleep(0.01)
+            continue
+        e = d.next_event()
+        if e.type == X.SelectionRequest:
+            odpowiedz(e)
+        elif e.type == X.PropertyNotify:
+            dalej_incr(e)
+        elif e.type == X.ClientMessage and e.client_type == a["XdndStatus"] and stan == "enter":
+            if e.data[1][1] & 1:
+                wyslij(a["XdndDrop"], 0, X.CurrentTime)
+                stan = "drop"
+            else:
+                wyslij(a["XdndLeave"])
+                print("refused")
+                return 0
+        elif e.type == X.ClientMessage and e.client_type == a["XdndFinished"]:
+            print("dropped")
+            return 0
+    print(f"no answer from the target (state {stan})")
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
