@@ -2,9 +2,9 @@
 // work the distances out again), beside three bare extended-precision tangents, what a
 // computation of the three distances from scratch pays; and the command line's stream,
 // read, answered and written, per line.
-#include "clsKalkulator.h"
-#include "wiersz.h"
-#include "wyniki.h"
+#include "core/clsKalkulator.h"
+#include "core/wiersz.h"
+#include "core/wyniki.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "clsKalkulator.h"
+#include "core/clsKalkulator.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "liczby.h"
+#include "core/liczby.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "pola.h"
+#include "core/pola.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "wiersz.h"
+#include "core/wiersz.h"
 
-#include "clsKalkulator.h"
-#include "liczby.h"
-#include "pola.h"
-#include "wyniki.h"
+#include "core/clsKalkulator.h"
+#include "core/liczby.h"
+#include "core/pola.h"
+#include "core/wyniki.h"
 
 #include <cerrno>
 #include <cstring>

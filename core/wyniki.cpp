@@ -1,7 +1,7 @@
-#include "wyniki.h"
+#include "core/wyniki.h"
 
-#include "clsKalkulator.h"
-#include "liczby.h"
+#include "core/clsKalkulator.h"
+#include "core/liczby.h"
 
 #include <cmath>
 #include <limits>

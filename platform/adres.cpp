@@ -1,4 +1,4 @@
-#include "adres.h"
+#include "platform/adres.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
-#include "aplikacja.h"
+#include "platform/aplikacja.h"
 
-#include "komunikaty.h"
+#include "platform/komunikaty.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "czcionki.h"
+#include "platform/czcionki.h"
 
 #include <QFontDatabase>
 #include <QStringList>

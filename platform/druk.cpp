@@ -1,6 +1,6 @@
-#include "druk.h"
+#include "platform/druk.h"
 
-#include "wnetrzaqt.h"
+#include "platform/wnetrzaqt.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "komunikaty.h"
+#include "platform/komunikaty.h"
 
-#include "wnetrzaqt.h"
+#include "platform/wnetrzaqt.h"
 
 #include <QApplication>
 #include <QFontMetrics>

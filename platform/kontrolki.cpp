@@ -1,6 +1,6 @@
-#include "kontrolki.h"
+#include "platform/kontrolki.h"
 
-#include "obraz.h"
+#include "platform/obraz.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>

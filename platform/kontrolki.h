@@ -1,6 +1,6 @@
 #pragma once
 
-#include "klik.h"
+#include "platform/klik.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "modelmaski.h"
+#include "platform/modelmaski.h"
 
 #include <algorithm>
 #include <cstddef>

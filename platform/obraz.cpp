@@ -1,4 +1,4 @@
-#include "obraz.h"
+#include "platform/obraz.h"
 
 #include <QFileInfo>
 

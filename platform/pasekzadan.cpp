@@ -1,4 +1,4 @@
-#include "pasekzadan.h"
+#include "platform/pasekzadan.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ramka.h"
+#include "platform/ramka.h"
 
 #include <QGuiApplication>
 #include <QScreen>

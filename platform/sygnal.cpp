@@ -1,4 +1,4 @@
-#include "sygnal.h"
+#include "platform/sygnal.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
-#include "czcionki.h"
+#include "platform/czcionki.h"
 
 namespace platforma {
 

@@ -1,4 +1,4 @@
-#include "tekst.h"
+#include "platform/tekst.h"
 
 #include <QFontMetrics>
 #include <QPainter>

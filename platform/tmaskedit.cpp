@@ -1,6 +1,6 @@
-#include "tmaskedit.h"
+#include "platform/tmaskedit.h"
 
-#include "sygnal.h"
+#include "platform/sygnal.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "klik.h"
-#include "modelmaski.h"
+#include "platform/klik.h"
+#include "platform/modelmaski.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
-#include "tmemo.h"
+#include "platform/tmemo.h"
 
-#include "sygnal.h"
+#include "platform/sygnal.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "tpagecontrol.h"
+#include "platform/tpagecontrol.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "tstringgrid.h"
+#include "platform/tstringgrid.h"
 
-#include "tekst.h"
+#include "platform/tekst.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the core suites: a calculator holding a given setting.
-#include "clsKalkulator.h"
+#include "core/clsKalkulator.h"
 
 #include <cstdint>
 

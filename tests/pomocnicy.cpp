@@ -1,11 +1,11 @@
-#include "pomocnicy.h"
+#include "tests/pomocnicy.h"
 
-#include "czcionki.h"
-#include "formUstawienia.h"
-#include "klawisze.h"
-#include "mainForm.h"
-#include "okna.h"
-#include "tmaskedit.h"
+#include "platform/czcionki.h"
+#include "ui/formUstawienia.h"
+#include "tests/klawisze.h"
+#include "ui/mainForm.h"
+#include "ui/okna.h"
+#include "platform/tmaskedit.h"
 
 #include <QAction>
 #include <QApplication>

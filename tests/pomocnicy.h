@@ -5,7 +5,7 @@
 // A helper that waits fails the running test at once, with its reason, when the wait
 // times out (and returns false), rather than leaving a later check to fail.
 
-#include "komunikaty.h"
+#include "platform/komunikaty.h"
 
 #include <QString>
 

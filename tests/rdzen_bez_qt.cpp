@@ -1,11 +1,11 @@
 // Compiles only while the core sees the standard library alone. A test builds this
 // with brenvik_core's include path and usage requirements.
-#include "clsKalkulator.h"
-#include "liczby.h"
-#include "wyniki.h"
+#include "core/clsKalkulator.h"
+#include "core/liczby.h"
+#include "core/wyniki.h"
 
 // The check below means something only if __has_include finds what is there.
-#if !__has_include(<string>) || !__has_include("clsKalkulator.h")
+#if !__has_include(<string>) || !__has_include("core/clsKalkulator.h")
 #error "__has_include does not find headers that are on the include path"
 #endif
 

@@ -1,11 +1,11 @@
 // The About window, opened from the main window and driven with real key and mouse
 // events on the offscreen platform.
-#include "formAbout.h"
-#include "kontrolki.h"
-#include "mainForm.h"
-#include "pomocnicy.h"
-#include "przegladarka.h"
-#include "ustawieniaBudowy.h"
+#include "ui/formAbout.h"
+#include "platform/kontrolki.h"
+#include "ui/mainForm.h"
+#include "tests/pomocnicy.h"
+#include "tests/przegladarka.h"
+#include "ui/ustawieniaBudowy.h"
 
 #include <QAction>
 #include <QDesktopServices>

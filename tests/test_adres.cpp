@@ -1,6 +1,6 @@
 // Which texts the About window's address hands to the browser, and as what URL.
-#include "adres.h"
-#include "przegladarka.h"
+#include "platform/adres.h"
+#include "tests/przegladarka.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

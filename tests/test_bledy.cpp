@@ -1,7 +1,7 @@
 // The application-wide error report: a command that throws ends, its error is
 // shown captioned with the application's name, and the program carries on.
-#include "aplikacja.h"
-#include "komunikaty.h"
+#include "platform/aplikacja.h"
+#include "platform/komunikaty.h"
 
 #include <QMessageBox>
 #include <QProxyStyle>

@@ -1,18 +1,18 @@
 // What a screen reader finds in each window: every control that shows text or acts
 // carries a name and a role, read through the same accessibility tree the platform
 // bridge walks, and the labels still never take the keyboard focus.
-#include "formAbout.h"
-#include "formAltairMini.h"
-#include "formAltairXp.h"
-#include "formMirachXP.h"
-#include "formUstawienia.h"
-#include "kartaAnteny.h"
-#include "kontrolki.h"
-#include "mainForm.h"
-#include "pomocnicy.h"
-#include "tpagecontrol.h"
-#include "tmaskedit.h"
-#include "tstringgrid.h"
+#include "ui/formAbout.h"
+#include "ui/formAltairMini.h"
+#include "ui/formAltairXp.h"
+#include "ui/formMirachXP.h"
+#include "ui/formUstawienia.h"
+#include "ui/kartaAnteny.h"
+#include "platform/kontrolki.h"
+#include "ui/mainForm.h"
+#include "tests/pomocnicy.h"
+#include "platform/tpagecontrol.h"
+#include "platform/tmaskedit.h"
+#include "platform/tstringgrid.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,12 +1,12 @@
 // Printing the main window: the printed size, what lands on the page, the print
 // dialog and the errors, checked on PDF output read back with poppler's tools.
-#include "aplikacja.h"
-#include "druk.h"
-#include "komunikaty.h"
-#include "kontrolki.h"
-#include "mainForm.h"
-#include "pomocnicy.h"
-#include "wnetrzaqt.h"
+#include "platform/aplikacja.h"
+#include "platform/druk.h"
+#include "platform/komunikaty.h"
+#include "platform/kontrolki.h"
+#include "ui/mainForm.h"
+#include "tests/pomocnicy.h"
+#include "platform/wnetrzaqt.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,18 +2,18 @@
 // CTest with QT_SCALE_FACTOR=2) on a screen of twice the density: each picture on a
 // window is drawn pixel for pixel from the file meant for that density, and at ratio 2
 // that is a drawing of its own, not the plain picture blown up.
-#include "formAbout.h"
-#include "formAltairMini.h"
-#include "formAltairXp.h"
-#include "formMirachXP.h"
-#include "formUstawienia.h"
-#include "kartaAnteny.h"
-#include "kontrolki.h"
-#include "mainForm.h"
-#include "obraz.h"
-#include "okna.h"
-#include "pomocnicy.h"
-#include "tpagecontrol.h"
+#include "ui/formAbout.h"
+#include "ui/formAltairMini.h"
+#include "ui/formAltairXp.h"
+#include "ui/formMirachXP.h"
+#include "ui/formUstawienia.h"
+#include "ui/kartaAnteny.h"
+#include "platform/kontrolki.h"
+#include "ui/mainForm.h"
+#include "platform/obraz.h"
+#include "ui/okna.h"
+#include "tests/pomocnicy.h"
+#include "platform/tpagecontrol.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The calculator against distances worked out independently, step by exact step
 // (tools/zasiegi_wzorcowe.py prints the expected values), compared bit for bit.
-#include "clsKalkulator.h"
-#include "kalkulator_testowy.h"
+#include "core/clsKalkulator.h"
+#include "tests/kalkulator_testowy.h"
 
 #include <QTest>
 

@@ -1,18 +1,18 @@
 // The three antenna data sheets and the platform controls they are built from,
 // driven on the offscreen platform.
-#include "czcionki.h"
-#include "formAltairMini.h"
-#include "formAltairXp.h"
-#include "formMirachXP.h"
-#include "kartaAnteny.h"
-#include "kontrolki.h"
-#include "mainForm.h"
-#include "pomocnicy.h"
-#include "sygnal.h"
-#include "tekst.h"
-#include "tmemo.h"
-#include "tpagecontrol.h"
-#include "tstringgrid.h"
+#include "platform/czcionki.h"
+#include "ui/formAltairMini.h"
+#include "ui/formAltairXp.h"
+#include "ui/formMirachXP.h"
+#include "ui/kartaAnteny.h"
+#include "platform/kontrolki.h"
+#include "ui/mainForm.h"
+#include "tests/pomocnicy.h"
+#include "platform/sygnal.h"
+#include "platform/tekst.h"
+#include "platform/tmemo.h"
+#include "platform/tpagecontrol.h"
+#include "platform/tstringgrid.h"
 
 #include <QAccessible>
 #include <QAction>

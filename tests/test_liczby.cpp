@@ -1,5 +1,5 @@
 // Number texts as the result view shows them.
-#include "liczby.h"
+#include "core/liczby.h"
 
 #include <QTest>
 

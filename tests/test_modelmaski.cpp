@@ -1,5 +1,5 @@
 // Editing rules of the three-digit masked field, without Qt Widgets.
-#include "modelmaski.h"
+#include "platform/modelmaski.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Which file a picture is read from for a screen's pixel ratio, and when a picture on a
 // window is decoded; that a label fits its text however the text is written. Run twice
 // by CTest: on a plain screen and with QT_SCALE_FACTOR=2.
-#include "kontrolki.h"
-#include "obraz.h"
+#include "platform/kontrolki.h"
+#include "platform/obraz.h"
 
 #include <QApplication>
 #include <QLineEdit>

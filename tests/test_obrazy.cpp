@@ -1,12 +1,12 @@
 // The diagrams as the user sees them: the result diagram under its value labels, and the
 // settings dialog's own picture. And every picture a window shows beside its double-density
 // drawing for 2x screens: twice the size, the same picture, and finer than an enlargement.
-#include "formUstawienia.h"
-#include "kontrolki.h"
-#include "mainForm.h"
-#include "okna.h"
-#include "pomocnicy.h"
-#include "tmaskedit.h"
+#include "ui/formUstawienia.h"
+#include "platform/kontrolki.h"
+#include "ui/mainForm.h"
+#include "ui/okna.h"
+#include "tests/pomocnicy.h"
+#include "platform/tmaskedit.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -2,8 +2,8 @@
 // P 0..90 and S 0..180 after clamping. Each result text must be well formed, and each
 // distance shown must lie within a metre of H / tan|A| worked out here independently,
 // in plain double arithmetic.
-#include "clsKalkulator.h"
-#include "wyniki.h"
+#include "core/clsKalkulator.h"
+#include "core/wyniki.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The three-digit masked field as a widget: real key, mouse, focus and clipboard
 // events in a small dialog, on Qt's offscreen platform.
-#include "klawisze.h"
-#include "sygnal.h"
-#include "tmaskedit.h"
+#include "tests/klawisze.h"
+#include "platform/sygnal.h"
+#include "platform/tmaskedit.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -1,13 +1,13 @@
 // The settings dialog, driven with real key and mouse events on the offscreen platform.
-#include "aplikacja.h"
-#include "formUstawienia.h"
-#include "klawisze.h"
-#include "komunikaty.h"
-#include "kontrolki.h"
-#include "mainForm.h"
-#include "pola.h"
-#include "pomocnicy.h"
-#include "tmaskedit.h"
+#include "platform/aplikacja.h"
+#include "ui/formUstawienia.h"
+#include "tests/klawisze.h"
+#include "platform/komunikaty.h"
+#include "platform/kontrolki.h"
+#include "ui/mainForm.h"
+#include "core/pola.h"
+#include "tests/pomocnicy.h"
+#include "platform/tmaskedit.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -1,8 +1,8 @@
 // The command line's result texts: one setting from the arguments, or a stream of lines;
 // the tilt for a target; what the user is told when a value, a line, a read or a write
 // fails.
-#include "clsKalkulator.h"
-#include "wiersz.h"
+#include "core/clsKalkulator.h"
+#include "core/wiersz.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The six result texts for given calculator settings, whatever locale the C library
 // is in.
-#include "kalkulator_testowy.h"
-#include "wyniki.h"
+#include "tests/kalkulator_testowy.h"
+#include "core/wyniki.h"
 
 #include <QFile>
 #include <QTest>

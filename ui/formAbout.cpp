@@ -1,8 +1,8 @@
-#include "formAbout.h"
+#include "ui/formAbout.h"
 
-#include "adres.h"
-#include "czcionki.h"
-#include "kontrolki.h"
+#include "platform/adres.h"
+#include "platform/czcionki.h"
+#include "platform/kontrolki.h"
 
 #include <QKeyEvent>
 

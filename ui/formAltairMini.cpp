@@ -1,6 +1,6 @@
-#include "formAltairMini.h"
+#include "ui/formAltairMini.h"
 
-#include "formAltairXp.h"
+#include "ui/formAltairXp.h"
 
 TfrmAltairMini* frmAltairMini = nullptr;
 

@@ -1,4 +1,4 @@
-#include "formAltairXp.h"
+#include "ui/formAltairXp.h"
 
 TfrmAltairXP* frmAltairXP = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kartaAnteny.h"
+#include "ui/kartaAnteny.h"
 
 // Data sheet of the Altair XP antenna.
 class TfrmAltairXP : public TKartaAnteny {

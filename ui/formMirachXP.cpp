@@ -1,4 +1,4 @@
-#include "formMirachXP.h"
+#include "ui/formMirachXP.h"
 
 TfrmMirachXP* frmMirachXP = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kartaAnteny.h"
+#include "ui/kartaAnteny.h"
 
 // Data sheet of the Mirach XP antenna.
 class TfrmMirachXP : public TKartaAnteny {

@@ -1,10 +1,10 @@
-#include "formUstawienia.h"
+#include "ui/formUstawienia.h"
 
-#include "clsKalkulator.h"
-#include "komunikaty.h"
-#include "kontrolki.h"
-#include "pola.h"
-#include "tmaskedit.h"
+#include "core/clsKalkulator.h"
+#include "platform/komunikaty.h"
+#include "platform/kontrolki.h"
+#include "core/pola.h"
+#include "platform/tmaskedit.h"
 
 #include <QGroupBox>
 #include <QPushButton>

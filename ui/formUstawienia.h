@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 #include <optional>
 #include <string_view>

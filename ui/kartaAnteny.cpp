@@ -1,11 +1,11 @@
-#include "kartaAnteny.h"
+#include "ui/kartaAnteny.h"
 
-#include "czcionki.h"
-#include "kontrolki.h"
-#include "tekst.h"
-#include "tmemo.h"
-#include "tpagecontrol.h"
-#include "tstringgrid.h"
+#include "platform/czcionki.h"
+#include "platform/kontrolki.h"
+#include "platform/tekst.h"
+#include "platform/tmemo.h"
+#include "platform/tpagecontrol.h"
+#include "platform/tstringgrid.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tdialog.h"
-#include "tpagecontrol.h"
+#include "platform/tdialog.h"
+#include "platform/tpagecontrol.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
-#include "aplikacja.h"
-#include "czcionki.h"
-#include "druk.h"
-#include "mainForm.h"
-#include "okna.h"
-#include "pasekzadan.h"
-#include "wierszPolecen.h"
+#include "platform/aplikacja.h"
+#include "platform/czcionki.h"
+#include "platform/druk.h"
+#include "ui/mainForm.h"
+#include "ui/okna.h"
+#include "platform/pasekzadan.h"
+#include "ui/wierszPolecen.h"
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clsKalkulator.h"
+#include "core/clsKalkulator.h"
 
 #include <QMainWindow>
 

@@ -1,12 +1,12 @@
-#include "okna.h"
+#include "ui/okna.h"
 
-#include "formAbout.h"
-#include "formAltairMini.h"
-#include "formAltairXp.h"
-#include "formMirachXP.h"
-#include "formUstawienia.h"
-#include "mainForm.h"
-#include "ramka.h"
+#include "ui/formAbout.h"
+#include "ui/formAltairMini.h"
+#include "ui/formAltairXp.h"
+#include "ui/formMirachXP.h"
+#include "ui/formUstawienia.h"
+#include "ui/mainForm.h"
+#include "platform/ramka.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "wierszPolecen.h"
+#include "ui/wierszPolecen.h"
 
-#include "region.h"
-#include "ustawieniaBudowy.h"
-#include "wiersz.h"
+#include "platform/region.h"
+#include "ui/ustawieniaBudowy.h"
+#include "core/wiersz.h"
 
 #include <QCoreApplication>
 

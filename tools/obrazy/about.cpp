@@ -1,8 +1,8 @@
 // The About window's three pictures: the header band under the address and the version,
 // the program's emblem and the separator strip under the band.
 
-#include "obrazy.h"
-#include "rysowanie.h"
+#include "tools/obrazy/obrazy.h"
+#include "tools/obrazy/rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The program icon: a monitor with a green handheld in front of it. Each size is drawn for its
 // own grid rather than scaled, so the small one stays readable.
 
-#include "obrazy.h"
+#include "tools/obrazy/obrazy.h"
 
 #include <QLinearGradient>
 #include <QPainter>

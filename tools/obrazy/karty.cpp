@@ -8,8 +8,8 @@
 // - up and down: a uniform line array, (sin u / u)^2 with u = pi L sin t, the length
 //   L in wavelengths chosen for the beam width, times a 90-degree panel
 //   element pattern, no lower than the floor of the scale.
-#include "obrazy.h"
-#include "rysowanie.h"
+#include "tools/obrazy/obrazy.h"
+#include "tools/obrazy/rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -15,8 +15,8 @@
 // `name@2x.ext` drawn anew at twice the resolution for screens with a device pixel ratio
 // above 1, in the same format and depth. The program icon is not: its sizes are its own.
 
-#include "obrazy.h"
-#include "rysowanie.h"
+#include "tools/obrazy/obrazy.h"
+#include "tools/obrazy/rysowanie.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The main window's pictures: the two button icons and the result diagram.
 
-#include "obrazy.h"
-#include "rysowanie.h"
-#include "scena.h"
+#include "tools/obrazy/obrazy.h"
+#include "tools/obrazy/rysowanie.h"
+#include "tools/obrazy/scena.h"
 #include "ui/etykietyDiagramu.h"
 
 #include <QLinearGradient>

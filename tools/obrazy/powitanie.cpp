@@ -1,8 +1,8 @@
 // The start-up card: title, a pocket calculator, and a photograph-like view of a technician
 // at a sector antenna on a mast.
 
-#include "obrazy.h"
-#include "rysowanie.h"
+#include "tools/obrazy/obrazy.h"
+#include "tools/obrazy/rysowanie.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

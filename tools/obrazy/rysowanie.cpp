@@ -1,4 +1,4 @@
-#include "rysowanie.h"
+#include "tools/obrazy/rysowanie.h"
 
 #include <QList>
 #include <QtMath>

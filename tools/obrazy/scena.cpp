@@ -1,6 +1,6 @@
-#include "scena.h"
+#include "tools/obrazy/scena.h"
 
-#include "rysowanie.h"
+#include "tools/obrazy/rysowanie.h"
 
 #include <QPen>
 #include <QtMath>

@@ -2,9 +2,9 @@
 // three inputs and without the ground distances. The dialog shows only its top-left 425 x 201,
 // so the scene is laid out to end inside that part.
 
-#include "obrazy.h"
-#include "rysowanie.h"
-#include "scena.h"
+#include "tools/obrazy/obrazy.h"
+#include "tools/obrazy/rysowanie.h"
+#include "tools/obrazy/scena.h"
 
 #include <QPainter>
 
