@@ -257,8 +257,21 @@ int Jedno(const TOdczyt& odczyt, bool zPochyleniem, std::string_view separator, 
     return Zapisz(wyjscie, tekst, bledy);
 }
 
+// A column of a stream's answer line, with the tab after it.
+void Kolumna(std::string& tekst, double liczba, std::string_view separator)
+{
+    DopiszLiczbe(tekst, liczba, separator);
+    tekst += '\t';
+}
+
+void Kolumna(std::string& tekst, std::int32_t liczba)
+{
+    DopiszCalkowita(tekst, liczba);
+    tekst += '\t';
+}
+
 // A stream of settings: `czytaj` reads a line's three words, `kolumny` writes what the
-// line was read as; the reaches follow, all tab-separated.
+// line was read as, column by column; the reaches follow, all tab-separated.
 template <typename Czytaj, typename Kolumny>
 int StrumienOdczytow(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,
                      std::string_view oczekiwane, Czytaj czytaj, Kolumny kolumny)
@@ -269,7 +282,6 @@ int StrumienOdczytow(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjs
                         if (!odczyt.kalkulator)
                             return std::move(odczyt.bledy);
                         kolumny(tekst, odczyt);
-                        tekst += '\t';
                         DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\t');
                         tekst += '\n';
                         return std::vector<std::string>();
@@ -308,11 +320,9 @@ int ObliczStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjsci
     return StrumienOdczytow(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H P S", Ustawienie,
                             [separator](std::string& tekst, const TOdczyt& odczyt) {
                                 const TKalkulator& k = *odczyt.kalkulator;
-                                DopiszLiczbe(tekst, k.GetWysokosc(), separator);
-                                tekst += '\t';
-                                DopiszCalkowita(tekst, k.GetPochylenie());
-                                tekst += '\t';
-                                DopiszCalkowita(tekst, k.GetKatPionowy());
+                                Kolumna(tekst, k.GetWysokosc(), separator);
+                                Kolumna(tekst, k.GetPochylenie());
+                                Kolumna(tekst, k.GetKatPionowy());
                             });
 }
 
@@ -327,13 +337,10 @@ int PochylenieStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wy
     return StrumienOdczytow(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H S ZASIEG", Cel,
                             [separator](std::string& tekst, const TOdczyt& odczyt) {
                                 const TKalkulator& k = *odczyt.kalkulator;
-                                DopiszLiczbe(tekst, k.GetWysokosc(), separator);
-                                tekst += '\t';
-                                DopiszCalkowita(tekst, k.GetKatPionowy());
-                                tekst += '\t';
-                                DopiszLiczbe(tekst, odczyt.zasieg, separator);
-                                tekst += '\t';
-                                DopiszCalkowita(tekst, k.GetPochylenie());
+                                Kolumna(tekst, k.GetWysokosc(), separator);
+                                Kolumna(tekst, k.GetKatPionowy());
+                                Kolumna(tekst, odczyt.zasieg, separator);
+                                Kolumna(tekst, k.GetPochylenie());
                             });
 }
 
