@@ -28,23 +28,27 @@ struct TOdczyt {
     std::vector<std::string> bledy;
 };
 
+// Height and vertical angle into `k`, or their messages, in the dialog's order.
+void WysokoscIKat(std::string_view h, std::string_view s, TKalkulator& k, std::vector<std::string>& bledy)
+{
+    if (const auto wysokosc = WartoscPola(BezKoncowychOdstepow(h)))
+        k.SetWysokosc(*wysokosc);
+    else
+        bledy.emplace_back(ZlaWysokosc);
+    if (const auto katPionowy = WartoscPola(BezKoncowychOdstepow(s)))
+        k.SetKatPionowy(*katPionowy);
+    else
+        bledy.emplace_back(ZlyKatPionowy);
+}
+
 // H, P and S through the dialog's rule, in the dialog's order: height, vertical angle,
 // tilt.
 TOdczyt Ustawienie(std::string_view h, std::string_view p, std::string_view s)
 {
     TOdczyt wynik;
     TKalkulator k;
-    const auto wysokosc = WartoscPola(BezKoncowychOdstepow(h));
-    const auto katPionowy = WartoscPola(BezKoncowychOdstepow(s));
+    WysokoscIKat(h, s, k, wynik.bledy);
     const auto pochylenie = WartoscPola(BezKoncowychOdstepow(p));
-    if (wysokosc)
-        k.SetWysokosc(*wysokosc);
-    else
-        wynik.bledy.emplace_back(ZlaWysokosc);
-    if (katPionowy)
-        k.SetKatPionowy(*katPionowy);
-    else
-        wynik.bledy.emplace_back(ZlyKatPionowy);
     if (pochylenie)
         k.SetPochylenie(*pochylenie);
     else
@@ -59,17 +63,8 @@ TOdczyt Cel(std::string_view h, std::string_view s, std::string_view zasieg)
 {
     TOdczyt wynik;
     TKalkulator k;
-    const auto wysokosc = WartoscPola(BezKoncowychOdstepow(h));
-    const auto katPionowy = WartoscPola(BezKoncowychOdstepow(s));
+    WysokoscIKat(h, s, k, wynik.bledy);
     const auto metry = WartoscLiczby(BezKoncowychOdstepow(zasieg), CyfryZasiegu);
-    if (wysokosc)
-        k.SetWysokosc(*wysokosc);
-    else
-        wynik.bledy.emplace_back(ZlaWysokosc);
-    if (katPionowy)
-        k.SetKatPionowy(*katPionowy);
-    else
-        wynik.bledy.emplace_back(ZlyKatPionowy);
     if (!metry)
         wynik.bledy.emplace_back(ZlyZasieg);
     if (!wynik.bledy.empty())
@@ -242,6 +237,57 @@ int Strumien(TZrodlo& wejscie, TUjscie& wyjscie, std::ostream& bledy, std::strin
     return Zapisz(wyjscie, odpowiedzi, bledy);
 }
 
+// One setting's answer: its messages, or (the tilt first where it was looked for) the
+// reaches a line each.
+int Jedno(const TOdczyt& odczyt, bool zPochyleniem, std::string_view separator, TUjscie& wyjscie,
+          std::ostream& bledy)
+{
+    if (!odczyt.kalkulator) {
+        for (const std::string& blad : odczyt.bledy)
+            bledy << blad << '\n';
+        return WynikZleDane;
+    }
+    std::string tekst;
+    if (zPochyleniem) {
+        DopiszCalkowita(tekst, odczyt.kalkulator->GetPochylenie());
+        tekst += '\n';
+    }
+    DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\n');
+    tekst += '\n';
+    return Zapisz(wyjscie, tekst, bledy);
+}
+
+// A column of a stream's answer line, with the tab after it.
+void Kolumna(std::string& tekst, double liczba, std::string_view separator)
+{
+    DopiszLiczbe(tekst, liczba, separator);
+    tekst += '\t';
+}
+
+void Kolumna(std::string& tekst, std::int32_t liczba)
+{
+    DopiszCalkowita(tekst, liczba);
+    tekst += '\t';
+}
+
+// A stream of settings: `czytaj` reads a line's three words, `kolumny` writes what the
+// line was read as, column by column; the reaches follow, all tab-separated.
+template <typename Czytaj, typename Kolumny>
+int StrumienOdczytow(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,
+                     std::string_view oczekiwane, Czytaj czytaj, Kolumny kolumny)
+{
+    return Strumien(wejscie, wyjscie, bledy, oczekiwane,
+                    [&](std::string_view a, std::string_view b, std::string_view c, std::string& tekst) {
+                        TOdczyt odczyt = czytaj(a, b, c);
+                        if (!odczyt.kalkulator)
+                            return std::move(odczyt.bledy);
+                        kolumny(tekst, odczyt);
+                        DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\t');
+                        tekst += '\n';
+                        return std::vector<std::string>();
+                    });
+}
+
 int BladPolecenia(std::string_view tekst, std::ostream& bledy)
 {
     bledy << "brenvik: " << tekst << "\nPomoc: brenvik --help\n";
@@ -266,75 +312,36 @@ std::optional<std::int32_t> PochylenieDlaZasiegu(double wysokosc, std::int32_t k
 int ObliczJedno(std::string_view h, std::string_view p, std::string_view s, std::string_view separator,
                 TUjscie& wyjscie, std::ostream& bledy)
 {
-    const TOdczyt odczyt = Ustawienie(h, p, s);
-    if (!odczyt.kalkulator) {
-        for (const std::string& blad : odczyt.bledy)
-            bledy << blad << '\n';
-        return WynikZleDane;
-    }
-    std::string tekst;
-    DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\n');
-    tekst += '\n';
-    return Zapisz(wyjscie, tekst, bledy);
+    return Jedno(Ustawienie(h, p, s), false, separator, wyjscie, bledy);
 }
 
 int ObliczStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
 {
-    return Strumien(wejscie, wyjscie, bledy, "oczekiwano trzech liczb: H P S",
-                    [separator](std::string_view h, std::string_view p, std::string_view s, std::string& tekst) {
-                        TOdczyt odczyt = Ustawienie(h, p, s);
-                        if (!odczyt.kalkulator)
-                            return std::move(odczyt.bledy);
-                        const TKalkulator& k = *odczyt.kalkulator;
-                        DopiszLiczbe(tekst, k.GetWysokosc(), separator);
-                        tekst += '\t';
-                        DopiszCalkowita(tekst, k.GetPochylenie());
-                        tekst += '\t';
-                        DopiszCalkowita(tekst, k.GetKatPionowy());
-                        tekst += '\t';
-                        DopiszZasiegi(tekst, k, separator, '\t');
-                        tekst += '\n';
-                        return std::vector<std::string>();
-                    });
+    return StrumienOdczytow(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H P S", Ustawienie,
+                            [separator](std::string& tekst, const TOdczyt& odczyt) {
+                                const TKalkulator& k = *odczyt.kalkulator;
+                                Kolumna(tekst, k.GetWysokosc(), separator);
+                                Kolumna(tekst, k.GetPochylenie());
+                                Kolumna(tekst, k.GetKatPionowy());
+                            });
 }
 
 int PochylenieJedno(std::string_view h, std::string_view s, std::string_view zasieg,
                     std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
 {
-    const TOdczyt odczyt = Cel(h, s, zasieg);
-    if (!odczyt.kalkulator) {
-        for (const std::string& blad : odczyt.bledy)
-            bledy << blad << '\n';
-        return WynikZleDane;
-    }
-    std::string tekst;
-    DopiszCalkowita(tekst, odczyt.kalkulator->GetPochylenie());
-    tekst += '\n';
-    DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\n');
-    tekst += '\n';
-    return Zapisz(wyjscie, tekst, bledy);
+    return Jedno(Cel(h, s, zasieg), true, separator, wyjscie, bledy);
 }
 
 int PochylenieStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
 {
-    return Strumien(wejscie, wyjscie, bledy, "oczekiwano trzech liczb: H S ZASIEG",
-                    [separator](std::string_view h, std::string_view s, std::string_view zasieg, std::string& tekst) {
-                        TOdczyt odczyt = Cel(h, s, zasieg);
-                        if (!odczyt.kalkulator)
-                            return std::move(odczyt.bledy);
-                        const TKalkulator& k = *odczyt.kalkulator;
-                        DopiszLiczbe(tekst, k.GetWysokosc(), separator);
-                        tekst += '\t';
-                        DopiszCalkowita(tekst, k.GetKatPionowy());
-                        tekst += '\t';
-                        DopiszLiczbe(tekst, odczyt.zasieg, separator);
-                        tekst += '\t';
-                        DopiszCalkowita(tekst, k.GetPochylenie());
-                        tekst += '\t';
-                        DopiszZasiegi(tekst, k, separator, '\t');
-                        tekst += '\n';
-                        return std::vector<std::string>();
-                    });
+    return StrumienOdczytow(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H S ZASIEG", Cel,
+                            [separator](std::string& tekst, const TOdczyt& odczyt) {
+                                const TKalkulator& k = *odczyt.kalkulator;
+                                Kolumna(tekst, k.GetWysokosc(), separator);
+                                Kolumna(tekst, k.GetKatPionowy());
+                                Kolumna(tekst, odczyt.zasieg, separator);
+                                Kolumna(tekst, k.GetPochylenie());
+                            });
 }
 
 int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoczenie& o)

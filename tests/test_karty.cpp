@@ -153,6 +153,34 @@ bool WKarcie(Model m, const std::function<void(TKartaAnteny*)>& akcja)
     return WOknieModalnym(karta, [m] { Pozycja(m)->trigger(); }, [&] { akcja(karta); });
 }
 
+// Runs `sprawdz` on the sheet's memo `notatka`, its page active and the sheet shown;
+// true when every check passed and the sheet was closed.
+bool WNotatce(Model model, const QString& notatka, const std::function<void(platforma::TMemo*)>& sprawdz)
+{
+    bool sprawdzone = false;
+    const bool zamknieta = WKarcie(model, [&](TKartaAnteny* k) {
+        platforma::TMemo* m = k->findChild<platforma::TMemo*>(notatka);
+        QVERIFY(m);
+        k->PageControl1->SetActivePageIndex(m == k->memOpis ? 0 : 1);
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        sprawdz(m);
+        if (QTest::currentTestFailed())
+            return;
+        sprawdzone = true;
+        k->reject();
+    });
+    return zamknieta && sprawdzone;
+}
+
+// How tall the memo's whole text is laid out, also the part below the view.
+int WysokoscTekstu(platforma::TMemo* m)
+{
+    int wysokosc = 0;
+    for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next())
+        wysokosc += int(m->document()->documentLayout()->blockBoundingRect(b).height());
+    return wysokosc;
+}
+
 // Each character 10 px wide: the text rules without a font.
 int Miara10(const QString& t)
 {
@@ -864,23 +892,15 @@ private slots:
     void opisMiesciSieBezZawijania()
     {
         QFETCH(Model, model);
-        bool sprawdzone = false;
-        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
-            platforma::TMemo* m = k->memOpis;
-            QVERIFY(QTest::qWaitForWindowExposed(k));
+        QVERIFY(WNotatce(model, QStringLiteral("memOpis"), [&](platforma::TMemo* m) {
             QVERIFY(!m->verticalScrollBar()->isVisible());
             QCOMPARE(m->viewport()->width(), m->width());
-            int wysokosc = 0;
             for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next()) {
-                const QRectF r = m->document()->documentLayout()->blockBoundingRect(b);
+                m->document()->documentLayout()->blockBoundingRect(b);   // laid out
                 QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
-                wysokosc += int(r.height());
             }
-            QVERIFY(wysokosc <= m->viewport()->height());
-            sprawdzone = true;
-            k->reject();
+            QVERIFY(WysokoscTekstu(m) <= m->viewport()->height());
         }));
-        QVERIFY(sprawdzone);
     }
 
     // The installation text overflows the Altair memos; no scroll bar shows for it,
@@ -890,14 +910,8 @@ private slots:
     void instalacjaPrzewijana()
     {
         QFETCH(Model, model);
-        bool sprawdzone = false;
-        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
-            k->PageControl1->SetActivePageIndex(1);
-            platforma::TMemo* m = k->Memo1;
-            QVERIFY(QTest::qWaitForWindowExposed(k));
-            int wysokosc = 0;
-            for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next())
-                wysokosc += int(m->document()->documentLayout()->blockBoundingRect(b).height());
+        QVERIFY(WNotatce(model, QStringLiteral("Memo1"), [&](platforma::TMemo* m) {
+            const int wysokosc = WysokoscTekstu(m);
             QVERIFY(!m->verticalScrollBar()->isVisible());
             if (model != Model::MirachXP)   // 13 lines in 153 px overflow in any font
                 QVERIFY(wysokosc > m->viewport()->height());
@@ -919,10 +933,7 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!m->verticalScrollBar()->isVisible());
             m->SetLines(tekst);
-            sprawdzone = true;
-            k->reject();
         }));
-        QVERIFY(sprawdzone);
     }
 
     // The six memos, each as stored and after the user's typing has made it overflow:
@@ -947,12 +958,7 @@ private slots:
         QFETCH(Model, model);
         QFETCH(QString, notatka);
         QFETCH(bool, wydluzona);
-        bool sprawdzone = false;
-        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
-            platforma::TMemo* m = k->findChild<platforma::TMemo*>(notatka);
-            QVERIFY(m);
-            k->PageControl1->SetActivePageIndex(m == k->memOpis ? 0 : 1);
-            QVERIFY(QTest::qWaitForWindowExposed(k));
+        QVERIFY(WNotatce(model, notatka, [&](platforma::TMemo* m) {
             const QStringList zapisane = m->Lines();
             if (wydluzona) {
                 m->setFocus(Qt::TabFocusReason);
@@ -961,10 +967,7 @@ private slots:
                     QTest::keyClick(m, Qt::Key_Return);
                     QTest::keyClicks(m, QStringLiteral("linia %1").arg(i));
                 }
-                int wysokosc = 0;
-                for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next())
-                    wysokosc += int(m->document()->documentLayout()->blockBoundingRect(b).height());
-                QVERIFY(wysokosc > m->viewport()->height());
+                QVERIFY(WysokoscTekstu(m) > m->viewport()->height());
             }
             QCoreApplication::processEvents();
             QVERIFY(!m->verticalScrollBar()->isVisible());
@@ -978,10 +981,7 @@ private slots:
                 QVERIFY2(b.layout()->lineCount() == 1, qPrintable(linia));
                 b = b.next();
             }
-            sprawdzone = true;
-            k->reject();
         }));
-        QVERIFY(sprawdzone);
     }
 
     // Text below the lower edge is reached with the caret keys and with the wheel.
@@ -1002,12 +1002,7 @@ private slots:
         QFETCH(Model, model);
         QFETCH(QString, notatka);
         QFETCH(QString, droga);
-        bool sprawdzone = false;
-        QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
-            platforma::TMemo* m = k->findChild<platforma::TMemo*>(notatka);
-            QVERIFY(m);
-            k->PageControl1->SetActivePageIndex(m == k->memOpis ? 0 : 1);
-            QVERIFY(QTest::qWaitForWindowExposed(k));
+        QVERIFY(WNotatce(model, notatka, [&](platforma::TMemo* m) {
             QStringList linie = m->Lines();
             for (int i = 0; i < 20; ++i)
                 linie << QStringLiteral("linia %1").arg(i);
@@ -1040,10 +1035,7 @@ private slots:
             }
             QVERIFY(widoczna());
             QVERIFY(!m->verticalScrollBar()->isVisible());
-            sprawdzone = true;
-            k->reject();
         }));
-        QVERIFY(sprawdzone);
     }
 
     // Whatever the clipboard holds (nothing, data without a single format as from an X

@@ -117,6 +117,36 @@ TWynik Polecenie(const QStringList& argumenty, const QString& wejscie = {})
     return {status, QString::fromStdString(wyjscie.tekst), QString::fromStdString(bledy.str())};
 }
 
+// The columns of an answer, after those of what was asked.
+void KolumnyWyniku()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("wyjscie");
+    QTest::addColumn<QString>("bledy");
+}
+
+void SprawdzWynik(const TWynik& w)
+{
+    QTEST(w.status, "status");
+    QTEST(w.wyjscie, "wyjscie");
+    QTEST(w.bledy, "bledy");
+}
+
+// A command line with its standard input, and its answer.
+void KolumnyPolecenia()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("wejscie");
+    KolumnyWyniku();
+}
+
+void SprawdzPolecenie()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, wejscie);
+    SprawdzWynik(Polecenie(argumenty, wejscie));
+}
+
 const QString Wysokosc = QStringLiteral("Podałeś zły format wysokości\n");
 const QString Pionowy = QStringLiteral("Podałeś zły format kąta pionowego\n");
 const QString Pochylenie = QStringLiteral("Podałeś zły format kąta pochylenia\n");
@@ -149,9 +179,7 @@ private slots:
         QTest::addColumn<QString>("h");
         QTest::addColumn<QString>("p");
         QTest::addColumn<QString>("s");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("wyjscie");
-        QTest::addColumn<QString>("bledy");
+        KolumnyWyniku();
         const QString wysokosc = Wysokosc, pionowy = Pionowy, pochylenie = Pochylenie;
         auto wiersz = [](const char* nazwa, const char* h, const char* p, const char* s, int status,
                          const QString& wyjscie, const QString& bledy = {}) {
@@ -187,18 +215,13 @@ private slots:
         QFETCH(QString, h);
         QFETCH(QString, p);
         QFETCH(QString, s);
-        const TWynik w = Jedno(h.toUtf8().constData(), p.toUtf8().constData(), s.toUtf8().constData());
-        QTEST(w.status, "status");
-        QTEST(w.wyjscie, "wyjscie");
-        QTEST(w.bledy, "bledy");
+        SprawdzWynik(Jedno(h.toUtf8().constData(), p.toUtf8().constData(), s.toUtf8().constData()));
     }
 
     void strumien_data()
     {
         QTest::addColumn<QString>("wejscie");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("wyjscie");
-        QTest::addColumn<QString>("bledy");
+        KolumnyWyniku();
         QTest::newRow("good lines, blanks, tabs, CRLF, no final newline")
             << QStringLiteral("30 10 6\n\n  12\t7   15\r\n999 1 0") << 0
             << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n"
@@ -239,10 +262,7 @@ private slots:
     void strumien()
     {
         QFETCH(QString, wejscie);
-        const TWynik w = Strumien(wejscie);
-        QTEST(w.status, "status");
-        QTEST(w.wyjscie, "wyjscie");
-        QTEST(w.bledy, "bledy");
+        SprawdzWynik(Strumien(wejscie));
     }
 
     // Streaming: the answer to every line, in order, for a long input.
@@ -399,11 +419,7 @@ private slots:
     // look like; everything else gets a Polish message and the pointer to --help.
     void polecenia_data()
     {
-        QTest::addColumn<QStringList>("argumenty");
-        QTest::addColumn<QString>("wejscie");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("wyjscie");
-        QTest::addColumn<QString>("bledy");
+        KolumnyPolecenia();
         const QString wyniki = QStringLiteral("130 m\n170 m\n244 m\n");
         QTest::newRow("help") << QStringList{"--help"} << QString() << 0 << QStringLiteral("POMOC\n") << QString();
         QTest::newRow("-h") << QStringList{"-h"} << QString() << 0 << QStringLiteral("POMOC\n") << QString();
@@ -450,21 +466,12 @@ private slots:
     }
     void polecenia()
     {
-        QFETCH(QStringList, argumenty);
-        QFETCH(QString, wejscie);
-        const TWynik w = Polecenie(argumenty, wejscie);
-        QTEST(w.status, "status");
-        QTEST(w.wyjscie, "wyjscie");
-        QTEST(w.bledy, "bledy");
+        SprawdzPolecenie();
     }
 
     void pochylenie_data()
     {
-        QTest::addColumn<QStringList>("argumenty");
-        QTest::addColumn<QString>("wejscie");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("wyjscie");
-        QTest::addColumn<QString>("bledy");
+        KolumnyPolecenia();
         const QString nieosiagalny =
             QStringLiteral("przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię"
                            " w odległości do %1 m\n");
@@ -513,12 +520,7 @@ private slots:
     }
     void pochylenie()
     {
-        QFETCH(QStringList, argumenty);
-        QFETCH(QString, wejscie);
-        const TWynik w = Polecenie(argumenty, wejscie);
-        QTEST(w.status, "status");
-        QTEST(w.wyjscie, "wyjscie");
-        QTEST(w.bledy, "bledy");
+        SprawdzPolecenie();
     }
 
     // Every height from 1 to 999 and every vertical angle the calculator keeps, for a

@@ -101,6 +101,22 @@ QByteArray BrakLocale(const QByteArray& nazwa)
         + " here; tools/przygotuj.sh generates it, which needs the locales package and root";
 }
 
+// Runs `sprawdz` on the current row's setting, separator and expected texts, in the
+// row's locale; skips a row whose locale the C library lacks.
+template <typename Sprawdz> void WLocaleWiersza(Sprawdz sprawdz)
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(double, h);
+    QFETCH(int, p);
+    QFETCH(int, s);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, teksty);
+    const TLocaleC wLocale(locale);
+    if (!wLocale.Ustawiony())
+        QSKIP(BrakLocale(locale).constData());
+    sprawdz(Ustawiony(h, p, s), separator.toStdString(), teksty);
+}
+
 }   // namespace
 
 class TestWyniki : public QObject {
@@ -153,21 +169,14 @@ private slots:
 
     void teksty()
     {
-        QFETCH(QByteArray, locale);
-        QFETCH(double, h);
-        QFETCH(int, p);
-        QFETCH(int, s);
-        QFETCH(QString, separator);
-        QFETCH(QStringList, teksty);
-        const TLocaleC wLocale(locale);
-        if (!wLocale.Ustawiony())
-            QSKIP(BrakLocale(locale).constData());
-        const TTekstyWynikow t = TekstyWynikow(Ustawiony(h, p, s), separator.toStdString());
-        const QStringList wynik = {
-            QString::fromStdString(t.Wysokosc),   QString::fromStdString(t.Pochylenie),
-            QString::fromStdString(t.KatPionowy), QString::fromStdString(t.Wewnetrzna),
-            QString::fromStdString(t.Centralna),  QString::fromStdString(t.Zewnetrzna)};
-        QCOMPARE(wynik, teksty);
+        WLocaleWiersza([](const TKalkulator& k, const std::string& separator, const QStringList& teksty) {
+            const TTekstyWynikow t = TekstyWynikow(k, separator);
+            const QStringList wynik = {
+                QString::fromStdString(t.Wysokosc),   QString::fromStdString(t.Pochylenie),
+                QString::fromStdString(t.KatPionowy), QString::fromStdString(t.Wewnetrzna),
+                QString::fromStdString(t.Centralna),  QString::fromStdString(t.Zewnetrzna)};
+            QCOMPARE(wynik, teksty);
+        });
     }
 
     // The command line's three distance texts, built in place after what a line holds
@@ -175,18 +184,12 @@ private slots:
     void zasiegiWWierszu_data() { teksty_data(); }
     void zasiegiWWierszu()
     {
-        QFETCH(QByteArray, locale);
-        QFETCH(double, h);
-        QFETCH(int, p);
-        QFETCH(int, s);
-        QFETCH(QString, separator);
-        QFETCH(QStringList, teksty);
-        const TLocaleC wLocale(locale);
-        if (!wLocale.Ustawiony())
-            QSKIP(BrakLocale(locale).constData());
-        std::string wiersz = "30\t";
-        DopiszZasiegi(wiersz, Ustawiony(h, p, s), separator.toStdString(), '\t');
-        QCOMPARE(QString::fromStdString(wiersz), "30\t" + QStringList(teksty.mid(3)).join(QLatin1Char('\t')));
+        WLocaleWiersza([](const TKalkulator& k, const std::string& separator, const QStringList& teksty) {
+            std::string wiersz = "30\t";
+            DopiszZasiegi(wiersz, k, separator, '\t');
+            QCOMPARE(QString::fromStdString(wiersz),
+                     "30\t" + QStringList(teksty.mid(3)).join(QLatin1Char('\t')));
+        });
     }
 
     // The locale rows above only prove something if the C library really writes a

@@ -17,7 +17,6 @@ wymagaj_programu 2 "PATH-TO-BRENVIK ADDRESS" "$@"
 ADRES=$2
 sesja_artefakty e2e-about
 
-OKNO_GLOWNE="Tellaris Quorva"
 OKNO_ABOUT="About"
 
 # The stand-in browser: first on PATH, writing each URL it is given on a line of its own.

@@ -14,7 +14,6 @@ source "$TUTAJ/sesja.sh"
 wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file)" "$@"
 sesja_artefakty e2e-druk
 
-OKNO_GLOWNE="Tellaris Quorva"
 OKNO_USTAWIEN="Ustawienie anteny"
 OKNO_BLEDU="Brenvik"
 KOLEJKA=Kolor
@@ -336,6 +335,22 @@ usunieta_kolejka() {
   bez_zmian
 }
 
+# blad_zamiast_dialogu SCREENSHOT: with the settings worked out, Ctrl+P shows the
+# error box within 10 s and no print dialog; Return dismisses it and the main window
+# comes back as it was.
+blad_zamiast_dialogu() {
+  oblicz || return 1
+  klient "$ROBOCZY/przed.png" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+p || return 1
+  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box within 10 s, active: \"$(aktywne_okno)\"" || return 1
+  okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog opened" || return 1
+  zrzut "$1"
+  klawisze "$OKNO_BLEDU" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
+  czekaj 5 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back" || return 1
+  bez_zmian
+}
+
 # A scheduler without printers: Ctrl+P shows the error box at once, no dialog.
 bez_drukarek() {
   sesja_zakoncz
@@ -343,16 +358,7 @@ bez_drukarek() {
   drukarnia_start || return 1
   sesja_start --ekran 1024x768 || return 1
   program_start "$PROGRAM" CUPS_SERVER="$CUPS_SERVER"
-  oblicz || return 1
-  klient "$ROBOCZY/przed.png" || return 1
-  klawisze "$OKNO_GLOWNE" ctrl+p || return 1
-  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box, active: \"$(aktywne_okno)\"" || return 1
-  okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog opened with no printer" || return 1
-  zrzut 4-bez-drukarek
-  klawisze "$OKNO_BLEDU" Return || return 1
-  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
-  czekaj 5 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back" || return 1
-  bez_zmian || return 1
+  blad_zamiast_dialogu 4-bez-drukarek || return 1
   [ "$(ile_zadan)" = 0 ] || blad "a job without a printer" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
   czekaj 10 program_zakonczony || blad "Ctrl+X did not end the program" || return 1
@@ -374,16 +380,7 @@ s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(16); time.sleep
   czekaj 10 test -S "$gniazdo" || blad "the silent scheduler did not start" || return 1
   sesja_start --ekran 1024x768 || return 1
   program_start "$PROGRAM" CUPS_SERVER="$gniazdo"
-  oblicz || return 1
-  klient "$ROBOCZY/przed.png" || return 1
-  klawisze "$OKNO_GLOWNE" ctrl+p || return 1
-  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box within 10 s, active: \"$(aktywne_okno)\"" || return 1
-  okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog opened" || return 1
-  zrzut 8-bez-odpowiedzi
-  klawisze "$OKNO_BLEDU" Return || return 1
-  czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
-  czekaj 5 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back" || return 1
-  bez_zmian || return 1
+  blad_zamiast_dialogu 8-bez-odpowiedzi || return 1
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
   czekaj 10 program_zakonczony || blad "Ctrl+X did not end the program" || return 1
   kill "$MILCZACY_PID" 2>/dev/null

@@ -12,11 +12,10 @@ set -uo pipefail
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY" "$@"
-TEST_KARTY=$(realpath "$2")
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY" "$@"
+TEST_KARTY=$DRUGI_PROGRAM
 sesja_artefakty e2e-karty
 
-OKNO_GLOWNE="Tellaris Quorva"
 STRONY=(opis instalacja parametry polaryzacja)
 
 # otworz_karte_z_ramka TITLE N: the data sheet from the menu, once its frame is known.

@@ -17,7 +17,6 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 sesja_artefakty e2e-pakiet
 
-OKNO_GLOWNE="Tellaris Quorva"
 ROZMIARY="16 32 48 64 128 256"
 PAKIET_DIR=$ROBOCZY/pakiet
 ROZPAKOWANY=$ROBOCZY/rozpakowany

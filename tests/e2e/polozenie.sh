@@ -13,7 +13,6 @@ source "$TUTAJ/sesja.sh"
 wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file)" "$@"
 sesja_artefakty e2e-polozenie
 
-OKNO_GLOWNE="Tellaris Quorva"
 OKNO_USTAWIEN="Ustawienie anteny"
 
 # The main window's frame on a screen of SZER x WYS: centred where it fits, and never

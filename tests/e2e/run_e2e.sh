@@ -13,7 +13,6 @@ set -uo pipefail
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 POMOCNIK=$TUTAJ/atspi_teksty.py
 
-OKNO_GLOWNE="Tellaris Quorva"
 OKNO_USTAWIEN="Ustawienie anteny"
 OKNO_BLEDU="Błąd wprowadzania danych"
 POLE_H="Wysokość umieszczenia: (H)"

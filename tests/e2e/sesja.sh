@@ -19,6 +19,8 @@ SESJA_ZNACZNIK="BRENVIK_E2E_RUN=$$-$RANDOM$RANDOM"
 PYTHON=/usr/bin/python3
 X_PID="" BUS_PID="" WM_PID="" APP_PID="" ROBOCZY="" ARTEFAKTY="" ARTEFAKTY_TYMCZASOWE=""
 BLAD=""
+# The program's main window, by its title.
+OKNO_GLOWNE="Tellaris Quorva"
 
 # --- waiting and failing -------------------------------------------------------
 
@@ -57,16 +59,23 @@ w_tle() { env "$SESJA_ZNACZNIK" "$@" & }
 
 # --- the program ---------------------------------------------------------------
 
-# wymagaj_programu N USAGE ARG...: a script's N arguments, the first the program to
-# drive; sets PROGRAM to its full path, or says how to call the script and exits.
+# wymagaj_programu [--drugi] N USAGE ARG...: a script's N arguments, the first the
+# program to drive, with --drugi the second one too (a helper the script runs); sets
+# PROGRAM (and DRUGI_PROGRAM) to the full path, or says how to call the script and exits.
 wymagaj_programu() {
+  local drugi=""
+  if [ "$1" = --drugi ]; then
+    drugi=1
+    shift
+  fi
   local ile=$1 uzycie=$2
   shift 2
-  if [ $# -ne "$ile" ] || [ ! -x "${1:-}" ]; then
+  if [ $# -ne "$ile" ] || [ ! -x "${1:-}" ] || { [ -n "$drugi" ] && [ ! -x "${2:-}" ]; }; then
     echo "usage: $0 $uzycie" >&2
     exit 2
   fi
   PROGRAM=$(realpath "$1")
+  [ -z "$drugi" ] || DRUGI_PROGRAM=$(realpath "$2")
 }
 
 # Our own child stays a zombie until waited for, so kill -0 would still find it.

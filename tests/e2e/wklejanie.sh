@@ -13,11 +13,10 @@ set -uo pipefail
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu 2 "PATH-TO-BRENVIK PATH-TO-SCHOWEK_X11" "$@"
-SCHOWEK=$(realpath "$2")
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-SCHOWEK_X11" "$@"
+SCHOWEK=$DRUGI_PROGRAM
 sesja_artefakty e2e-wklejanie
 
-OKNO_GLOWNE="Tellaris Quorva"
 OKNO_USTAWIEN="Ustawienie anteny"
 ZRODLO="Zrodlo przeciagania"
 ZRODLO_PID=""
