@@ -119,6 +119,8 @@ program_zatrzymaj() {
 # --- windows -------------------------------------------------------------------
 
 zrzut() {
+  # A scenario can fail before its X server is up; the failure is the news then.
+  [ -n "${DISPLAY:-}" ] || { echo "e2e: no screenshot $1: no X server yet" >&2; return 0; }
   import -display "$DISPLAY" -window root "$ARTEFAKTY/$1.png" 2>>"$ARTEFAKTY/import.log" ||
     echo "e2e: screenshot $1 failed" >&2
 }
