@@ -2,9 +2,14 @@
 
 #include "platform/komunikaty.h"
 
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace platforma {
@@ -116,6 +121,19 @@ void WykonajPolecenie(const std::function<void()>& polecenie)
     } catch (...) {
         ZglosBlad(QStringLiteral("Nieznany błąd"));
     }
+}
+
+bool WczytajTlumaczenieQt(const QLocale& jezyk)
+{
+    static QPointer<QTranslator> wczytane;
+    delete wczytane;   // takes itself out of the application
+    auto tlumaczenie = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!tlumaczenie->load(jezyk, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(tlumaczenie.get());
+    wczytane = tlumaczenie.release();
+    return true;
 }
 
 }   // namespace platforma

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 
 #include <functional>
 
@@ -50,5 +51,11 @@ void ZglosBlad(const QString& tekst);
 // report, so that none leaves the slot the command runs in; the program then
 // carries on in the state reached.
 void WykonajPolecenie(const std::function<void()>& polecenie);
+
+// Loads Qt's own translation for `jezyk`, so that the dialogs Qt draws (the print
+// dialog, its properties sheet, the standard buttons) speak the desktop's language,
+// as the desktop's own dialogs do. Replaces a translation loaded before; false when
+// Qt has none for the language, which leaves Qt's English.
+bool WczytajTlumaczenieQt(const QLocale& jezyk = QLocale::system());
 
 }   // namespace platforma

@@ -3,20 +3,16 @@
 #include "platform/wnetrzaqt.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <atomic>
@@ -414,19 +410,6 @@ void DrukujObraz(const QPixmap& obraz, QPrinter& drukarka)
     }
 #endif
     Namaluj(obraz, drukarka);
-}
-
-bool WczytajTlumaczenieQt(const QLocale& jezyk)
-{
-    static QPointer<QTranslator> wczytane;
-    delete wczytane;   // takes itself out of the application
-    auto tlumaczenie = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!tlumaczenie->load(jezyk, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    QCoreApplication::installTranslator(tlumaczenie.get());
-    wczytane = tlumaczenie.release();
-    return true;
 }
 
 void DrukujWidzet(QWidget* widzet, QPrinter& drukarka)

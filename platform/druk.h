@@ -1,7 +1,6 @@
 #pragma once
 // Printing a widget on one page at the size it has on a 96-pixels-per-inch screen.
 
-#include <QLocale>
 #include <QPrintDialog>
 #include <QSize>
 #include <QStringList>
@@ -82,11 +81,5 @@ void DrukujObraz(const QPixmap& obraz, QPrinter& drukarka);
 
 // The widget as the screen shows it, without hidden children, printed as above.
 void DrukujWidzet(QWidget* widzet, QPrinter& drukarka);
-
-// Loads Qt's own translation for `jezyk`, so that the dialogs Qt draws (the print
-// dialog, its properties sheet, the standard buttons) speak the desktop's language,
-// as the desktop's own dialogs do. Replaces a translation loaded before; false when
-// Qt has none for the language, which leaves Qt's English.
-bool WczytajTlumaczenieQt(const QLocale& jezyk = QLocale::system());
 
 }   // namespace platforma

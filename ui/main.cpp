@@ -1,6 +1,5 @@
 #include "platform/aplikacja.h"
 #include "platform/czcionki.h"
-#include "platform/druk.h"
 #include "ui/mainForm.h"
 #include "ui/okna.h"
 #include "platform/pasekzadan.h"
