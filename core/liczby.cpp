@@ -134,9 +134,7 @@ std::string TekstLiczby(double wartosc, std::string_view separator, std::string_
 
 std::string TekstLiczby(double wartosc, std::string_view separator)
 {
-    std::string tekst;
-    DopiszLiczbe(tekst, wartosc, separator);
-    return tekst;
+    return TekstLiczby(wartosc, separator, {});
 }
 
 void DopiszLiczbe(std::string& tekst, double wartosc, std::string_view separator)

@@ -154,13 +154,14 @@ int Slowa(std::string_view wiersz, std::string_view (&slowa)[4])
     return ile;
 }
 
-// Lines of three values in, a line out for each. `odpowiedz` answers one line's three
-// words, adding to the answers, or returns the line's messages. Whatever one read
-// brought is answered and written in one go before the next read: a line from a pipe
-// that stays open is answered at once, a file costs one write per block.
-template <typename Odpowiedz>
-int Strumien(TZrodlo& wejscie, TUjscie& wyjscie, std::ostream& bledy, std::string_view oczekiwane,
-             Odpowiedz odpowiedz)
+// A stream of settings, lines of three values in, a line out for each: `czytaj` reads a
+// line's three words, `kolumny` writes what the line was read as, column by column; the
+// reaches follow, all tab-separated. Whatever one read brought is answered and written
+// in one go before the next read: a line from a pipe that stays open is answered at
+// once, a file costs one write per block.
+template <typename Czytaj, typename Kolumny>
+int Strumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,
+             std::string_view oczekiwane, Czytaj czytaj, Kolumny kolumny)
 {
     const auto blok = std::make_unique<char[]>(Blok);
     std::string poczatekWiersza;   // a line not yet ended when the block was
@@ -171,15 +172,21 @@ int Strumien(TZrodlo& wejscie, TUjscie& wyjscie, std::ostream& bledy, std::strin
     const auto wiersz = [&](std::string_view tekst) -> int {
         std::string_view slowa[4];
         const int ile = Slowa(tekst, slowa);
-        std::vector<std::string> komunikaty;
         if (ile == 0)
             return WynikDobry;
-        if (ile != 3)
+        std::vector<std::string> komunikaty;
+        if (ile != 3) {
             komunikaty.emplace_back(oczekiwane);
-        else
-            komunikaty = odpowiedz(slowa[0], slowa[1], slowa[2], odpowiedzi);
-        if (komunikaty.empty())
-            return WynikDobry;
+        } else {
+            TOdczyt odczyt = czytaj(slowa[0], slowa[1], slowa[2]);
+            if (odczyt.kalkulator) {
+                kolumny(odpowiedzi, odczyt);
+                DopiszZasiegi(odpowiedzi, *odczyt.kalkulator, separator, '\t');
+                odpowiedzi += '\n';
+                return WynikDobry;
+            }
+            komunikaty = std::move(odczyt.bledy);
+        }
         if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
             return status;
         odpowiedzi.clear();
@@ -270,24 +277,6 @@ void Kolumna(std::string& tekst, std::int32_t liczba)
     tekst += '\t';
 }
 
-// A stream of settings: `czytaj` reads a line's three words, `kolumny` writes what the
-// line was read as, column by column; the reaches follow, all tab-separated.
-template <typename Czytaj, typename Kolumny>
-int StrumienOdczytow(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,
-                     std::string_view oczekiwane, Czytaj czytaj, Kolumny kolumny)
-{
-    return Strumien(wejscie, wyjscie, bledy, oczekiwane,
-                    [&](std::string_view a, std::string_view b, std::string_view c, std::string& tekst) {
-                        TOdczyt odczyt = czytaj(a, b, c);
-                        if (!odczyt.kalkulator)
-                            return std::move(odczyt.bledy);
-                        kolumny(tekst, odczyt);
-                        DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\t');
-                        tekst += '\n';
-                        return std::vector<std::string>();
-                    });
-}
-
 int BladPolecenia(std::string_view tekst, std::ostream& bledy)
 {
     bledy << "brenvik: " << tekst << "\nPomoc: brenvik --help\n";
@@ -317,13 +306,13 @@ int ObliczJedno(std::string_view h, std::string_view p, std::string_view s, std:
 
 int ObliczStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
 {
-    return StrumienOdczytow(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H P S", Ustawienie,
-                            [separator](std::string& tekst, const TOdczyt& odczyt) {
-                                const TKalkulator& k = *odczyt.kalkulator;
-                                Kolumna(tekst, k.GetWysokosc(), separator);
-                                Kolumna(tekst, k.GetPochylenie());
-                                Kolumna(tekst, k.GetKatPionowy());
-                            });
+    return Strumien(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H P S", Ustawienie,
+                [separator](std::string& tekst, const TOdczyt& odczyt) {
+                    const TKalkulator& k = *odczyt.kalkulator;
+                    Kolumna(tekst, k.GetWysokosc(), separator);
+                    Kolumna(tekst, k.GetPochylenie());
+                    Kolumna(tekst, k.GetKatPionowy());
+                });
 }
 
 int PochylenieJedno(std::string_view h, std::string_view s, std::string_view zasieg,
@@ -334,14 +323,14 @@ int PochylenieJedno(std::string_view h, std::string_view s, std::string_view zas
 
 int PochylenieStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
 {
-    return StrumienOdczytow(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H S ZASIEG", Cel,
-                            [separator](std::string& tekst, const TOdczyt& odczyt) {
-                                const TKalkulator& k = *odczyt.kalkulator;
-                                Kolumna(tekst, k.GetWysokosc(), separator);
-                                Kolumna(tekst, k.GetKatPionowy());
-                                Kolumna(tekst, odczyt.zasieg, separator);
-                                Kolumna(tekst, k.GetPochylenie());
-                            });
+    return Strumien(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H S ZASIEG", Cel,
+                [separator](std::string& tekst, const TOdczyt& odczyt) {
+                    const TKalkulator& k = *odczyt.kalkulator;
+                    Kolumna(tekst, k.GetWysokosc(), separator);
+                    Kolumna(tekst, k.GetKatPionowy());
+                    Kolumna(tekst, odczyt.zasieg, separator);
+                    Kolumna(tekst, k.GetPochylenie());
+                });
 }
 
 int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoczenie& o)

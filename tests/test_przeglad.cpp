@@ -117,16 +117,21 @@ std::string SprawdzTeksty(const Wzorce& w, int h, int p, int s, const TTekstyWyn
     return {};
 }
 
-// The first fault in the texts the program shows for one setting.
-std::string Sprawdz(const Wzorce& w, int h, int p, int s)
+TTekstyWynikow Teksty(int h, int p, int s)
 {
     TKalkulator k;
     k.SetWysokosc(h);
     k.SetKatPionowy(s);
     k.SetPochylenie(p);
+    return TekstyWynikow(k, ".");
+}
+
+// The first fault in the texts the program shows for one setting.
+std::string Sprawdz(const Wzorce& w, int h, int p, int s)
+{
     TTekstyWynikow t;
     try {
-        t = TekstyWynikow(k, ".");
+        t = Teksty(h, p, s);
     } catch (const std::exception& blad) {
         return std::string("error: ") + blad.what();
     }
@@ -138,8 +143,6 @@ bool TeSameTeksty(const TTekstyWynikow& a, const TTekstyWynikow& b)
     return a.Wysokosc == b.Wysokosc && a.Pochylenie == b.Pochylenie && a.KatPionowy == b.KatPionowy
         && a.Wewnetrzna == b.Wewnetrzna && a.Centralna == b.Centralna && a.Zewnetrzna == b.Zewnetrzna;
 }
-
-TTekstyWynikow Teksty(int h, int p, int s);
 
 // The texts of the result view by name, for the rows below.
 std::string* Pole(TTekstyWynikow& t, const QString& nazwa)
@@ -155,15 +158,6 @@ std::string* Pole(TTekstyWynikow& t, const QString& nazwa)
     if (nazwa == QLatin1String("outer"))
         return &t.Zewnetrzna;
     return nullptr;
-}
-
-TTekstyWynikow Teksty(int h, int p, int s)
-{
-    TKalkulator k;
-    k.SetWysokosc(h);
-    k.SetKatPionowy(s);
-    k.SetPochylenie(p);
-    return TekstyWynikow(k, ".");
 }
 
 }   // namespace
