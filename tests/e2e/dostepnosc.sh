@@ -21,8 +21,7 @@ USTAWIENIA="Ustawienie anteny"
 
 # kontrolki WINDOW NAME: the window's controls as "role<TAB>name", also kept as NAME.txt.
 kontrolki() {
-  czekaj 10 timeout 20 "$PYTHON" "$TUTAJ/atspi_teksty.py" --pid "$APP_PID" --okno "$1" --kontrolki \
-    >"$ARTEFAKTY/$2.txt" 2>>"$ARTEFAKTY/atspi.log" || blad "could not read \"$1\" from the bus" || return 1
+  czekaj 10 atspi --okno "$1" --kontrolki >"$ARTEFAKTY/$2.txt" || blad "could not read \"$1\" from the bus" || return 1
 }
 
 # sprawdz NAME ROLE:MIN...: no control in NAME.txt is unnamed (a picture may be, as
@@ -55,8 +54,6 @@ nie_ma() {
   ! awk -F'\t' -v r="$2" '$1 == r { f = 1 } END { exit !f }' "$plik" ||
     blad "$(basename "$plik" .txt): $2 listed: $(awk -F'\t' -v r="$2" '$1 == r' "$plik" | paste -sd,)"
 }
-
-atspi() { timeout 20 "$PYTHON" "$TUTAJ/atspi_teksty.py" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; }
 
 start() {
   sesja_start --szyna || return 1

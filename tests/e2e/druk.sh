@@ -400,8 +400,7 @@ po_polsku() {
   local dialog=Drukowanie
   klawisze "$OKNO_GLOWNE" ctrl+p || return 1
   czekaj 10 okno_aktywne "$dialog" || blad "no Polish print dialog, active: \"$(aktywne_okno)\"" || return 1
-  czekaj 10 timeout 20 "$PYTHON" "$TUTAJ/atspi_teksty.py" --pid "$APP_PID" --okno "$dialog" --kontrolki \
-    >"$ROBOCZY/kontrolki" 2>>"$ARTEFAKTY/atspi.log" || blad "the dialog's controls could not be read" || return 1
+  czekaj 10 atspi --okno "$dialog" --kontrolki >"$ROBOCZY/kontrolki" || blad "the dialog's controls could not be read" || return 1
   cp "$ROBOCZY/kontrolki" "$ARTEFAKTY/kontrolki-dialogu.txt"
   grep -qx $'push button\tAnuluj' "$ROBOCZY/kontrolki" ||
     blad "no \"Anuluj\" button: $(grep 'push button' "$ROBOCZY/kontrolki" | cut -f2 | paste -sd,)" || return 1
@@ -420,8 +419,7 @@ po_polsku() {
   # The dialog comes back with the focus where it was left, on the properties button.
   klawisze "$dialog" alt+d || return 1
   czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box, active: \"$(aktywne_okno)\"" || return 1
-  czekaj 10 timeout 20 "$PYTHON" "$TUTAJ/atspi_teksty.py" --pid "$APP_PID" --okno "$OKNO_BLEDU" --kontrolki \
-    >"$ROBOCZY/kontrolki" 2>>"$ARTEFAKTY/atspi.log" || blad "the error box could not be read" || return 1
+  czekaj 10 atspi --okno "$OKNO_BLEDU" --kontrolki >"$ROBOCZY/kontrolki" || blad "the error box could not be read" || return 1
   [ "$(grep -c 'push button' "$ROBOCZY/kontrolki")" = 1 ] && grep -qx $'push button\tOK' "$ROBOCZY/kontrolki" ||
     blad "error box buttons: $(grep 'push button' "$ROBOCZY/kontrolki" | cut -f2 | paste -sd,)" || return 1
   zrzut 11-blad-po-polsku

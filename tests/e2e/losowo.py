@@ -639,18 +639,7 @@ class Fuzzer:
 
         if not self.otworz(rng, tytul, [z_menu, z_menu, myszka]):
             return
-        for _ in range(rng.randint(6, 16)):
-            if self.czas_minal():
-                break
-            wid, aktywne = self.aktywne()
-            if aktywne != tytul:
-                self.akcja_gdziekolwiek(rng)
-                if self.aktywne()[1] != tytul:
-                    return
-                continue
-            k = self.kontrolki(tytul)
-            if not k:
-                continue
+        for wid, k in self.kroki(rng, tytul, rng.randint(6, 16)):
             notatki = [c for c in k if c[0] == "text"]
             los = rng.random()
             if los < 0.4 and notatki:
@@ -701,8 +690,6 @@ class Fuzzer:
                     self.klik_kontrolki(rng, k, "push button", "Zamknij")
                 else:
                     self.krzyzyk(wid, tytul)
-            self.zyje()
-            time.sleep(0.05)
 
     def epizod_ustawienia(self, rng):
         def skrot():
@@ -723,18 +710,8 @@ class Fuzzer:
 
         if not self.otworz(rng, USTAWIENIA, [skrot, z_menu, link]):
             return
-        for _ in range(rng.randint(6, 16)):
-            if self.czas_minal():
-                break
-            wid, aktywne = self.aktywne()
-            if aktywne != USTAWIENIA:
-                self.akcja_gdziekolwiek(rng)
-                if self.aktywne()[1] not in (USTAWIENIA, BLAD_DANYCH):
-                    return
-                continue
-            k = self.kontrolki(USTAWIENIA)
-            if not k:
-                continue
+        for wid, k in self.kroki(rng, USTAWIENIA, rng.randint(6, 16), przeczekaj=(BLAD_DANYCH,),
+                                po_kroku=self.sprawdz_pola):
             pola = [c for c in k if c[0] == "text"]
             los = rng.random()
             if los < 0.2 and pola:
@@ -774,23 +751,11 @@ class Fuzzer:
                 self.klik(x, y, rng.choice([1, 1, 2]), opis=f"on {c[0]} {c[1]!r}")
             else:
                 self.klawisze_w(USTAWIENIA, rng.choice(["Return", "Escape", "Escape", "alt+F4"]))
-            self.zyje()
-            time.sleep(0.05)
-            if self.aktywne()[1] == USTAWIENIA:
-                self.sprawdz_pola()
 
     def epizod_about(self, rng):
         if not self.otworz(rng, ABOUT, [lambda: self.klawisze("alt+a")]):
             return
-        for _ in range(rng.randint(2, 6)):
-            if self.czas_minal():
-                break
-            wid, aktywne = self.aktywne()
-            if aktywne != ABOUT:
-                return
-            k = self.kontrolki(ABOUT)
-            if not k:
-                continue
+        for wid, k in self.kroki(rng, ABOUT, rng.randint(2, 6), przeczekaj=None):
             los = rng.random()
             if los < 0.5:
                 c = rng.choice(k)
@@ -800,8 +765,32 @@ class Fuzzer:
                 self.klawisze_w(ABOUT, *(rng.choice(KLAWISZE_EDYCJI + SKROTY) for _ in range(rng.randint(1, 3))))
             else:
                 self.krzyzyk(wid, ABOUT)
+
+    def kroki(self, rng, tytul, ile, przeczekaj=(), po_kroku=None):
+        """Up to ILE steps in the window TITLE, each given as (window id, its controls) and
+        followed by a check that the program lives. While another window is on top, a step
+        answers it instead, and the episode ends unless TITLE or one of PRZECZEKAJ is active
+        after that; with PRZECZEKAJ None it ends at once. PO_KROKU, if given, runs after
+        each step has settled while TITLE is still active."""
+        for _ in range(ile):
+            if self.czas_minal():
+                return
+            wid, aktywne = self.aktywne()
+            if aktywne != tytul:
+                if przeczekaj is None:
+                    return
+                self.akcja_gdziekolwiek(rng)
+                if self.aktywne()[1] not in (tytul, *przeczekaj):
+                    return
+                continue
+            k = self.kontrolki(tytul)
+            if not k:
+                continue
+            yield wid, k
             self.zyje()
             time.sleep(0.05)
+            if po_kroku and self.aktywne()[1] == tytul:
+                po_kroku()
 
     def akcja_gdziekolwiek(self, rng):
         """One step on whatever window has come up: a message box, the print dialog."""

@@ -17,6 +17,7 @@
 SESJA_ZNACZNIK="BRENVIK_E2E_RUN=$$-$RANDOM$RANDOM"
 # Debian's own interpreter: it has the accessibility bindings, a pyenv one on PATH may not.
 PYTHON=/usr/bin/python3
+ATSPI_TEKSTY=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_teksty.py
 X_PID="" BUS_PID="" WM_PID="" APP_PID="" ROBOCZY="" ARTEFAKTY="" ARTEFAKTY_TYMCZASOWE=""
 BLAD=""
 # The program's main window, by its title.
@@ -115,6 +116,10 @@ program_zatrzymaj() {
   [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null
   APP_PID=""
 }
+
+# atspi ARGS...: what atspi_teksty.py reads from the running program over the
+# accessibility bus; its complaints go to atspi.log.
+atspi() { timeout 20 "$PYTHON" "$ATSPI_TEKSTY" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; }
 
 # --- windows -------------------------------------------------------------------
 

@@ -22,8 +22,6 @@ ZRODLO="Zrodlo przeciagania"
 ZRODLO_PID=""
 STAN=""
 
-atspi() { timeout 20 "$PYTHON" "$TUTAJ/atspi_teksty.py" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; }
-
 zyje() {
   program_dziala || blad "the program ended (status $(program_status)) on $1, with $STAN"
 }
