@@ -34,7 +34,9 @@ if ((${#brakujace[@]})); then
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing ${#brakujace[@]} Debian packages: ${brakujace[*]}"
     "${instalator[@]}"
-  elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+  # sudo asks for the password on the controlling terminal: a terminal on standard input
+  # is not enough (`su - user -c ./run`, `setsid`), and without one it cannot ask.
+  elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { [ -t 0 ] && { : </dev/tty; } 2>/dev/null; }; }; then
     echo "Installing ${#brakujace[@]} Debian packages with sudo (it may ask for your password): ${brakujace[*]}"
     sudo "${instalator[@]}"
   else
