@@ -81,6 +81,12 @@ private slots:
                                << "";
         QTest::newRow("backslash") << "www.example.com\\@evil.example"
                                    << "";
+        QTest::newRow("user part") << "tellaris@www.example.com"
+                                   << "";
+        QTest::newRow("at sign in the path") << "www.example.com/@tellaris"
+                                             << "http://www.example.com/@tellaris";
+        QTest::newRow("no-break space") << QStringLiteral("www.example\u00a0.com")
+                                        << "";
         QTest::newRow("bad percent escape") << "www.example.com/%zz"
                                             << "";
     }

@@ -1,18 +1,50 @@
 # The About window's build settings: which values configure and how they are written
 # into the generated header, which stop the configuration and with what message.
-#   cmake -DZRODLA=<source tree> -DROBOCZY=<scratch folder> -P sprawdz_ustawienia.cmake
+#   cmake -DBRENVIK_SPRAWDZACZ_ADRESU=<address checker> [-DZRODLA=<source tree> -DROBOCZY=<scratch folder>]
+#         [-DSTEMPEL=<file>] -P sprawdz_ustawienia.cmake
+# With STEMPEL, a pass is written down with a fingerprint of what it ran (these scripts,
+# the project's top-level CMake files, the checker, CMake's version); a run that finds
+# the same fingerprint there says so and checks nothing again.
 
 set(przypadek ${CMAKE_CURRENT_LIST_DIR}/przypadek.cmake)
+
+if(DEFINED STEMPEL)
+  set(wejscia ${CMAKE_CURRENT_LIST_FILE} ${przypadek} ${BRENVIK_SPRAWDZACZ_ADRESU})
+  if(DEFINED ZRODLA)
+    file(GLOB pliki_cmake ${ZRODLA}/CMakeLists.txt ${ZRODLA}/cmake/*)
+    list(SORT pliki_cmake)
+    list(APPEND wejscia ${pliki_cmake})
+  endif()
+  set(odcisk "cmake ${CMAKE_VERSION}; ${ZRODLA}; ${ROBOCZY}")
+  foreach(plik ${wejscia})
+    file(SHA256 ${plik} h)
+    string(APPEND odcisk "\n${h} ${plik}")
+  endforeach()
+  if(EXISTS ${STEMPEL})
+    file(READ ${STEMPEL} poprzedni)
+    if(poprzedni STREQUAL odcisk)
+      message("Passed before with these very inputs (${STEMPEL}): not run again.")
+      return()
+    endif()
+    file(REMOVE ${STEMPEL})
+  endif()
+endif()
 string(ASCII 9 tab)
 string(ASCII 10 nl)
 string(ASCII 127 del)
 string(REPEAT "a" 63 a63)
-set(bledy 0)
+
+# blad(<text>): one check failed; the script goes on with the others and fails at its end.
+function(blad tekst)
+  message(SEND_ERROR "${tekst}")
+  set_property(GLOBAL PROPERTY brenvik_blad_ustawien TRUE)
+endfunction()
 
 # sprawdz(<name> <address> <copyright> <expected>): <expected> is the printed literals
 # for a value that passes, or "FAIL:<part of the message>" for one that is refused.
 function(sprawdz nazwa adres prawa oczekiwane)
-  execute_process(COMMAND ${CMAKE_COMMAND} "-DADRES=${adres}" "-DPRAWA=${prawa}" -P ${przypadek}
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DADRES=${adres}" "-DPRAWA=${prawa}"
+                          "-DBRENVIK_SPRAWDZACZ_ADRESU=${BRENVIK_SPRAWDZACZ_ADRESU}" -P ${przypadek}
                   RESULT_VARIABLE wynik OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
   string(REPLACE "\n" " " wyjscie "${wyjscie}")
   string(REGEX REPLACE " +" " " wyjscie "${wyjscie}")
@@ -20,12 +52,12 @@ function(sprawdz nazwa adres prawa oczekiwane)
     set(fragment "${CMAKE_MATCH_1}")
     string(FIND "${wyjscie}" "${fragment}" gdzie)
     if(wynik EQUAL 0 OR gdzie EQUAL -1)
-      message(SEND_ERROR "${nazwa}: expected a refusal saying '${fragment}', got (${wynik}): ${wyjscie}")
+      blad("${nazwa}: expected a refusal saying '${fragment}', got (${wynik}): ${wyjscie}")
     endif()
   else()
     string(FIND "${wyjscie}" "literals: ${oczekiwane}" gdzie)
     if(NOT wynik EQUAL 0 OR gdzie EQUAL -1)
-      message(SEND_ERROR "${nazwa}: expected 'literals: ${oczekiwane}', got (${wynik}): ${wyjscie}")
+      blad("${nazwa}: expected 'literals: ${oczekiwane}', got (${wynik}): ${wyjscie}")
     endif()
   endif()
 endfunction()
@@ -41,6 +73,9 @@ sprawdz("blank" "www.example .com" "${c}" "FAIL:BRENVIK_URL holds a blank, a quo
 sprawdz("double quote" "www.example.com/\"" "${c}" "FAIL:BRENVIK_URL holds a blank, a quote or a backslash")
 sprawdz("single quote" "www.example.com/'" "${c}" "FAIL:BRENVIK_URL holds a blank, a quote or a backslash")
 sprawdz("backslash" "www.example.com\\x" "${c}" "FAIL:BRENVIK_URL holds a blank, a quote or a backslash")
+string(ASCII 194 c2)
+string(ASCII 160 a0)
+sprawdz("no-break space" "www.example${c2}${a0}.com" "${c}" "FAIL:BRENVIK_URL holds a blank, a quote or a backslash")
 sprawdz("tab" "www.example.com${tab}x" "${c}" "FAIL:BRENVIK_URL holds a control character")
 sprawdz("line break" "www.example.com${nl}x" "${c}" "FAIL:BRENVIK_URL holds a control character")
 sprawdz("delete" "www.example.com${del}" "${c}" "FAIL:BRENVIK_URL holds a control character")
@@ -73,6 +108,11 @@ if(DEFINED ZRODLA AND DEFINED ROBOCZY)
   file(REMOVE_RECURSE ${ROBOCZY})
   string(FIND "${wyjscie}" "BRENVIK_URL holds a blank" gdzie)
   if(wynik EQUAL 0 OR gdzie EQUAL -1)
-    message(SEND_ERROR "configuring with a blank in the address: expected a refusal, got (${wynik}): ${wyjscie}")
+    blad("configuring with a blank in the address: expected a refusal, got (${wynik}): ${wyjscie}")
   endif()
+endif()
+
+get_property(nieudane GLOBAL PROPERTY brenvik_blad_ustawien)
+if(DEFINED STEMPEL AND NOT nieudane)
+  file(WRITE ${STEMPEL} "${odcisk}")
 endif()
