@@ -1,0 +1,1 @@
+// Compiles the precompiled header of the Qt-free libraries' suites; nothing else.
