@@ -66,11 +66,13 @@ reader gone, SIGPIPE as the system sets it|141|||yes 30 10 6 2>/dev/null | "\$P"
 reader gone, SIGPIPE ignored: quietly, at once|3|||trap '' PIPE; yes 30 10 6 2>/dev/null | timeout 60 "\$P" --oblicz - | head -c 0; exit \${PIPESTATUS[1]}
 EOF
 
-sprawdz "help is Polish" 0 "*" "" '"$P" --help | grep -q "Użycie: brenvik"'
+# The help, written once (its status and standard error checked here); the checks of its
+# text read it.
+sprawdz "help is Polish" 0 "*" "" "\"\$P\" --help >'$tmp/pomoc' && grep -q 'Użycie: brenvik' '$tmp/pomoc'"
 # Help names both commands, both their forms, and every exit status.
 for fragment in "--oblicz H P S" "--oblicz -" "--pochylenie H S ZASIEG" "--pochylenie -" \
   "  0  " "  1  " "  2  " "  3  "; do
-  sprawdz "help names '$fragment'" 0 "*" "" "\"\$P\" --help | grep -qF -- '$fragment'"
+  sprawdz "help names '$fragment'" 0 "*" "" "grep -qF -- '$fragment' '$tmp/pomoc'"
 done
 # A million lines in seconds: nothing is asserted on time, only that all are answered.
 sprawdz "a million lines" 0 "1000000" "" \
