@@ -22,13 +22,50 @@ PAKIET_DIR=$ROBOCZY/pakiet
 ROZPAKOWANY=$ROBOCZY/rozpakowany
 DEB=""
 
+# A package is built again only when what goes into it changed: the files the build
+# installs (staged with cmake --install, which builds nothing), CPack's settings and
+# the system's packages, whose libraries shlibdeps reads. Otherwise the one built last
+# from the same inputs, kept in the build folder, is checked again.
+PAMIEC=$BUDOWA/pakiet-pamiec
+
+# odcisk_pakietu: prints the fingerprint of the package's inputs; nothing when the build
+# folder is not up to date (cpack would build first) or its files cannot be staged.
+odcisk_pakietu() {
+  local etap=$ROBOCZY/etap
+  [ -f "$BUDOWA/build.ninja" ] && ninja -C "$BUDOWA" -n 2>/dev/null | grep -qx 'ninja: no work to do.' || return 0
+  rm -rf "$etap"
+  cmake --install "$BUDOWA" --prefix "$etap/usr" >"$ARTEFAKTY/etap.log" 2>&1 || return 0
+  {
+    (cd "$etap" && find . -printf '%p %y %m %l\n' | LC_ALL=C sort &&
+      find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
+    sha256sum "$BUDOWA/CPackConfig.cmake" /var/lib/dpkg/status
+  } | sha256sum | cut -d' ' -f1
+  rm -rf "$etap"
+}
+
 zbuduj() {
-  mkdir -p "$PAKIET_DIR"
-  cpack -G DEB --config "$BUDOWA/CPackConfig.cmake" -B "$PAKIET_DIR" >"$ARTEFAKTY/cpack.log" 2>&1 ||
-    blad "cpack failed: $(tail -n 5 "$ARTEFAKTY/cpack.log")" || return 1
-  local debs=("$PAKIET_DIR"/*.deb)
-  ((${#debs[@]} == 1)) && [ -f "${debs[0]}" ] || blad "cpack made no single .deb: ${debs[*]}" || return 1
-  DEB=${debs[0]}
+  local odcisk debs
+  odcisk=$(odcisk_pakietu)
+  debs=("$PAMIEC"/*.deb)
+  if [ -n "$odcisk" ] && [ "$(cat "$PAMIEC/odcisk" 2>/dev/null)" = "$odcisk" ] && ((${#debs[@]} == 1)) &&
+    [ -f "${debs[0]}" ]; then
+    DEB=${debs[0]}
+    echo "the package's inputs are as when $DEB was built: checking it again"
+  else
+    rm -rf "$PAMIEC"
+    mkdir -p "$PAKIET_DIR"
+    cpack -G DEB --config "$BUDOWA/CPackConfig.cmake" -B "$PAKIET_DIR" >"$ARTEFAKTY/cpack.log" 2>&1 ||
+      blad "cpack failed: $(tail -n 5 "$ARTEFAKTY/cpack.log")" || return 1
+    debs=("$PAKIET_DIR"/*.deb)
+    ((${#debs[@]} == 1)) && [ -f "${debs[0]}" ] || blad "cpack made no single .deb: ${debs[*]}" || return 1
+    DEB=${debs[0]}
+    # Kept with the fingerprint of what it was built from, taken now that cpack has
+    # brought the build up to date.
+    odcisk=$(odcisk_pakietu)
+    if [ -n "$odcisk" ] && mkdir -p "$PAMIEC" && cp "$DEB" "$PAMIEC/"; then
+      echo "$odcisk" >"$PAMIEC/odcisk"
+    fi
+  fi
   dpkg-deb -c "$DEB" | awk '{print $NF}' | sed 's|^\./|/|' >"$ARTEFAKTY/pliki.txt"
   dpkg-deb -f "$DEB" >"$ARTEFAKTY/control.txt"
 }
@@ -127,8 +164,18 @@ prawa_autorskie() {
 }
 
 # Debian's package checker finds no error (its warnings are in lintian.txt).
+# The report on a package is kept beside it, for the same package and the same lintian.
 lintian_bez_bledow() {
-  lintian --tag-display-limit 0 "$DEB" >"$ARTEFAKTY/lintian.txt" 2>&1
+  local odcisk
+  odcisk="$(sha256sum <"$DEB") $(lintian --version 2>&1)"
+  if [ -f "$PAMIEC/lintian.txt" ] && [ "$(cat "$PAMIEC/lintian.odcisk" 2>/dev/null)" = "$odcisk" ]; then
+    cp "$PAMIEC/lintian.txt" "$ARTEFAKTY/lintian.txt"
+  else
+    lintian --tag-display-limit 0 "$DEB" >"$ARTEFAKTY/lintian.txt" 2>&1
+    if [ -d "$PAMIEC" ] && cp "$ARTEFAKTY/lintian.txt" "$PAMIEC/lintian.txt"; then
+      echo "$odcisk" >"$PAMIEC/lintian.odcisk"
+    fi
+  fi
   ! grep -q '^E: ' "$ARTEFAKTY/lintian.txt" ||
     blad "lintian reports errors: $(grep '^E: ' "$ARTEFAKTY/lintian.txt" | tr '\n' ' ')" || return 1
 }
