@@ -24,6 +24,8 @@ namespace platforma {
 
 namespace {
 
+constexpr int NajwiekszyMargines = 1 << 15;
+
 #if defined(BRENVIK_XCB)
 
 struct ZwolnijXcb {
@@ -108,7 +110,8 @@ bool MarginesX11(QWidget* okno, QMargins& marginesy)
         const std::vector<quint32> w = Wlasciwosc(x->polaczenie, id, x->rozszerzenia, XCB_ATOM_CARDINAL);
         if (w.size() != 4)   // left, right, top, bottom
             return false;
-        marginesy = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+        const auto margines = [](quint32 m) { return int(std::min<quint32>(m, NajwiekszyMargines)); };
+        marginesy = QMargins(margines(w[0]), margines(w[2]), margines(w[1]), margines(w[3]));
         return true;
     };
     // Asked for early (PoprosORamke), the answer is usually here already.
@@ -151,8 +154,14 @@ QMargins MarginesRamki(QWidget* okno)
 #endif
     const QRect ramka = okno->frameGeometry();
     const QRect klient = okno->geometry();
-    return {klient.left() - ramka.left(), klient.top() - ramka.top(), ramka.right() - klient.right(),
-            ramka.bottom() - klient.bottom()};
+    // In 64 bits: before the window is mapped, or at a scale factor no screen has, the
+    // toolkit's rectangles can lie anywhere in the int range. A frame is no wider than
+    // a screen.
+    const auto margines = [](qint64 wewnatrz, qint64 zewnatrz) {
+        return int(std::clamp<qint64>(wewnatrz - zewnatrz, 0, NajwiekszyMargines));
+    };
+    return {margines(klient.left(), ramka.left()), margines(klient.top(), ramka.top()),
+            margines(ramka.right(), klient.right()), margines(ramka.bottom(), klient.bottom())};
 }
 
 void WysrodkujRamke(QWidget* okno)
