@@ -36,16 +36,6 @@ bool PoprawneSkaleEkranow(const QByteArray& lista)
     return true;
 }
 
-// Qt's own choice of platform in a session that says it is Wayland's, which it makes
-// everywhere but on GNOME.
-bool QtWybierzeWaylanda()
-{
-    if (qgetenv("XDG_SESSION_TYPE") != "wayland")
-        return false;
-    return !qgetenv("XDG_CURRENT_DESKTOP").toLower().contains("gnome")
-        && !qgetenv("XDG_SESSION_DESKTOP").toLower().contains("gnome");
-}
-
 }   // namespace
 
 std::optional<double> SkalaEkranu(const QByteArray& tekst)
@@ -74,25 +64,21 @@ QStringList PrzygotujSrodowiskoOkien()
             qunsetenv("QT_SCREEN_SCALE_FACTORS");
         }
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        // Qt itself would go to X11 without DISPLAY, and without its Wayland plugin not
-        // fall back to X11 even with it.
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            qputenv("QT_QPA_PLATFORM", "wayland");
-        else if (QtWybierzeWaylanda())
-            qputenv("QT_QPA_PLATFORM", "wayland;xcb");
-    }
     return komunikaty;
 }
 
 bool BrakWtyczkiWaylanda()
 {
+    // Qt tries Wayland first where a Wayland display is given, then X11.
     const QByteArray platformy = qgetenv("QT_QPA_PLATFORM");
-    if (platformy.isEmpty())
-        return false;
-    for (const QByteArray& p : platformy.split(';'))
-        if (!p.startsWith("wayland"))
+    if (platformy.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             return false;
+    } else {
+        for (const QByteArray& p : platformy.split(';'))
+            if (!p.startsWith("wayland"))
+                return false;
+    }
     QStringList katalogi;
     if (const QString wlasny = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !wlasny.isEmpty())
         katalogi << wlasny;

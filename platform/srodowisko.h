@@ -20,14 +20,14 @@ std::optional<double> SkalaEkranu(const QByteArray& tekst);
 
 // The environment the windows start in, put right before the application object is made:
 // a scale factor the windows cannot be laid out at is dropped, where Qt would divide by
-// it or lay the windows out at sizes no screen has; in a Wayland session without an
-// explicit QT_QPA_PLATFORM the Wayland platform is asked for, falling back to X11 where
-// DISPLAY is set. Returns the lines to tell the user, one for each variable dropped.
+// it or lay the windows out at sizes no screen has. Returns the lines to tell the user,
+// one for each variable dropped.
 QStringList PrzygotujSrodowiskoOkien();
 
-// Whether the platform asked for (QT_QPA_PLATFORM) is Wayland alone and Qt has no
-// plugin for it on its plugin paths: the program then says what to install rather
-// than that there is no display. Called once the application object exists.
+// Whether Qt was to open the windows on Wayland (QT_QPA_PLATFORM asks for Wayland alone,
+// or asks for nothing and a Wayland display is given, which Qt tries first) and has no
+// plugin for it on its plugin paths: the program then says what to install rather than
+// that there is no display. Called once the application object exists.
 bool BrakWtyczkiWaylanda();
 
 }   // namespace platforma

@@ -73,7 +73,9 @@ if [ -d "$WTYCZKI/platforms" ]; then
     XDG_RUNTIME_DIR="$ROBOCZY" WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
   sprawdz "Wayland asked for, no Wayland plugin" "$BRAK_WAYLANDA" "$ROBOCZY/bez-waylanda/brenvik" \
     XDG_RUNTIME_DIR="$ROBOCZY" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0
-  sprawdz "Wayland session, no Wayland plugin, dead DISPLAY" "$BRAK_EKRANU" "$ROBOCZY/bez-waylanda/brenvik" \
+  sprawdz "no Wayland plugin, X11 asked for" "$BRAK_EKRANU" "$ROBOCZY/bez-waylanda/brenvik" \
+    XDG_RUNTIME_DIR="$ROBOCZY" QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0
+  sprawdz "Wayland session, no Wayland plugin, dead DISPLAY" "$BRAK_WAYLANDA" "$ROBOCZY/bez-waylanda/brenvik" \
     XDG_RUNTIME_DIR="$ROBOCZY" WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland DISPLAY=":$n"
 else
   echo "FAIL: Qt's plugin folder not found (qtpaths6 --query QT_INSTALL_PLUGINS: \"$WTYCZKI\")" >&2

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <vector>
 
@@ -481,6 +482,64 @@ private slots:
         });
         frmMain->mnuAltairXP->trigger();
         QCOMPARE(strona, 0);
+    }
+
+    // Every window but the main one opens modal and at a fixed size, and none asks the
+    // window system or Qt's own title bars (Wayland's) for a minimise or maximise button.
+    // A click that the window system hands to the main window meanwhile runs nothing.
+    void oknaStaleIModalne_data()
+    {
+        QTest::addColumn<QString>("pozycja");
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::newRow("Ustawienia") << "mnuUstawienia" << "frmUstawienia" << QSize(434, 349);
+        QTest::newRow("Altair XP") << "mnuAltairXP" << "frmAltairXP" << QSize(498, 464);
+        QTest::newRow("Altair Mini") << "mnuAltairMini" << "frmAltairMini" << QSize(502, 495);
+        QTest::newRow("Mirach XP") << "mnuMirachXP" << "frmMirachXP" << QSize(502, 495);
+        QTest::newRow("About") << "mnuAbout" << "frmAbout" << QSize(343, 160);
+    }
+
+    void oknaStaleIModalne()
+    {
+        QFETCH(QString, pozycja);
+        QFETCH(QString, okno);
+        QFETCH(QSize, rozmiar);
+        const auto bezPrzyciskow = [](const QWidget* w) {
+            const Qt::WindowFlags f = w->windowHandle()->flags();
+            return (f & Qt::CustomizeWindowHint) && !(f & Qt::WindowMinimizeButtonHint)
+                && !(f & Qt::WindowMaximizeButtonHint);
+        };
+        QVERIFY(bezPrzyciskow(frmMain));
+        QCOMPARE(frmMain->minimumSize(), frmMain->maximumSize());
+
+        auto* polecenie = frmMain->findChild<QAction*>(pozycja);
+        QVERIFY(polecenie);
+        auto* oczekiwane = frmMain->findChild<QWidget*>(okno);
+        QVERIFY(oczekiwane);
+        QStringList uruchomione;
+        WOknieModalnym(oczekiwane, [polecenie] { polecenie->trigger(); }, [&] {
+            QCOMPARE(QApplication::activeModalWidget(), oczekiwane);
+            QCOMPARE(oczekiwane->windowHandle()->modality(), Qt::ApplicationModal);
+            QVERIFY2(bezPrzyciskow(oczekiwane), qPrintable(QString::number(oczekiwane->windowFlags(), 16)));
+            QCOMPARE(oczekiwane->size(), rozmiar);
+            QCOMPARE(oczekiwane->minimumSize(), rozmiar);
+            QCOMPARE(oczekiwane->maximumSize(), rozmiar);
+            // Through the window system, as a user's click comes: the compute link.
+            TfrmMain::UstawPodgladPolecen([&](const char* nazwa) { uruchomione << QLatin1String(nazwa); });
+            const QPoint link = frmMain->lblOblicz->mapTo(frmMain, frmMain->lblOblicz->rect().center());
+            QTest::mouseClick(frmMain->windowHandle(), Qt::LeftButton, {}, link);
+            QCoreApplication::processEvents();
+            TfrmMain::UstawPodgladPolecen({});
+        });
+        QCOMPARE(uruchomione, QStringList());
+        // And the click does run the command once the window is closed: the check above
+        // could not pass for want of a click that arrives.
+        TfrmMain::UstawPodgladPolecen([&](const char* nazwa) { uruchomione << QLatin1String(nazwa); });
+        const auto bezPodgladu = qScopeGuard([] { TfrmMain::UstawPodgladPolecen({}); });
+        QVERIFY(CzekajNaAktywne(frmMain));
+        const QPoint link = frmMain->lblOblicz->mapTo(frmMain, frmMain->lblOblicz->rect().center());
+        QTest::mouseClick(frmMain->windowHandle(), Qt::LeftButton, {}, link);
+        QTRY_COMPARE(uruchomione, QStringList{QStringLiteral("lblObliczClick")});
     }
 
     // A print that fails (here for want of any printer) ends in the error report

@@ -1,6 +1,6 @@
 // The environment the windows start in: scale factors the windows cannot be laid out at
-// are dropped with a message, and a Wayland session gets Qt's Wayland platform, or X11
-// where there is a display, or a message saying what to install.
+// are dropped with a message; where Qt was to go to Wayland and has no plugin for it,
+// the message says what to install.
 #include "platform/srodowisko.h"
 
 #include <QCoreApplication>
@@ -119,76 +119,36 @@ private slots:
             QVERIFY(komunikaty.first().contains(QLatin1String("QT_SCALE_FACTOR=") + QString::fromLatin1(skala)));
     }
 
-    // The platform Qt is asked for, from what the session says.
-    void platforma_data()
-    {
-        QTest::addColumn<QByteArray>("qpa");
-        QTest::addColumn<QByteArray>("wayland");
-        QTest::addColumn<QByteArray>("display");
-        QTest::addColumn<QByteArray>("sesja");
-        QTest::addColumn<QByteArray>("pulpit");
-        QTest::addColumn<QByteArray>("wynik");
-        QTest::newRow("X11 alone") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray("x11")
-                                   << QByteArray() << QByteArray();
-        QTest::newRow("Wayland alone") << QByteArray() << QByteArray("wayland-0") << QByteArray()
-                                       << QByteArray("wayland") << QByteArray("KDE") << QByteArray("wayland");
-        QTest::newRow("Wayland alone, no session type")
-            << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray() << QByteArray()
-            << QByteArray("wayland");
-        QTest::newRow("Wayland with XWayland") << QByteArray() << QByteArray("wayland-0") << QByteArray(":0")
-                                               << QByteArray("wayland") << QByteArray("sway")
-                                               << QByteArray("wayland;xcb");
-        QTest::newRow("GNOME on Wayland: Qt's own choice, X11")
-            << QByteArray() << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("wayland")
-            << QByteArray("ubuntu:GNOME") << QByteArray();
-        QTest::newRow("Wayland display in an X11 session")
-            << QByteArray() << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("x11") << QByteArray()
-            << QByteArray();
-        QTest::newRow("asked for explicitly") << QByteArray("xcb") << QByteArray("wayland-0") << QByteArray()
-                                              << QByteArray("wayland") << QByteArray() << QByteArray("xcb");
-    }
-    void platforma()
-    {
-        QFETCH(QByteArray, qpa);
-        QFETCH(QByteArray, wayland);
-        QFETCH(QByteArray, display);
-        QFETCH(QByteArray, sesja);
-        QFETCH(QByteArray, pulpit);
-        QFETCH(QByteArray, wynik);
-        TZmienne zmienne(ZmienneSrodowiska);
-        zmienne.Ustaw("QT_SCALE_FACTOR", {});
-        zmienne.Ustaw("QT_SCREEN_SCALE_FACTORS", {});
-        zmienne.Ustaw("QT_QPA_PLATFORM", qpa);
-        zmienne.Ustaw("WAYLAND_DISPLAY", wayland);
-        zmienne.Ustaw("DISPLAY", display);
-        zmienne.Ustaw("XDG_SESSION_TYPE", sesja);
-        zmienne.Ustaw("XDG_CURRENT_DESKTOP", pulpit);
-        zmienne.Ustaw("XDG_SESSION_DESKTOP", {});
-        QVERIFY(platforma::PrzygotujSrodowiskoOkien().isEmpty());
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), wynik);
-    }
-
-    // Whether the message names the missing plugin: only where Wayland alone was asked
-    // for and no plugin folder holds it.
+    // Whether the message names the missing plugin: only where Qt was to go to Wayland
+    // and no plugin folder holds it.
     void brakWtyczkiWaylanda_data()
     {
         QTest::addColumn<QByteArray>("qpa");
+        QTest::addColumn<QByteArray>("wayland");   // WAYLAND_DISPLAY
         QTest::addColumn<QString>("plik");   // put into the plugin folder's platforms/
         QTest::addColumn<bool>("wlasnaSciezka");   // the folder given as QT_QPA_PLATFORM_PLUGIN_PATH
         QTest::addColumn<bool>("brak");
-        QTest::newRow("missing") << QByteArray("wayland") << QString() << false << true;
-        QTest::newRow("missing, egl") << QByteArray("wayland-egl") << QStringLiteral("libqxcb.so") << false << true;
-        QTest::newRow("there") << QByteArray("wayland") << QStringLiteral("libqwayland-generic.so") << false
+        const QByteArray w("wayland-0");
+        QTest::newRow("missing") << QByteArray("wayland") << QByteArray() << QString() << false << true;
+        QTest::newRow("missing, egl") << QByteArray("wayland-egl") << w << QStringLiteral("libqxcb.so") << false
+                                      << true;
+        QTest::newRow("missing, Wayland display, nothing asked for") << QByteArray() << w << QString() << false
+                                                                      << true;
+        QTest::newRow("there") << QByteArray("wayland") << w << QStringLiteral("libqwayland-generic.so") << false
                                << false;
-        QTest::newRow("there, own path") << QByteArray("wayland") << QStringLiteral("libqwayland-egl.so") << true
-                                         << false;
-        QTest::newRow("X11 asked for") << QByteArray("xcb") << QString() << false << false;
-        QTest::newRow("Wayland or X11") << QByteArray("wayland;xcb") << QString() << false << false;
-        QTest::newRow("nothing asked for") << QByteArray() << QString() << false << false;
+        QTest::newRow("there, own path") << QByteArray("wayland") << w << QStringLiteral("libqwayland-egl.so")
+                                         << true << false;
+        QTest::newRow("there, nothing asked for") << QByteArray() << w << QStringLiteral("libqwayland-egl.so")
+                                                  << false << false;
+        QTest::newRow("X11 asked for") << QByteArray("xcb") << w << QString() << false << false;
+        QTest::newRow("Wayland or X11") << QByteArray("wayland;xcb") << w << QString() << false << false;
+        QTest::newRow("no Wayland display, nothing asked for") << QByteArray() << QByteArray() << QString()
+                                                                << false << false;
     }
     void brakWtyczkiWaylanda()
     {
         QFETCH(QByteArray, qpa);
+        QFETCH(QByteArray, wayland);
         QFETCH(QString, plik);
         QFETCH(bool, wlasnaSciezka);
         QFETCH(bool, brak);
@@ -202,6 +162,7 @@ private slots:
         }
         TZmienne zmienne(ZmienneSrodowiska);
         zmienne.Ustaw("QT_QPA_PLATFORM", qpa);
+        zmienne.Ustaw("WAYLAND_DISPLAY", wayland);
         const QStringList sciezki = QCoreApplication::libraryPaths();
         if (wlasnaSciezka) {
             zmienne.Ustaw("QT_QPA_PLATFORM_PLUGIN_PATH", katalog.filePath(QStringLiteral("wtyczki/platforms")).toUtf8());
