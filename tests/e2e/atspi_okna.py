@@ -4,12 +4,15 @@ presses on its controls, for a display that no X tool can look at (Wayland).
 
     atspi_okna.py --pid PID --okna
     atspi_okna.py --pid PID --nacisnij ROLE NAME
+    atspi_okna.py --pid PID --skupione
 
 --okna prints each showing top-level window as "title<TAB>WIDTHxHEIGHT<TAB>states", the
 states being those of "active modal resizable" that it has, in that order. --nacisnij
 does the press action of the first control with that role name ("menu item", "push
 button", "link") and name in a showing window, the control showing or not (a menu's
-entries show only while it is open).
+entries show only while it is open). --skupione prints every node that says it has the
+focus, as "window<TAB>role<TAB>name", hidden parts of the windows included, as a reader
+that asks where the focus is may find them.
 
 Exits 2 while the program is not (yet) on the bus, 4 when there is nothing to press.
 """
@@ -81,12 +84,25 @@ def nacisnij(obiekt, rola, nazwa):
     return any(nacisnij(d, rola, nazwa) for d in dzieci(obiekt))
 
 
+def skupione(obiekt, okno, glebokosc):
+    if glebokosc > 40:
+        return
+    try:
+        if obiekt.get_state_set().contains(Atspi.StateType.FOCUSED):
+            print(f"{okno}\t{obiekt.get_role_name()}\t{obiekt.get_name() or ''}")
+    except GLib.Error:
+        return
+    for d in dzieci(obiekt):
+        skupione(d, okno, glebokosc + 1)
+
+
 def main():
     arg = argparse.ArgumentParser()
     arg.add_argument("--pid", type=int, required=True)
     tryb = arg.add_mutually_exclusive_group(required=True)
     tryb.add_argument("--okna", action="store_true")
     tryb.add_argument("--nacisnij", nargs=2, metavar=("ROLE", "NAME"))
+    tryb.add_argument("--skupione", action="store_true")
     a = arg.parse_args()
 
     app = aplikacja(a.pid)
@@ -107,6 +123,10 @@ def main():
             return 0
         print(f"atspi: no {a.nacisnij[0]} {a.nacisnij[1]!r} to press", file=sys.stderr)
         return 4
+    if a.skupione:
+        for o in okna:
+            skupione(o, o.get_name(), 0)
+        return 0
     for o in okna:
         try:
             if not widoczny(o):
