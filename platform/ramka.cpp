@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -176,6 +178,55 @@ void WysrodkujRamke(QWidget* okno)
                           obszar.top() + std::max(0, (obszar.height() - ramka.height()) / 2));
     // A widget's geometry is its client area's, whatever the toolkit knows of the frame.
     okno->setGeometry(QRect(naroznik + QPoint(marginesy.left(), marginesy.top()), okno->size()));
+}
+
+QPoint MiejsceWObszarze(const QRect& ramka, const QRect& obszar)
+{
+    // In 64 bits, as the rectangles can lie anywhere in the int range.
+    const auto os = [](qint64 poczatek, qint64 dlugosc, qint64 od, qint64 dlugoscObszaru) {
+        const qint64 najdalej = od + std::max<qint64>(0, dlugoscObszaru - dlugosc);
+        return int(std::clamp(poczatek, od, najdalej));
+    };
+    return {os(ramka.left(), ramka.width(), obszar.left(), obszar.width()),
+            os(ramka.top(), ramka.height(), obszar.top(), obszar.height())};
+}
+
+namespace {
+
+void Dopasuj(QWidget* okno, const QRect& obszar)
+{
+    if (!okno->isVisible() || okno->isMinimized() || obszar.isEmpty())
+        return;
+    const QRect ramka = okno->frameGeometry();
+    const QPoint miejsce = MiejsceWObszarze(ramka, obszar);
+    if (miejsce != ramka.topLeft())
+        okno->move(miejsce);   // a top-level window's move places its frame
+}
+
+void SledzEkran(QWidget* okno, QScreen* ekran, QMetaObject::Connection& polaczenie)
+{
+    QObject::disconnect(polaczenie);
+    if (!ekran)
+        return;
+    polaczenie = QObject::connect(ekran, &QScreen::availableGeometryChanged, okno,
+                                  [okno](const QRect& obszar) { Dopasuj(okno, obszar); });
+}
+
+}   // namespace
+
+void TrzymajNaEkranie(QWidget* okno)
+{
+    okno->winId();
+    QWindow* natywne = okno->windowHandle();
+    if (!natywne)
+        return;
+    auto polaczenie = std::make_shared<QMetaObject::Connection>();
+    SledzEkran(okno, natywne->screen(), *polaczenie);
+    QObject::connect(natywne, &QWindow::screenChanged, okno, [okno, polaczenie](QScreen* ekran) {
+        SledzEkran(okno, ekran, *polaczenie);
+        if (ekran)
+            Dopasuj(okno, ekran->availableGeometry());
+    });
 }
 
 }   // namespace platforma

@@ -12,6 +12,7 @@
 #include "ui/mainForm.h"
 #include "ui/okna.h"
 #include "tests/pomocnicy.h"
+#include "platform/ramka.h"
 #include "platform/region.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScreen>
 #include <QWindow>
 
 #include <vector>
@@ -482,6 +484,64 @@ private slots:
         });
         frmMain->mnuAltairXP->trigger();
         QCOMPARE(strona, 0);
+    }
+
+    // Where a frame goes to lie within an area: moved as little as possible, the
+    // top-left corner on the area when the frame is the larger.
+    void miejsceWObszarze_data()
+    {
+        QTest::addColumn<QRect>("ramka");
+        QTest::addColumn<QRect>("obszar");
+        QTest::addColumn<QPoint>("miejsce");
+        const QRect maly(0, 0, 640, 480), duzy(0, 0, 1280, 1024);
+        QTest::newRow("inside") << QRect(100, 50, 570, 400) << duzy << QPoint(100, 50);
+        QTest::newRow("off the right and bottom") << QRect(355, 262, 570, 500) << maly << QPoint(70, 0);
+        QTest::newRow("off the right only") << QRect(300, 10, 570, 400) << maly << QPoint(70, 10);
+        QTest::newRow("above and left of it") << QRect(-200, -40, 300, 200) << maly << QPoint(0, 0);
+        QTest::newRow("larger than the area") << QRect(500, 300, 700, 600) << maly << QPoint(0, 0);
+        QTest::newRow("area with a panel on top") << QRect(10, 0, 300, 200) << QRect(0, 32, 640, 448)
+                                                  << QPoint(10, 32);
+        QTest::newRow("second screen") << QRect(1000, 900, 570, 500) << QRect(1280, 0, 800, 600)
+                                       << QPoint(1280, 100);
+        QTest::newRow("far off") << QRect(100000, -100000, 570, 500) << maly << QPoint(70, 0);
+    }
+
+    void miejsceWObszarze()
+    {
+        QFETCH(QRect, ramka);
+        QFETCH(QRect, obszar);
+        QFETCH(QPoint, miejsce);
+        QCOMPARE(platforma::MiejsceWObszarze(ramka, obszar), miejsce);
+    }
+
+    // The screen's available area shrinks under the shown main window (another
+    // resolution): the window comes back onto it, title bar first; a window that still
+    // fits stays where it is.
+    void ekranSieZmniejsza_data()
+    {
+        QTest::addColumn<QRect>("obszar");
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480);
+        QTest::newRow("a panel on top") << QRect(0, 64, 800, 536);
+        QTest::newRow("smaller than the window") << QRect(0, 0, 400, 300);
+    }
+
+    void ekranSieZmniejsza()
+    {
+        QFETCH(QRect, obszar);
+        QScreen* ekran = frmMain->screen();
+        QVERIFY(ekran);
+        const QRect ramka = frmMain->frameGeometry();
+        emit ekran->availableGeometryChanged(obszar);
+        const QRect po = frmMain->frameGeometry();
+        QCOMPARE(po.size(), ramka.size());
+        QCOMPARE(po.topLeft(), platforma::MiejsceWObszarze(ramka, obszar));
+        QVERIFY(obszar.contains(po.topLeft()));
+        if (ramka.width() <= obszar.width() && ramka.height() <= obszar.height())
+            QVERIFY2(obszar.contains(po), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(po.x()).arg(po.y())
+                                                         .arg(po.width()).arg(po.height())));
+        // Back to the whole screen: a window that fits there now stays where it is.
+        emit ekran->availableGeometryChanged(ekran->availableGeometry());
+        QCOMPARE(frmMain->frameGeometry().topLeft(), platforma::MiejsceWObszarze(po, ekran->availableGeometry()));
     }
 
     // Every window but the main one opens modal and at a fixed size, and none asks the

@@ -314,6 +314,7 @@ void TfrmMain::showEvent(QShowEvent* zdarzenie)
     if (!FWysrodkowane) {
         FWysrodkowane = true;
         platforma::WysrodkujRamke(this);
+        platforma::TrzymajNaEkranie(this);
     }
     QMainWindow::showEvent(zdarzenie);
 }
