@@ -4,6 +4,7 @@
 #include "platform/srodowisko.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +39,6 @@ private:
 
 const std::initializer_list<const char*> ZmienneSrodowiska = {
     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY",
-    "DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP",
     "QT_QPA_PLATFORM_PLUGIN_PATH"};
 
 }   // namespace
@@ -106,7 +106,6 @@ private slots:
         TZmienne zmienne(ZmienneSrodowiska);
         zmienne.Ustaw("QT_SCALE_FACTOR", skala);
         zmienne.Ustaw("QT_SCREEN_SCALE_FACTORS", skaleEkranow);
-        zmienne.Ustaw("WAYLAND_DISPLAY", {});
         const QStringList komunikaty = platforma::PrzygotujSrodowiskoOkien();
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), skalaZostaje ? skala : QByteArray());
         QCOMPARE(qgetenv("QT_SCREEN_SCALE_FACTORS"), skaleEkranowZostaja ? skaleEkranow : QByteArray());
