@@ -22,6 +22,7 @@ import warnings
 
 import gi
 
+# The older names of libatspi calls, which newer versions keep but warn about.
 warnings.simplefilter("ignore", DeprecationWarning)
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
