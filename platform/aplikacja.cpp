@@ -1,6 +1,7 @@
 #include "platform/aplikacja.h"
 
 #include "platform/komunikaty.h"
+#include "platform/srodowisko.h"
 
 #include <QLibraryInfo>
 #include <QPointer>
@@ -17,8 +18,9 @@ namespace platforma {
 namespace {
 
 // The line printed when there is no display to open the window on.
-const char* const KomunikatBrakuEkranu =
-    "Brenvik: brak ekranu, na którym można otworzyć okno (no display to open the window on)\n";
+const char* const KomunikatBrakuEkranu = "Brenvik: brak ekranu, na którym można otworzyć okno\n";
+// The same where a Wayland session was asked for and Qt has no plugin for it.
+const char* const KomunikatBrakuWaylanda = "Brenvik: brak obsługi Waylanda w Qt: zainstaluj pakiet qt6-wayland\n";
 
 struct TWstrzymany {
     QtMsgType typ;
@@ -38,7 +40,7 @@ void WstrzymajKomunikat(QtMsgType typ, const QMessageLogContext& kontekst, const
 {
     if (typ == QtFatalMsg) {
         // Qt aborts when this handler returns; the platform failed, so leave first.
-        std::fputs(KomunikatBrakuEkranu, stderr);
+        std::fputs(BrakWtyczkiWaylanda() ? KomunikatBrakuWaylanda : KomunikatBrakuEkranu, stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -51,6 +53,8 @@ int GZlapaneWNotify = 0;
 
 TStrazEkranu::TStrazEkranu()
 {
+    for (const QString& komunikat : PrzygotujSrodowiskoOkien())
+        std::fprintf(stderr, "%s\n", komunikat.toUtf8().constData());
     Wstrzymane().clear();
     GPoprzedni = qInstallMessageHandler(WstrzymajKomunikat);
 }

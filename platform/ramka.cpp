@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -23,6 +25,8 @@
 namespace platforma {
 
 namespace {
+
+constexpr int NajwiekszyMargines = 1 << 15;
 
 #if defined(BRENVIK_XCB)
 
@@ -108,7 +112,8 @@ bool MarginesX11(QWidget* okno, QMargins& marginesy)
         const std::vector<quint32> w = Wlasciwosc(x->polaczenie, id, x->rozszerzenia, XCB_ATOM_CARDINAL);
         if (w.size() != 4)   // left, right, top, bottom
             return false;
-        marginesy = QMargins(int(w[0]), int(w[2]), int(w[1]), int(w[3]));
+        const auto margines = [](quint32 m) { return int(std::min<quint32>(m, NajwiekszyMargines)); };
+        marginesy = QMargins(margines(w[0]), margines(w[2]), margines(w[1]), margines(w[3]));
         return true;
     };
     // Asked for early (PoprosORamke), the answer is usually here already.
@@ -151,8 +156,14 @@ QMargins MarginesRamki(QWidget* okno)
 #endif
     const QRect ramka = okno->frameGeometry();
     const QRect klient = okno->geometry();
-    return {klient.left() - ramka.left(), klient.top() - ramka.top(), ramka.right() - klient.right(),
-            ramka.bottom() - klient.bottom()};
+    // In 64 bits: before the window is mapped, or at a scale factor no screen has, the
+    // toolkit's rectangles can lie anywhere in the int range. A frame is no wider than
+    // a screen.
+    const auto margines = [](qint64 wewnatrz, qint64 zewnatrz) {
+        return int(std::clamp<qint64>(wewnatrz - zewnatrz, 0, NajwiekszyMargines));
+    };
+    return {margines(klient.left(), ramka.left()), margines(klient.top(), ramka.top()),
+            margines(ramka.right(), klient.right()), margines(ramka.bottom(), klient.bottom())};
 }
 
 void WysrodkujRamke(QWidget* okno)
@@ -167,6 +178,55 @@ void WysrodkujRamke(QWidget* okno)
                           obszar.top() + std::max(0, (obszar.height() - ramka.height()) / 2));
     // A widget's geometry is its client area's, whatever the toolkit knows of the frame.
     okno->setGeometry(QRect(naroznik + QPoint(marginesy.left(), marginesy.top()), okno->size()));
+}
+
+QPoint MiejsceWObszarze(const QRect& ramka, const QRect& obszar)
+{
+    // In 64 bits, as the rectangles can lie anywhere in the int range.
+    const auto os = [](qint64 poczatek, qint64 dlugosc, qint64 od, qint64 dlugoscObszaru) {
+        const qint64 najdalej = od + std::max<qint64>(0, dlugoscObszaru - dlugosc);
+        return int(std::clamp(poczatek, od, najdalej));
+    };
+    return {os(ramka.left(), ramka.width(), obszar.left(), obszar.width()),
+            os(ramka.top(), ramka.height(), obszar.top(), obszar.height())};
+}
+
+namespace {
+
+void Dopasuj(QWidget* okno, const QRect& obszar)
+{
+    if (!okno->isVisible() || okno->isMinimized() || obszar.isEmpty())
+        return;
+    const QRect ramka = okno->frameGeometry();
+    const QPoint miejsce = MiejsceWObszarze(ramka, obszar);
+    if (miejsce != ramka.topLeft())
+        okno->move(miejsce);   // a top-level window's move places its frame
+}
+
+void SledzEkran(QWidget* okno, QScreen* ekran, QMetaObject::Connection& polaczenie)
+{
+    QObject::disconnect(polaczenie);
+    if (!ekran)
+        return;
+    polaczenie = QObject::connect(ekran, &QScreen::availableGeometryChanged, okno,
+                                  [okno](const QRect& obszar) { Dopasuj(okno, obszar); });
+}
+
+}   // namespace
+
+void TrzymajNaEkranie(QWidget* okno)
+{
+    okno->winId();
+    QWindow* natywne = okno->windowHandle();
+    if (!natywne)
+        return;
+    auto polaczenie = std::make_shared<QMetaObject::Connection>();
+    SledzEkran(okno, natywne->screen(), *polaczenie);
+    QObject::connect(natywne, &QWindow::screenChanged, okno, [okno, polaczenie](QScreen* ekran) {
+        SledzEkran(okno, ekran, *polaczenie);
+        if (ekran)
+            Dopasuj(okno, ekran->availableGeometry());
+    });
 }
 
 }   // namespace platforma

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -19,5 +21,16 @@ void PoprosORamke(QWidget* okno);
 // centred on the available area of its screen; a frame larger than that area starts at
 // its top-left corner, so the title bar is never off the screen.
 void WysrodkujRamke(QWidget* okno);
+
+// Where a frame `ramka` goes so that it lies within `obszar`, moved as little as
+// possible; a frame larger than the area starts at its top-left corner, so the title bar
+// stays on the screen.
+QPoint MiejsceWObszarze(const QRect& ramka, const QRect& obszar);
+
+// Keeps a top-level window's frame on the available area of its screen from now on:
+// when that area changes (the screen set to a smaller size, a panel added) or the window
+// goes to another screen, a window left partly off it is moved back as MiejsceWObszarze
+// says. Makes the native window if need be.
+void TrzymajNaEkranie(QWidget* okno);
 
 }   // namespace platforma

@@ -213,4 +213,21 @@ void TStringGrid::paintEvent(QPaintEvent* zdarzenie)
     p.fillRect(QRect(QPoint(prawa, klient.top()), QPoint(klient.right(), dolna - 1)), tlo);
 }
 
+void TStringGrid::focusInEvent(QFocusEvent* zdarzenie)
+{
+    if (FOdlozonaBiezaca.isValid() && !currentIndex().isValid())
+        selectionModel()->setCurrentIndex(FOdlozonaBiezaca, QItemSelectionModel::NoUpdate);
+    FOdlozonaBiezaca = QPersistentModelIndex();
+    QTableView::focusInEvent(zdarzenie);
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* zdarzenie)
+{
+    if (currentIndex().isValid()) {
+        FOdlozonaBiezaca = currentIndex();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    QTableView::focusOutEvent(zdarzenie);
+}
+
 }   // namespace platforma

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 #include <functional>
@@ -82,6 +83,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
+    void focusInEvent(QFocusEvent* zdarzenie) override;
+    void focusOutEvent(QFocusEvent* zdarzenie) override;
 
 private:
     friend class TKomorka;
@@ -96,6 +99,11 @@ private:
     std::vector<QString> FKomorki;   // row by row
     bool FDomyslneRysowanie = true;
     QAbstractTableModel* FModel = nullptr;
+    // The current cell while the grid has no focus. Qt's accessibility reports the
+    // view's current cell as focused whether the view has the focus or not (and whether
+    // it shows or not), so a screen reader would hear the focus on a cell of a page
+    // another one covers; the cell is set aside instead and comes back with the focus.
+    QPersistentModelIndex FOdlozonaBiezaca;
 };
 
 }   // namespace platforma

@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -456,6 +458,108 @@ private slots:
             QVERIFY(otwarte);
         else
             QCOMPARE(frmMain->lblWysokosc->text(), QStringLiteral("40 m"));
+    }
+
+    // The focus a screen reader is told of is on a control that shows: after the page
+    // keys and Tab, never on a cell of a page that another one covers.
+    void fokusTamGdzieJest_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("strona");
+        QTest::addColumn<QString>("start");   // "tabs" or a control's name
+        QTest::addColumn<QList<int>>("klawisze");   // with Ctrl when negative
+        const int ctrlTab = -Qt::Key_Tab, ctrlBacktab = -Qt::Key_Backtab;
+        QTest::newRow("table, Ctrl+Tab, Tab") << 2 << 2 << "StringGrid1" << QList<int>{ctrlTab, Qt::Key_Tab};
+        QTest::newRow("table, Ctrl+Tab, Tab, Tab")
+            << 0 << 2 << "StringGrid1" << QList<int>{ctrlTab, Qt::Key_Tab, Qt::Key_Tab};
+        QTest::newRow("tabs on Polaryzacja, Tab") << 1 << 3 << "tabs" << QList<int>{Qt::Key_Tab};
+        QTest::newRow("tabs, Ctrl+Tab to Polaryzacja, Tab") << 2 << 2 << "tabs" << QList<int>{ctrlTab, Qt::Key_Tab};
+        QTest::newRow("table, Ctrl+Shift+Tab, Tab")
+            << 2 << 2 << "StringGrid1" << QList<int>{ctrlBacktab, Qt::Key_Tab};
+        QTest::newRow("button on Polaryzacja, Shift+Tab, Shift+Tab")
+            << 2 << 3 << "btnClose" << QList<int>{Qt::Key_Backtab, Qt::Key_Backtab};
+    }
+
+    void fokusTamGdzieJest()
+    {
+        QFETCH(int, model);
+        QFETCH(int, strona);
+        QFETCH(QString, start);
+        QFETCH(QList<int>, klawisze);
+        TKartaAnteny* karta = Karta(model);
+        // Every focus the bridge is told of, as the widget and the cell (-1: none).
+        struct TFokus {
+            QPointer<QObject> obiekt;
+            int dziecko;
+        };
+        static std::vector<TFokus>* zdarzenia = nullptr;
+        std::vector<TFokus> lista;
+        WOknie(Pozycja(model), karta, [&] {
+            karta->PageControl1->SetActivePageIndex(strona);
+            QWidget* w = start == QLatin1String("tabs") ? karta->PageControl1->Zakladki()
+                                                        : karta->findChild<QWidget*>(start);
+            QVERIFY(w);
+            w->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(w->hasFocus());
+            zdarzenia = &lista;
+            // As a screen reader's bridge makes it: otherwise nothing is reported at all.
+            const bool aktywna = QAccessible::isActive();
+            QAccessible::setActive(true);
+            QAccessible::installUpdateHandler([](QAccessibleEvent* z) {
+                if (z->type() == QAccessible::Focus && zdarzenia)
+                    zdarzenia->push_back({z->object(), z->child()});
+            });
+            const auto bezObslugi = qScopeGuard([aktywna] {
+                QAccessible::installUpdateHandler(nullptr);
+                QAccessible::setActive(aktywna);
+                zdarzenia = nullptr;
+            });
+            for (int k : klawisze)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(std::abs(k)),
+                                k < 0 ? Qt::ControlModifier : Qt::NoModifier);
+            QCoreApplication::processEvents();
+            // Where a bridge is up (under X with the accessibility bus, tests/e2e/fokus.sh),
+            // what it is told; on a platform without one, no event is sent at all.
+            if (QAccessible::isActive())
+                QVERIFY(!lista.empty());
+            for (const TFokus& f : lista) {
+                auto* kontrolka = qobject_cast<QWidget*>(f.obiekt.data());
+                QVERIFY(kontrolka);
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(kontrolka);
+                QVERIFY(i);
+                if (f.dziecko >= 0)
+                    i = i->child(f.dziecko);
+                QVERIFY(i);
+                QVERIFY2(kontrolka->isVisible() && !i->state().invisible,
+                         qPrintable(QStringLiteral("focus reported on %1 of %2, which does not show")
+                                        .arg(Opis(i), kontrolka->objectName())));
+            }
+            // The last one names where the focus is.
+            if (!lista.empty())
+                QCOMPARE(lista.back().obiekt.data(), QApplication::focusWidget());
+            // And a reader that looks for the focused node, hidden parts of the window
+            // included, finds that control alone.
+            QStringList skupione;
+            const std::function<void(QAccessibleInterface*)> przejdz = [&](QAccessibleInterface* i) {
+                if (i->state().focused) {
+                    QObject* o = i->object();
+                    for (QAccessibleInterface* r = i; !o && r; r = r->parent())
+                        o = r->object();
+                    // A control that hands its focus on (the page control to its tabs)
+                    // has it too.
+                    auto* w = qobject_cast<QWidget*>(o);
+                    while (w && w != QApplication::focusWidget() && w->focusProxy())
+                        w = w->focusProxy();
+                    if (!w || w != QApplication::focusWidget())
+                        skupione << Opis(i) + QStringLiteral(" in ") + (o ? o->objectName() : QStringLiteral("?"));
+                }
+                for (int n = 0; n < i->childCount(); ++n)
+                    if (QAccessibleInterface* d = i->child(n))
+                        przejdz(d);
+            };
+            przejdz(QAccessible::queryAccessibleInterface(karta));
+            QVERIFY2(skupione.isEmpty(), qPrintable(skupione.join(QStringLiteral("; "))));
+        });
     }
 
     // A cell is read as the user sees it, by its own text.

@@ -12,6 +12,7 @@
 #include "ui/mainForm.h"
 #include "ui/okna.h"
 #include "tests/pomocnicy.h"
+#include "platform/ramka.h"
 #include "platform/region.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScreen>
+#include <QWindow>
 
 #include <vector>
 
@@ -481,6 +484,122 @@ private slots:
         });
         frmMain->mnuAltairXP->trigger();
         QCOMPARE(strona, 0);
+    }
+
+    // Where a frame goes to lie within an area: moved as little as possible, the
+    // top-left corner on the area when the frame is the larger.
+    void miejsceWObszarze_data()
+    {
+        QTest::addColumn<QRect>("ramka");
+        QTest::addColumn<QRect>("obszar");
+        QTest::addColumn<QPoint>("miejsce");
+        const QRect maly(0, 0, 640, 480), duzy(0, 0, 1280, 1024);
+        QTest::newRow("inside") << QRect(100, 50, 570, 400) << duzy << QPoint(100, 50);
+        QTest::newRow("off the right and bottom") << QRect(355, 262, 570, 500) << maly << QPoint(70, 0);
+        QTest::newRow("off the right only") << QRect(300, 10, 570, 400) << maly << QPoint(70, 10);
+        QTest::newRow("above and left of it") << QRect(-200, -40, 300, 200) << maly << QPoint(0, 0);
+        QTest::newRow("larger than the area") << QRect(500, 300, 700, 600) << maly << QPoint(0, 0);
+        QTest::newRow("area with a panel on top") << QRect(10, 0, 300, 200) << QRect(0, 32, 640, 448)
+                                                  << QPoint(10, 32);
+        QTest::newRow("second screen") << QRect(1000, 900, 570, 500) << QRect(1280, 0, 800, 600)
+                                       << QPoint(1280, 100);
+        QTest::newRow("far off") << QRect(100000, -100000, 570, 500) << maly << QPoint(70, 0);
+    }
+
+    void miejsceWObszarze()
+    {
+        QFETCH(QRect, ramka);
+        QFETCH(QRect, obszar);
+        QFETCH(QPoint, miejsce);
+        QCOMPARE(platforma::MiejsceWObszarze(ramka, obszar), miejsce);
+    }
+
+    // The screen's available area shrinks under the shown main window (another
+    // resolution): the window comes back onto it, title bar first; a window that still
+    // fits stays where it is.
+    void ekranSieZmniejsza_data()
+    {
+        QTest::addColumn<QRect>("obszar");
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480);
+        QTest::newRow("a panel on top") << QRect(0, 64, 800, 536);
+        QTest::newRow("smaller than the window") << QRect(0, 0, 400, 300);
+    }
+
+    void ekranSieZmniejsza()
+    {
+        QFETCH(QRect, obszar);
+        QScreen* ekran = frmMain->screen();
+        QVERIFY(ekran);
+        const QRect ramka = frmMain->frameGeometry();
+        emit ekran->availableGeometryChanged(obszar);
+        const QRect po = frmMain->frameGeometry();
+        QCOMPARE(po.size(), ramka.size());
+        QCOMPARE(po.topLeft(), platforma::MiejsceWObszarze(ramka, obszar));
+        QVERIFY(obszar.contains(po.topLeft()));
+        if (ramka.width() <= obszar.width() && ramka.height() <= obszar.height())
+            QVERIFY2(obszar.contains(po), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(po.x()).arg(po.y())
+                                                         .arg(po.width()).arg(po.height())));
+        // Back to the whole screen: a window that fits there now stays where it is.
+        emit ekran->availableGeometryChanged(ekran->availableGeometry());
+        QCOMPARE(frmMain->frameGeometry().topLeft(), platforma::MiejsceWObszarze(po, ekran->availableGeometry()));
+    }
+
+    // Every window but the main one opens modal and at a fixed size, and none asks the
+    // window system or Qt's own title bars (Wayland's) for a minimise or maximise button.
+    // A click that the window system hands to the main window meanwhile runs nothing.
+    void oknaStaleIModalne_data()
+    {
+        QTest::addColumn<QString>("pozycja");
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::newRow("Ustawienia") << "mnuUstawienia" << "frmUstawienia" << QSize(434, 349);
+        QTest::newRow("Altair XP") << "mnuAltairXP" << "frmAltairXP" << QSize(498, 464);
+        QTest::newRow("Altair Mini") << "mnuAltairMini" << "frmAltairMini" << QSize(502, 495);
+        QTest::newRow("Mirach XP") << "mnuMirachXP" << "frmMirachXP" << QSize(502, 495);
+        QTest::newRow("About") << "mnuAbout" << "frmAbout" << QSize(343, 160);
+    }
+
+    void oknaStaleIModalne()
+    {
+        QFETCH(QString, pozycja);
+        QFETCH(QString, okno);
+        QFETCH(QSize, rozmiar);
+        const auto bezPrzyciskow = [](const QWidget* w) {
+            const Qt::WindowFlags f = w->windowHandle()->flags();
+            return (f & Qt::CustomizeWindowHint) && !(f & Qt::WindowMinimizeButtonHint)
+                && !(f & Qt::WindowMaximizeButtonHint);
+        };
+        QVERIFY(bezPrzyciskow(frmMain));
+        QCOMPARE(frmMain->minimumSize(), frmMain->maximumSize());
+
+        auto* polecenie = frmMain->findChild<QAction*>(pozycja);
+        QVERIFY(polecenie);
+        auto* oczekiwane = frmMain->findChild<QWidget*>(okno);
+        QVERIFY(oczekiwane);
+        QStringList uruchomione;
+        WOknieModalnym(oczekiwane, [polecenie] { polecenie->trigger(); }, [&] {
+            QCOMPARE(QApplication::activeModalWidget(), oczekiwane);
+            QCOMPARE(oczekiwane->windowHandle()->modality(), Qt::ApplicationModal);
+            QVERIFY2(bezPrzyciskow(oczekiwane), qPrintable(QString::number(oczekiwane->windowFlags(), 16)));
+            QCOMPARE(oczekiwane->size(), rozmiar);
+            QCOMPARE(oczekiwane->minimumSize(), rozmiar);
+            QCOMPARE(oczekiwane->maximumSize(), rozmiar);
+            // Through the window system, as a user's click comes: the compute link.
+            TfrmMain::UstawPodgladPolecen([&](const char* nazwa) { uruchomione << QLatin1String(nazwa); });
+            const QPoint link = frmMain->lblOblicz->mapTo(frmMain, frmMain->lblOblicz->rect().center());
+            QTest::mouseClick(frmMain->windowHandle(), Qt::LeftButton, {}, link);
+            QCoreApplication::processEvents();
+            TfrmMain::UstawPodgladPolecen({});
+        });
+        QCOMPARE(uruchomione, QStringList());
+        // And the click does run the command once the window is closed: the check above
+        // could not pass for want of a click that arrives.
+        TfrmMain::UstawPodgladPolecen([&](const char* nazwa) { uruchomione << QLatin1String(nazwa); });
+        const auto bezPodgladu = qScopeGuard([] { TfrmMain::UstawPodgladPolecen({}); });
+        QVERIFY(CzekajNaAktywne(frmMain));
+        const QPoint link = frmMain->lblOblicz->mapTo(frmMain, frmMain->lblOblicz->rect().center());
+        QTest::mouseClick(frmMain->windowHandle(), Qt::LeftButton, {}, link);
+        QTRY_COMPARE(uruchomione, QStringList{QStringLiteral("lblObliczClick")});
     }
 
     // A print that fails (here for want of any printer) ends in the error report

@@ -10,6 +10,3 @@ public:
 };
 
 extern TfrmAltairXP* frmAltairXP;
-
-// The installation procedure, line by line; the Altair Mini's is the same.
-QStringList InstalacjaAltair();

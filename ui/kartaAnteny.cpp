@@ -11,22 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-const std::array<const char*, TKartaAnteny::LiczbaParametrow> TKartaAnteny::NazwyParametrow = {
-    "  Zysk energetyczny",
-    "  Częstotliwość pracy anteny",
-    "  Kąt promieniowania w płaszczyźnie pionowej",
-    "  Kąt promieniowania w płaszczyźnie poziomej",
-    "  Impedancja",
-    "  VSWR",
-    "  Złącze",
-    "  Wymiary",
-    "  Waga",
-    "  Promieniowanie wsteczne",
-    "  Polaryzacja",
-    "  Standard",
-    "  Zamocowanie",
-};
-
 TKartaAnteny::TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& w,
                            const Tresc& t)
     : platforma::TDialog(rodzic, QLatin1String(nazwa), tytul, w.klient, w.pozycja)

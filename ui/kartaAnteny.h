@@ -2,6 +2,7 @@
 
 #include "platform/tdialog.h"
 #include "platform/tpagecontrol.h"
+#include "ui/tresciKart.h"
 
 #include <QStringList>
 
@@ -25,7 +26,7 @@ struct StanKomorki;
 class TKartaAnteny : public platforma::TDialog {
     Q_OBJECT
 public:
-    static constexpr int LiczbaParametrow = 13;
+    static constexpr int LiczbaParametrow = ::LiczbaParametrow;
 
     // The sizes in which the models' windows differ; positions relative to the parent.
     struct Wymiary {
@@ -45,19 +46,8 @@ public:
         std::array<int, LiczbaParametrow> wysokosciWierszy;   // StringGrid1, rows 0 to 12
     };
 
-    // A model's content: texts line by line, the parameter values (column 1 of the
-    // table, row by row) and its three pictures as resource paths.
-    struct Tresc {
-        QStringList opis;
-        QStringList instalacja;
-        std::array<const char*, LiczbaParametrow> wartosci;
-        const char* zdjecie;
-        const char* wykresPoziomy;
-        const char* wykresPionowy;
-    };
-
-    // The parameter names, column 0 of every model's table.
-    static const std::array<const char*, LiczbaParametrow> NazwyParametrow;
+    // A model's content (ui/tresciKart.h).
+    using Tresc = TTrescKarty;
 
     TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& wymiary,
                  const Tresc& tresc);

@@ -11,7 +11,7 @@
 #include "ui/formUstawienia.h"
 #include "platform/klik.h"
 #include "platform/kontrolki.h"
-#include "ui/okna.h"
+#include "ui/oknaPodrzedne.h"
 #include "platform/ramka.h"
 #include "platform/region.h"
 #include "ui/ustawieniaBudowy.h"
@@ -278,7 +278,7 @@ std::function<void()> TfrmMain::Polecenie(const char* obsluga, void (TfrmMain::*
 {
     return [this, obsluga, polecenie] {
         platforma::WykonajPolecenie([&] {
-            UtworzPozostaleOkna();
+            UtworzOknaPodrzedne(this);
             if (PodgladPolecen())
                 PodgladPolecen()(obsluga);
             (this->*polecenie)();
@@ -314,6 +314,7 @@ void TfrmMain::showEvent(QShowEvent* zdarzenie)
     if (!FWysrodkowane) {
         FWysrodkowane = true;
         platforma::WysrodkujRamke(this);
+        platforma::TrzymajNaEkranie(this);
     }
     QMainWindow::showEvent(zdarzenie);
 }

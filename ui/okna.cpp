@@ -1,11 +1,7 @@
 #include "ui/okna.h"
 
-#include "ui/formAbout.h"
-#include "ui/formAltairMini.h"
-#include "ui/formAltairXp.h"
-#include "ui/formMirachXP.h"
-#include "ui/formUstawienia.h"
 #include "ui/mainForm.h"
+#include "ui/oknaPodrzedne.h"
 #include "platform/ramka.h"
 
 #include <QEvent>
@@ -61,13 +57,7 @@ void UtworzOknoGlowne()
 
 void UtworzPozostaleOkna()
 {
-    if (frmAbout)
-        return;
-    frmAbout = new TfrmAbout(frmMain);
-    frmUstawienia = new TfrmUstawienia(frmMain);
-    frmAltairXP = new TfrmAltairXP(frmMain);
-    frmAltairMini = new TfrmAltairMini(frmMain);
-    frmMirachXP = new TfrmMirachXP(frmMain);
+    UtworzOknaPodrzedne(frmMain);
 }
 
 void UtworzPozostaleOknaPoPokazaniu()
@@ -79,45 +69,5 @@ void ZniszczOkna()
 {
     delete frmMain;
     frmMain = nullptr;
-    frmAbout = nullptr;
-    frmUstawienia = nullptr;
-    frmAltairXP = nullptr;
-    frmAltairMini = nullptr;
-    frmMirachXP = nullptr;
-}
-
-namespace {
-
-template <class TOkno>
-TOkno& Okno(TOkno* const& okno)
-{
-    UtworzPozostaleOkna();
-    return *okno;
-}
-
-}   // namespace
-
-TfrmAbout& OknoAbout()
-{
-    return Okno(frmAbout);
-}
-
-TfrmUstawienia& OknoUstawien()
-{
-    return Okno(frmUstawienia);
-}
-
-TfrmAltairXP& OknoAltairXP()
-{
-    return Okno(frmAltairXP);
-}
-
-TfrmAltairMini& OknoAltairMini()
-{
-    return Okno(frmAltairMini);
-}
-
-TfrmMirachXP& OknoMirachXP()
-{
-    return Okno(frmMirachXP);
+    ZapomnijOknaPodrzedne();
 }

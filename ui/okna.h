@@ -6,8 +6,8 @@ void UtworzOkna();
 
 // The same in two steps, so the main window can be on the screen before the others
 // exist: the main window first, then the other five. The second step does nothing
-// once they exist; whatever opens one of them goes through the accessors below,
-// since a command may come in before the program has got round to it.
+// once they exist; every command of the main window takes it first, since a command
+// may come in before the program has got round to it.
 void UtworzOknoGlowne();
 void UtworzPozostaleOkna();
 // The second step once the main window has been painted for the first time, so that
@@ -16,18 +16,3 @@ void UtworzPozostaleOknaPoPokazaniu();
 
 // Destroys them again (the main window takes the others with it).
 void ZniszczOkna();
-
-class TfrmAbout;
-class TfrmUstawienia;
-class TfrmAltairXP;
-class TfrmAltairMini;
-class TfrmMirachXP;
-
-// The other five windows as the main window's commands use them: made first when the
-// program has not got round to it yet, so that no command depends on the order of
-// events at start-up. The main window must exist.
-TfrmAbout& OknoAbout();
-TfrmUstawienia& OknoUstawien();
-TfrmAltairXP& OknoAltairXP();
-TfrmAltairMini& OknoAltairMini();
-TfrmMirachXP& OknoMirachXP();

@@ -1,0 +1,2 @@
+#include "ui/glowne.h"
+#include "ui/rejestr.h"

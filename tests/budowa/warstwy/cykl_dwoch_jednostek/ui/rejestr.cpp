@@ -1,0 +1,2 @@
+#include "ui/rejestr.h"
+#include "ui/glowne.h"

@@ -1,0 +1,3 @@
+#include "ui/glowne.h"
+#include "tests/pomoc.h"
+#include "test_glowne.moc"

@@ -1,0 +1,2 @@
+#include "platform/okno.h"
+#include "ui/glowne.h"

@@ -1,0 +1,2 @@
+#include "core/licz.h"
+#include "platform/okno.h"
