@@ -1,7 +1,8 @@
 // The command line's result texts: one setting from the arguments, or a stream of lines;
 // the tilt for a target; what the user is told when a value, a line, a read or a write
 // fails.
-#include "core/wiersz.h"
+#include "cli/opcje.h"
+#include "cli/polecenia.h"
 
 #include <QTest>
 
@@ -111,7 +112,7 @@ TWynik Polecenie(const QStringList& argumenty, const QString& wejscie = {})
     we.kawalki = {wejscie};
     TUjscieTestowe wyjscie;
     std::ostringstream bledy;
-    const int status = WykonajPolecenie(widoki, {",", "POMOC\n", "WERSJA\n", we, wyjscie, bledy});
+    const int status = WykonajArgumenty(widoki, {",", "WERSJA\n", we, wyjscie, bledy});
     return {status, QString::fromStdString(wyjscie.tekst), QString::fromStdString(bledy.str())};
 }
 
@@ -362,7 +363,7 @@ private slots:
         wyjscie.udanychZapisow = udanychZapisow;
         wyjscie.blad = std::error_code(blad, std::generic_category());
         std::ostringstream bledy;
-        QCOMPARE(WykonajPolecenie(widoki, {".", "POMOC\n", "WERSJA\n", we, wyjscie, bledy}), WynikBladWejsciaWyjscia);
+        QCOMPARE(WykonajArgumenty(widoki, {".", "WERSJA\n", we, wyjscie, bledy}), WynikBladWejsciaWyjscia);
         QTEST(QString::fromStdString(bledy.str()), "bledy");
         QCOMPARE(wyjscie.zapisow, udanychZapisow);
         // no read after the failed write
@@ -408,8 +409,9 @@ private slots:
     {
         KolumnyPolecenia();
         const QString wyniki = QStringLiteral("130 m\n170 m\n244 m\n");
-        QTest::newRow("help") << QStringList{"--help"} << QString() << 0 << QStringLiteral("POMOC\n") << QString();
-        QTest::newRow("-h") << QStringList{"-h"} << QString() << 0 << QStringLiteral("POMOC\n") << QString();
+        const QString pomoc = QString::fromStdString(TekstPomocy());
+        QTest::newRow("help") << QStringList{"--help"} << QString() << 0 << pomoc << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << QString() << 0 << pomoc << QString();
         QTest::newRow("version") << QStringList{"--version"} << QString() << 0 << QStringLiteral("WERSJA\n")
                                  << QString();
         QTest::newRow("-v") << QStringList{"-v"} << QString() << 0 << QStringLiteral("WERSJA\n") << QString();
@@ -454,6 +456,25 @@ private slots:
     void polecenia()
     {
         SprawdzPolecenie();
+    }
+
+    // The help names every form of every option and every exit status, each at the start
+    // of its line.
+    void pomoc_data()
+    {
+        QTest::addColumn<QString>("poczatekWiersza");
+        for (const char* forma : {"  -h, --help ", "  -v, --version ", "  --oblicz H P S ", "  --oblicz - ",
+                                  "  --pochylenie H S ZASIEG\n", "  --pochylenie - ", "  0  ", "  1  ", "  2  ",
+                                  "  3  ", "Użycie: brenvik "})
+            QTest::newRow(forma) << QString::fromUtf8(forma);
+    }
+    void pomoc()
+    {
+        QFETCH(QString, poczatekWiersza);
+        const QString pomoc = QString::fromStdString(TekstPomocy());
+        QVERIFY(pomoc.endsWith(QLatin1Char('\n')));
+        QVERIFY2(pomoc.startsWith(poczatekWiersza) || pomoc.contains(QLatin1Char('\n') + poczatekWiersza),
+                 qPrintable(pomoc));
     }
 
     void pochylenie_data()

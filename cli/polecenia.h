@@ -1,60 +1,17 @@
 #pragma once
 
-#include <cstddef>
+#include "cli/strumien.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
-#include <system_error>
-#include <vector>
 
-// Planners work through lists of masts: the result texts without the window.
-
-// Exit statuses of the command line. Status 1 is the window's: no display to open it on.
-inline constexpr int WynikDobry = 0;                 // every answer written
-inline constexpr int WynikZleDane = 2;               // a bad value, line or command, a target no tilt reaches
-inline constexpr int WynikBladWejsciaWyjscia = 3;    // input not readable, output not writable
-
-// The longest line a stream takes, in bytes without its line end. A longer one is refused
-// as soon as it gets this long, without being kept.
-inline constexpr std::size_t NajdluzszyWiersz = 4096;
+// The command line's commands: the result texts of a setting and the tilt for a target,
+// for values given as arguments or for a stream of lines.
 
 // What the user is told about a rejected target distance, UTF-8.
 inline constexpr std::string_view ZlyZasieg = "Podałeś zły format zasięgu";
-
-// Where a stream's bytes come from. Czytaj waits until some are there and puts at most
-// `ile` of them into `bufor`, returning how many: whatever has arrived, not necessarily
-// `ile`. 0 means the end; a failure sets `blad`.
-class TZrodlo {
-public:
-    virtual ~TZrodlo() = default;
-    virtual std::size_t Czytaj(char* bufor, std::size_t ile, std::error_code& blad) = 0;
-};
-
-// Where the answers go. Zapisz writes all of `tekst` or sets `blad`.
-class TUjscie {
-public:
-    virtual ~TUjscie() = default;
-    virtual void Zapisz(std::string_view tekst, std::error_code& blad) = 0;
-};
-
-// What a command needs from outside: the decimal separator, the texts of --help and
-// --version, standard input and output, and where messages go.
-struct TOtoczenie {
-    std::string_view separator;
-    std::string_view pomoc, wersja;
-    TZrodlo& wejscie;
-    TUjscie& wyjscie;
-    std::ostream& bledy;
-};
-
-// The command line's arguments after the program's name:
-//   -h | --help, -v | --version,
-//   --oblicz H P S | --oblicz -, --pochylenie H S ZASIEG | --pochylenie -.
-// Whatever follows --oblicz or --pochylenie is its values, even when it looks like an
-// option. Returns the exit status. Every message on `bledy` is "brenvik: " and a
-// sentence in Polish with its capital; usage errors add the pointer to --help.
-int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoczenie& otoczenie);
 
 // One setting given as the three texts H, P and S, each as a settings field would hold
 // it (trailing blanks dropped) and checked by the field's rule, clamped as the calculator
@@ -68,8 +25,8 @@ int ObliczJedno(std::string_view h, std::string_view p, std::string_view s, std:
 // "H<TAB>P<TAB>S<TAB>inner<TAB>axis<TAB>outer" with the settings as the calculator keeps
 // them. Blank lines are skipped. The first bad line stops the run: its number and the
 // messages go to `bledy` ("brenvik: Wiersz 2: ..."), and the lines before it stay
-// answered. The answers to all the
-// lines of one read are written at once, before the next read.
+// answered. The answers to all the lines of one read are written at once, before the
+// next read.
 int ObliczStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy);
 
 // The smallest whole down-tilt P from 0 to 90 at which the result view, for an antenna

@@ -1,15 +1,15 @@
-#include "core/wiersz.h"
+#include "cli/polecenia.h"
 
 #include "core/clsKalkulator.h"
 #include "core/liczby.h"
 #include "core/pola.h"
 #include "core/wyniki.h"
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,9 +19,6 @@ constexpr std::size_t Blok = 64 * 1024;
 // A target distance is whole metres, 0 to 999999: an antenna reaches no farther than
 // 100 x 999 m.
 constexpr int CyfryZasiegu = 6;
-
-// Every message the command line gives starts so: the program's name, then a capital.
-constexpr std::string_view Przedrostek = "brenvik: ";
 
 // With S = 0 the outer edge is the axis, and the result view shows "brak zasiegu" for it
 // whatever the tilt: no tilt gives the outer edge a distance the window would show.
@@ -102,53 +99,6 @@ TOdczyt Cel(std::string_view h, std::string_view s, std::string_view zasieg)
     }
     wynik.kalkulator = k;
     return wynik;
-}
-
-// What a failed read or write means, in Polish: the cases a user can meet with
-// standard input and output, the system's number for the rest.
-std::string OpisBledu(const std::error_code& blad)
-{
-    if (blad == std::errc::no_space_on_device)
-        return "brak miejsca na urządzeniu";
-#ifdef EDQUOT
-    if (blad == std::error_condition(EDQUOT, std::generic_category()))
-        return "przekroczony przydział miejsca na dysku";
-#endif
-    if (blad == std::errc::bad_file_descriptor)
-        return "strumień jest zamknięty albo otwarty w przeciwnym kierunku";
-    if (blad == std::errc::is_a_directory)
-        return "to jest katalog";
-    if (blad == std::errc::io_error)
-        return "błąd urządzenia";
-    if (blad == std::errc::file_too_large)
-        return "plik osiągnął największy dozwolony rozmiar";
-    if (blad == std::errc::invalid_argument)
-        return "strumień nie pozwala na tę operację";
-    return "błąd systemowy nr " + std::to_string(blad.value());
-}
-
-// A failed write, reported; a reader that went away (with SIGPIPE ignored, so the
-// system did not end the program already) ends it just as quietly.
-int BladZapisu(const std::error_code& blad, std::ostream& bledy)
-{
-    if (blad != std::errc::broken_pipe)
-        bledy << Przedrostek << "Nie można pisać na standardowe wyjście: " << OpisBledu(blad) << '\n';
-    return WynikBladWejsciaWyjscia;
-}
-
-int BladOdczytu(const std::error_code& blad, std::ostream& bledy)
-{
-    bledy << Przedrostek << "Nie można czytać ze standardowego wejścia: " << OpisBledu(blad) << '\n';
-    return WynikBladWejsciaWyjscia;
-}
-
-int Zapisz(TUjscie& wyjscie, std::string_view tekst, std::ostream& bledy)
-{
-    if (tekst.empty())
-        return WynikDobry;
-    std::error_code blad;
-    wyjscie.Zapisz(tekst, blad);
-    return blad ? BladZapisu(blad, bledy) : WynikDobry;
 }
 
 bool Odstep(char z)
@@ -324,12 +274,6 @@ void Kolumna(std::string& tekst, std::int32_t liczba)
     tekst += '\t';
 }
 
-int BladPolecenia(std::string_view tekst, std::ostream& bledy)
-{
-    bledy << Przedrostek << tekst << "\nPomoc: brenvik --help\n";
-    return WynikZleDane;
-}
-
 }   // namespace
 
 std::optional<std::int32_t> PochylenieDlaZasiegu(double wysokosc, std::int32_t katPionowy, double zasieg)
@@ -382,34 +326,3 @@ int PochylenieStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wy
                 });
 }
 
-int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoczenie& o)
-{
-    if (argumenty.empty())
-        return BladPolecenia("Nie podano polecenia", o.bledy);
-    const std::string_view polecenie = argumenty[0];
-    const std::vector<std::string_view> wartosci(argumenty.begin() + 1, argumenty.end());
-
-    if (polecenie == "-h" || polecenie == "--help" || polecenie == "-v" || polecenie == "--version") {
-        if (!wartosci.empty())
-            return BladPolecenia("Nieoczekiwany argument po " + std::string(polecenie) + ": "
-                                     + std::string(wartosci[0]),
-                                 o.bledy);
-        const bool pomoc = polecenie == "-h" || polecenie == "--help";
-        return Zapisz(o.wyjscie, pomoc ? o.pomoc : o.wersja, o.bledy);
-    }
-    const bool oblicz = polecenie == "--oblicz";
-    if (oblicz || polecenie == "--pochylenie") {
-        if (wartosci.size() == 1 && wartosci[0] == "-")
-            return oblicz ? ObliczStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy)
-                          : PochylenieStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy);
-        if (wartosci.size() != 3)
-            return BladPolecenia(oblicz ? "Opcja --oblicz oczekuje trzech liczb H P S albo znaku -"
-                                        : "Opcja --pochylenie oczekuje trzech liczb H S ZASIEG albo znaku -",
-                                 o.bledy);
-        return oblicz ? ObliczJedno(wartosci[0], wartosci[1], wartosci[2], o.separator, o.wyjscie, o.bledy)
-                      : PochylenieJedno(wartosci[0], wartosci[1], wartosci[2], o.separator, o.wyjscie, o.bledy);
-    }
-    if (polecenie.size() > 1 && polecenie[0] == '-')
-        return BladPolecenia("Nieznana opcja: " + std::string(polecenie), o.bledy);
-    return BladPolecenia("Nieoczekiwany argument: " + std::string(polecenie), o.bledy);
-}
