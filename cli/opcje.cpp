@@ -107,10 +107,10 @@ constexpr TOpcja Opcje[] = {
      "                        nim trzy zasięgi jak --oblicz; przy S = 0 krawędź\n"
      "                        zewnętrzna jest osią, okno nie pokazuje jej zasięgu\n"
      "                        i żadne pochylenie nie odpowiada\n"
-     "  --pochylenie -        czyta wiersze \"H S ZASIEG\" ze standardowego wejścia i dla\n"
-     "                        każdego wypisuje wiersz: H, S, ZASIEG, P i trzy zasięgi,\n"
-     "                        rozdzielone tabulatorami; gdy żadne pochylenie nie\n"
-     "                        odpowiada, zamiast P i zasięgów stoją cztery znaki -\n"
+     "  --pochylenie -        czyta wiersze \"H S ZASIEG\" ze standardowego wejścia\n"
+     "                        i dla każdego wypisuje wiersz: H, S, ZASIEG, P i trzy\n"
+     "                        zasięgi, rozdzielone tabulatorami; gdy żadne pochylenie\n"
+     "                        nie odpowiada, zamiast P i zasięgów stoją cztery znaki -\n"
      "                        (komunikat idzie na standardowe wyjście błędów), a praca\n"
      "                        trwa dalej\n",
      TrzyAlboStrumien<PochylenieJedno, PochylenieStrumien, PochylenieOczekuje>},

@@ -477,6 +477,13 @@ private slots:
                  qPrintable(pomoc));
     }
 
+    // Every line of the help fits a terminal of 80 columns.
+    void pomocMiesciSie()
+    {
+        for (const QString& wiersz : QString::fromStdString(TekstPomocy()).split(QLatin1Char('\n')))
+            QVERIFY2(wiersz.size() <= 80, qPrintable(wiersz));
+    }
+
     void pochylenie_data()
     {
         KolumnyPolecenia();
