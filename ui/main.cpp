@@ -1,19 +1,31 @@
+#include "cli/deskryptory.h"
 #include "platform/aplikacja.h"
 #include "platform/czcionki.h"
+#include "platform/pasekzadan.h"
+#include "platform/region.h"
 #include "ui/mainForm.h"
 #include "ui/okna.h"
-#include "platform/pasekzadan.h"
-#include "ui/wierszPolecen.h"
+#include "ui/ustawieniaBudowy.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
+#include <optional>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
-    // Any argument means the command line, which needs no window and no display.
-    if (argc > 1)
-        return UruchomWierszPolecen(argc, argv);
+    // Any argument means the command line, which needs no window and no display. It
+    // shows numbers with the separator the window uses, which Qt's locale gives.
+    if (argc > 1) {
+        std::optional<QCoreApplication> aplikacja;
+        return UruchomWierszPolecen(argc, argv, budowa::Wersja, [&] {
+            aplikacja.emplace(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("Brenvik"));
+            QCoreApplication::setApplicationVersion(QLatin1String(budowa::Wersja));
+            return platforma::SeparatorDziesietny();
+        });
+    }
     char instancja[] = "brenvik";
     std::vector<char*> argumenty = platforma::ArgumentyZKlasaOkna(argc, argv, instancja);
     int ile = int(argumenty.size()) - 1;

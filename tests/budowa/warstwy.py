@@ -19,8 +19,9 @@ import sys
 # bench) is no layer and may include any of them, but no layer may include it.
 WARSTWY = {
     "core": {"core"},
+    "cli": {"cli", "core"},
     "platform": {"platform", "core"},
-    "ui": {"ui", "platform", "core"},
+    "ui": {"ui", "platform", "cli", "core"},
 }
 ROZSZERZENIA = (".h", ".hpp", ".cpp", ".cc", ".c")
 WZORZEC = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
