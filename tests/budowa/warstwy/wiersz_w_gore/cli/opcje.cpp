@@ -1,0 +1,3 @@
+#include "cli/opcje.h"
+#include "core/licz.h"
+#include "platform/okno.h"
