@@ -6,8 +6,10 @@
 
 #include <QMetaObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace platforma {
 
@@ -29,11 +31,16 @@ bool PracujWTle(std::function<void()> praca, int ms);
 // answer; no scheduler at all gives no queues, as then there are simply none.
 TDrukarki SprawdzSystemDrukowania();
 
-// While it lives, every wait of a call into the printing system on the window's
-// thread (Qt's printer, its print dialog and properties sheet ask it there) gives up
-// once the window has gone without its event loop for a little over a second, and
-// the later waits of that same stretch give up at once. Sprawdz() then raises
-// TBladDruku, so the user hears that the scheduler stalled.
+// While it lives, the calls into the printing system on the window's thread (Qt's
+// printer, its print dialog and properties sheet ask it there) wait in steps of a
+// quarter second, at each of which the window handles its events (keys and clicks
+// wait), and give up once the scheduler has been silent for a little over a second;
+// every later wait of the print then gives up at once. Sprawdz() then raises
+// TBladDruku, so the user hears that the scheduler stalled. The waits the library
+// does not let shorten (on the connections it makes by itself for one call, or a
+// second after sending each request) are cut from a watch thread: when the window's
+// event loop has not run for that long and the window's thread waits on the
+// scheduler, its connection is shut down.
 class TCzuwanieDruku {
 public:
     TCzuwanieDruku();
@@ -46,7 +53,10 @@ public:
     static bool Zawieszony();
 
 private:
-    QMetaObject::Connection FBudzenie, FUsypianie;
+    struct TStraznik;
+    std::unique_ptr<TStraznik> FStraznik;
+    std::unique_ptr<QTimer> FTakt;
+    QMetaObject::Connection FUsypianie;
 };
 
 }   // namespace platforma

@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     }
     const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     // The answers go to the root window, to whoever selects substructure changes there.
-    const uint32_t maska = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const uint32_t maska = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, korzen, XCB_CW_EVENT_MASK, &maska);
     const xcb_atom_t protokoly = Atom(x, "WM_PROTOCOLS"), ping = Atom(x, "_NET_WM_PING");
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, okno), nullptr);
