@@ -109,9 +109,11 @@ zapytania() { cat "$PROXY/licznik" 2>/dev/null || echo 0; }
 wstrzymaj_po() { echo $(($(zapytania) + $1)) >"$PROXY/limit"; }
 przepuszczaj() { : >"$PROXY/limit"; }
 
-# Jobs the scheduler has had (the spooled control files).
-ile_zadan() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | wc -l; }
+# Jobs the scheduler has had, done or not; and the ones waiting on queue NAME.
+ile_zadan() { "$LPSTAT" -W all -o 2>/dev/null | grep -c .; }
 zadan_co_najmniej() { (($(ile_zadan) >= $1)); }
+tyle_zadan() { [ "$(ile_zadan)" = "$1" ]; }
+czeka_zadanie() { "$LPSTAT" -o "$1" 2>/dev/null | grep -q "^$1-"; }
 
 # --- the program -------------------------------------------------------------------
 
@@ -235,7 +237,7 @@ z_dialogiem() {
   klawisze "$OKNO_DRUKU" Return || return 1
   box_mowi "$NIE_ODPOWIADA" || return 1
   pinguj_koniec "with the dialog up" || return 1
-  [ "$(ile_zadan)" = "$zadan" ] || blad "a job reached the scheduler" || return 1
+  stale_przez 1 tyle_zadan "$zadan" || blad "a job reached the scheduler" || return 1
   koniec_programu
 }
 
@@ -265,8 +267,8 @@ wstrzymana_kolejka() {
   zrzut wstrzymana-kolejka
   box_mowi "Drukarka „$KOLEJKA” jest wstrzymana. Wydruk czeka w kolejce, aż drukarka zostanie wznowiona." ||
     return 1
-  zadan_co_najmniej $((zadan + 1)) || blad "no job on the paused queue" || return 1
-  "$LPSTAT" -o "$KOLEJKA" | grep -q "^$KOLEJKA-" || blad "the job does not wait in the queue" || return 1
+  czekaj 10 czeka_zadanie "$KOLEJKA" || blad "no job waits on the paused queue" || return 1
+  [ "$(ile_zadan)" = $((zadan + 1)) ] || blad "$(ile_zadan) jobs, expected $((zadan + 1))" || return 1
   "$CUPSENABLE" "$KOLEJKA"
   koniec_programu
 }
