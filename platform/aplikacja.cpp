@@ -2,6 +2,7 @@
 
 #include "platform/komunikaty.h"
 #include "platform/srodowisko.h"
+#include "platform/tlumaczenie.h"
 
 #include <QLibraryInfo>
 #include <QPointer>
@@ -130,13 +131,21 @@ void WykonajPolecenie(const std::function<void()>& polecenie)
 bool WczytajTlumaczenieQt(const QLocale& jezyk)
 {
     static QPointer<QTranslator> wczytane;
+    static QPointer<QTranslator> uzupelnienie;
     delete wczytane;   // takes itself out of the application
+    delete uzupelnienie;
     auto tlumaczenie = std::make_unique<QTranslator>(QCoreApplication::instance());
     if (!tlumaczenie->load(jezyk, QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(tlumaczenie.get());
     wczytane = tlumaczenie.release();
+    // Installed after Qt's, so asked first: it answers only where Qt's has no text.
+    auto wlasne = std::make_unique<TUzupelnienieTlumaczenia>(jezyk, QCoreApplication::instance());
+    if (!wlasne->isEmpty()) {
+        QCoreApplication::installTranslator(wlasne.get());
+        uzupelnienie = wlasne.release();
+    }
     return true;
 }
 

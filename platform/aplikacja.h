@@ -55,7 +55,9 @@ void WykonajPolecenie(const std::function<void()>& polecenie);
 // Loads Qt's own translation for `jezyk`, so that the dialogs Qt draws (the print
 // dialog, its properties sheet, the standard buttons) speak the desktop's language,
 // as the desktop's own dialogs do. Replaces a translation loaded before; false when
-// Qt has none for the language, which leaves Qt's English.
+// Qt has none for the language, which leaves Qt's English. The few texts of the
+// print dialog that Qt's Polish lacks come from the program's own supplement
+// (platform/tlumaczenie.h), loaded after Qt's.
 bool WczytajTlumaczenieQt(const QLocale& jezyk = QLocale::system());
 
 }   // namespace platforma

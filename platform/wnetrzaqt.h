@@ -1,6 +1,6 @@
 #pragma once
 // What the program relies on in Qt beyond Qt's documented interface, all in one
-// place. Each is checked by test_druk, which fails when a Qt upgrade renames or
+// place. Each is checked by test_dialogdruku, which fails when a Qt upgrade renames or
 // drops it, rather than the program quietly losing what it does with it.
 
 #include <QGridLayout>

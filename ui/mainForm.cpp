@@ -10,6 +10,7 @@
 #include "ui/formMirachXP.h"
 #include "ui/formUstawienia.h"
 #include "platform/klik.h"
+#include "platform/komunikaty.h"
 #include "platform/kontrolki.h"
 #include "ui/oknaPodrzedne.h"
 #include "platform/ramka.h"
@@ -448,24 +449,33 @@ void TfrmMain::mnuDrukujClick()
     // disabled; the item's state decides.
     if (!mnuDrukuj->isEnabled())
         return;
-    // Before Qt's printer and dialog, which ask the printing system without a limit.
-    platforma::SprawdzSystemDrukowania();
+    // The queues, read once for this print from a worker, before Qt's printer and
+    // dialog ask the printing system on this thread; from here on, their waits are
+    // bounded, and a stall is reported once Qt's call is back.
+    const platforma::TDrukarki drukarki = platforma::SprawdzSystemDrukowania();
+    platforma::TCzuwanieDruku czuwanie;
     QPrinter& drukarka = Drukarka();
-    platforma::SprawdzDrukarki(drukarka);
+    czuwanie.Sprawdz();
+    platforma::SprawdzDrukarki(drukarka, drukarki);
     // A dialog offering printers that are no longer there, or missing new ones, is
     // made again; the printer keeps its choices, and the new dialog shows them.
-    if (PrintDialog && !PrintDialog->OferujeAktualne()) {
+    if (PrintDialog && !PrintDialog->OferujeAktualne(drukarki)) {
         delete PrintDialog;
         PrintDialog = nullptr;
     }
     if (!PrintDialog) {
-        PrintDialog = new platforma::TPrintDialog(&drukarka, this);
+        PrintDialog = new platforma::TPrintDialog(&drukarka, this, drukarki);
         PrintDialog->setObjectName(QStringLiteral("PrintDialog"));
     }
-    if (PrintDialog->exec() != QDialog::Accepted)
+    czuwanie.Sprawdz();
+    const int odpowiedz = PrintDialog->exec();
+    czuwanie.Sprawdz();
+    if (odpowiedz != QDialog::Accepted)
         return;
     platforma::SprawdzWybor(*PrintDialog, drukarka);
-    platforma::DrukujWidzet(centralWidget(), drukarka);
+    const QString uwaga = platforma::DrukujWidzet(centralWidget(), drukarka);
+    if (!uwaga.isEmpty())
+        platforma::PokazKomunikat(this, QApplication::applicationName(), uwaga, platforma::Ikona::Informacja);
 }
 
 void TfrmMain::mnuKoniecClick()

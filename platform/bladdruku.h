@@ -1,0 +1,18 @@
+#pragma once
+// The printing module's one kind of failure.
+
+#include <stdexcept>
+#include <string>
+
+namespace platforma {
+
+// A printing failure; what() is the Polish text for the user, UTF-8.
+class TBladDruku : public std::runtime_error {
+public:
+    explicit TBladDruku(const std::string& tekst)
+        : std::runtime_error(tekst)
+    {
+    }
+};
+
+}   // namespace platforma

@@ -1,0 +1,117 @@
+// Whether a window's program keeps answering: sends the window manager's ping
+// (_NET_WM_PING) to a window every 50 ms for a while and measures how long each
+// answer takes; a program whose event loop is held answers late or never.
+//
+//     ping_x11 WINDOW-ID SECONDS [READY-FILE]
+//
+// Prints "longest <ms> pings <sent> answered <answered>" at the end; a ping not
+// answered by then counts as waiting until the end. With READY-FILE, creates that
+// file once the first ping has been answered. Status 0 unless the display or the
+// window cannot be reached.
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using Zegar = std::chrono::steady_clock;
+
+xcb_atom_t Atom(xcb_connection_t* x, const char* nazwa)
+{
+    xcb_intern_atom_reply_t* r
+        = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nazwa)), nazwa), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    std::free(r);
+    return a;
+}
+
+long long Ms(Zegar::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
+}   // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: ping_x11 WINDOW-ID SECONDS [READY-FILE]\n");
+        return 2;
+    }
+    const xcb_window_t okno = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
+    const double sekundy = std::atof(argv[2]);
+    const char* gotowy = argc > 3 ? argv[3] : nullptr;
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "ping_x11: no display\n");
+        return 2;
+    }
+    const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    // The answers go to the root window, to whoever selects substructure changes there.
+    const uint32_t maska = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, korzen, XCB_CW_EVENT_MASK, &maska);
+    const xcb_atom_t protokoly = Atom(x, "WM_PROTOCOLS"), ping = Atom(x, "_NET_WM_PING");
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, okno), nullptr);
+    if (!g) {
+        std::fprintf(stderr, "ping_x11: no window 0x%x\n", okno);
+        return 2;
+    }
+    std::free(g);
+
+    const Zegar::time_point poczatek = Zegar::now();
+    const Zegar::time_point koniec = poczatek + std::chrono::milliseconds(long(sekundy * 1000));
+    uint32_t numer = 0;       // the ping waiting for its answer, 0 for none
+    Zegar::time_point wyslany{};
+    Zegar::time_point nastepny = poczatek;
+    long long najdluzej = 0;
+    int wyslane = 0, odebrane = 0;
+    const int fd = xcb_get_file_descriptor(x);
+    while (Zegar::now() < koniec) {
+        const Zegar::time_point teraz = Zegar::now();
+        if (!numer && teraz >= nastepny) {
+            xcb_client_message_event_t z{};
+            z.response_type = XCB_CLIENT_MESSAGE;
+            z.format = 32;
+            z.window = okno;
+            z.type = protokoly;
+            z.data.data32[0] = ping;
+            z.data.data32[1] = numer = uint32_t(++wyslane);   // as the timestamp, to match the answer
+            z.data.data32[2] = okno;
+            xcb_send_event(x, 0, okno, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&z));
+            xcb_flush(x);
+            wyslany = teraz;
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 10);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(x)) {
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* z = reinterpret_cast<xcb_client_message_event_t*>(e);
+                if (z->type == protokoly && z->data.data32[0] == ping && numer && z->data.data32[1] == numer) {
+                    const long long ms = Ms(Zegar::now() - wyslany);
+                    if (ms > najdluzej)
+                        najdluzej = ms;
+                    if (++odebrane == 1 && gotowy)
+                        std::fclose(std::fopen(gotowy, "w"));
+                    numer = 0;
+                    nastepny = Zegar::now() + std::chrono::milliseconds(50);
+                }
+            }
+            std::free(e);
+        }
+        if (xcb_connection_has_error(x)) {
+            std::fprintf(stderr, "ping_x11: the display went away\n");
+            return 2;
+        }
+    }
+    if (numer && Ms(Zegar::now() - wyslany) > najdluzej)
+        najdluzej = Ms(Zegar::now() - wyslany);
+    std::printf("longest %lld pings %d answered %d\n", najdluzej, wyslane, odebrane);
+    xcb_disconnect(x);
+    return 0;
+}
