@@ -114,9 +114,9 @@ void TMaskEdit::Kopiuj()
 
 void TMaskEdit::WklejZeSchowka()
 {
-    // Two characters a position are enough for a surrogate pair each.
-    if (const std::optional<QString> tekst = TekstSchowka(QClipboard::Clipboard, 2 * TMaskModel::Dlugosc))
-        Wklej(*tekst);
+    // Two characters a position are enough for a surrogate pair each. No text (nothing
+    // owns the clipboard, a picture, an owner that did not answer) still blanks the selection.
+    Wklej(TekstSchowka(QClipboard::Clipboard, 2 * TMaskModel::Dlugosc).value_or(QString()));
 }
 
 bool TMaskEdit::MozeWkleic() const
