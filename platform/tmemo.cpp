@@ -25,6 +25,31 @@ bool Przytnij(QString& tekst, qsizetype miejsce)
     return true;
 }
 
+// Drops combining marks past the 30th in a row on one letter (the longest run Unicode's
+// stream-safe text has): a letter with thousands of them takes the layout seconds.
+bool OgraniczZnakiLaczace(QString& tekst)
+{
+    constexpr int Najwiecej = 30;
+    qsizetype zapis = 0;
+    int zRzedu = 0;
+    bool obciete = false;
+    for (qsizetype i = 0; i < tekst.size();) {
+        const qsizetype dlugosc =
+            tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const char32_t znak = dlugosc == 2 ? QChar::surrogateToUcs4(tekst.at(i), tekst.at(i + 1)) : tekst.at(i).unicode();
+        zRzedu = QChar::isMark(znak) ? zRzedu + 1 : 0;
+        if (zRzedu > Najwiecej) {
+            obciete = true;
+        } else {
+            for (qsizetype j = 0; j < dlugosc; ++j)
+                tekst[zapis++] = tekst.at(i + j);
+        }
+        i += dlugosc;
+    }
+    tekst.truncate(zapis);
+    return obciete;
+}
+
 // What a screen reader sees of a memo, and how it writes into it. Qt's own interface for
 // a plain text edit writes straight into the document (and its whole-text write even
 // replaces the document), past the memo's limit; this one writes through TMemo::Wstaw.
@@ -230,7 +255,8 @@ bool TMemo::Wstaw(int od, int doZnaku, QString tekst, bool przesunKursor)
     if (doZnaku < od)
         std::swap(od, doZnaku);
     const bool bylTekst = !tekst.isEmpty();
-    if (Przytnij(tekst, Miejsce(od, doZnaku)))
+    const bool bezZnakow = OgraniczZnakiLaczace(tekst);
+    if (Przytnij(tekst, Miejsce(od, doZnaku)) || bezZnakow)
         Sygnal();
     if (bylTekst && tekst.isEmpty())
         return false;   // no room at all: the text there stays
