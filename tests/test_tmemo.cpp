@@ -1,11 +1,12 @@
-// The platform's memo on its own: what text from outside (a screen reader over the
-// accessibility interface, an input method) leaves in it, on the offscreen platform.
+// The platform's memo on its own: what text from outside (a paste, a screen reader over
+// the accessibility interface, an input method) leaves in it, on the offscreen platform.
 #include "platform/sygnal.h"
 #include "platform/tmemo.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QScopeGuard>
@@ -47,6 +48,44 @@ QString Tresc(const QString& rodzaj)
 class TestTMemo : public QObject {
     Q_OBJECT
 private slots:
+    // A memo at its limit takes no more, a shorter text still goes in whole, and a
+    // paste over a selection has the selection's room too.
+    void notatkaPelna()
+    {
+        TOkno okno;
+        platforma::TMemo* m = okno.memo;
+        const QString tekst = m->toPlainText();
+        const qsizetype wolne = platforma::TMemo::MaksDlugosc - tekst.size();
+        int sygnaly = 0;
+        platforma::UstawSluchaczaSygnalu([&sygnaly] { ++sygnaly; });
+        const auto bezSluchacza = qScopeGuard([] { platforma::UstawSluchaczaSygnalu({}); });
+        m->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(QString(wolne - 2, QLatin1Char('a')));
+        m->paste();
+        QCOMPARE(m->toPlainText().size(), platforma::TMemo::MaksDlugosc - 2);
+        QCOMPARE(sygnaly, 0);
+        // Two places left; a surrogate pair and one more character: only the pair goes in.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("😀bc"));
+        m->paste();
+        QVERIFY(m->toPlainText().endsWith(QString::fromUtf8("a😀")));
+        QCOMPARE(sygnaly, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        m->paste();
+        QCOMPARE(m->toPlainText().size(), platforma::TMemo::MaksDlugosc);
+        QCOMPARE(sygnaly, 2);
+        // Three characters selected: three go in over them.
+        QTextCursor c = m->textCursor();
+        c.setPosition(0);
+        c.setPosition(3, QTextCursor::KeepAnchor);
+        m->setTextCursor(c);
+        QGuiApplication::clipboard()->setText(QStringLiteral("XYZW"));
+        m->paste();
+        QVERIFY(m->toPlainText().startsWith(QStringLiteral("XYZ") + tekst.mid(3, 10)));
+        QCOMPARE(m->toPlainText().size(), platforma::TMemo::MaksDlugosc);
+        QCOMPARE(sygnaly, 3);
+        QGuiApplication::clipboard()->clear();
+    }
+
     // A screen reader's writes: the whole text, an insert, a replace, a delete. However
     // long the text, the memo ends with at most its limit (a character never split,
     // a beep when cut), and the caret stays a caret.
