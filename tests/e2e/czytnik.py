@@ -8,15 +8,18 @@
         whole text (set_text_contents) or at the start (insert_text); prints the
         characters the control holds afterwards
     czytnik.py --pid PID menu
-        prints the entries of the popup menu that shows, one a line
+        clicks the right button where the pointer is and prints the entries of the popup
+        menu that shows, one a line, disabled ones marked (a popup menu is no child of
+        the application on the bus: it is found from the events of its showing)
 """
 import argparse
+import subprocess
 import sys
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def program(pid):
@@ -65,15 +68,38 @@ def main():
     a = p.parse_args()
     app = program(a.pid)
     if a.polecenie == "menu":
-        menu = szukaj(app, lambda n: n.get_role() == Atspi.Role.POPUP_MENU and n.get_child_count() > 0)
-        if menu is None:
-            sys.exit("czytnik: no popup menu shows")
+        znalezione = []
+
+        def zdarzenie(z):
+            n = z.source
+            try:
+                if n.get_process_id() != a.pid:
+                    return
+                if n.get_role() == Atspi.Role.MENU_ITEM:
+                    n = n.get_parent()
+                if n is not None and n.get_role() == Atspi.Role.POPUP_MENU and n.get_child_count() > 0 \
+                        and not znalezione:
+                    znalezione.append(n)
+                    Atspi.event_quit()
+            except GLib.Error:
+                pass
+
+        sluchacz = Atspi.EventListener.new(zdarzenie)
+        for rodzaj in ("object:state-changed:showing", "object:state-changed:focused", "window:activate",
+                       "object:state-changed:visible"):
+            sluchacz.register(rodzaj)
+        subprocess.run(["xdotool", "click", "3"], check=True)
+        GLib.timeout_add(5000, lambda: Atspi.event_quit() or False)
+        Atspi.event_main()
+        if not znalezione:
+            sys.exit("czytnik: no popup menu showed")
+        menu = znalezione[0]
         for i in range(menu.get_child_count()):
             pozycja = menu.get_child_at_index(i)
             if pozycja.get_role() == Atspi.Role.SEPARATOR:
                 continue
             stan = "" if pozycja.get_state_set().contains(Atspi.StateType.ENABLED) else "\t(nieczynna)"
-            print(pozycja.get_name() + stan)
+            print(pozycja.get_name().split("\t")[0] + stan)
         return
     k = kontrolka(app, a.okno, a.nazwa)
     if a.polecenie == "tekst":

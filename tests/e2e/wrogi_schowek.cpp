@@ -1,7 +1,8 @@
 // Another X client for the paste tests, bare xcb so that it behaves exactly as told.
 //
-//     wrogi_schowek milczy|bez-konca|umiera|zawieszony|tekst
-//         owns the clipboard and the primary selection and, asked for text:
+//     wrogi_schowek milczy|bez-konca|umiera|zawieszony|tekst [clipboard|primary]
+//         owns the clipboard and the primary selection (or the one named) and, asked
+//         for text:
 //         milczy      answers TARGETS (text on offer) and never sends the text;
 //         bez-konca   starts a transfer in parts, sends one part and never the end;
 //         umiera      starts a transfer in parts, sends one part and dies;
@@ -47,7 +48,7 @@ void Powiadom(xcb_connection_t* c, const xcb_selection_request_event_t* p, xcb_a
     xcb_flush(c);
 }
 
-int Wlasciciel(const std::string& rodzaj)
+int Wlasciciel(const std::string& rodzaj, const std::string& ktore)
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -61,7 +62,8 @@ int Wlasciciel(const std::string& rodzaj)
     const xcb_atom_t schowek = Atom(c, "CLIPBOARD"), cele = Atom(c, "TARGETS"), utf8 = Atom(c, "UTF8_STRING"),
                      incr = Atom(c, "INCR");
     for (const xcb_atom_t zaznaczenie : {schowek, xcb_atom_t{XCB_ATOM_PRIMARY}})
-        xcb_set_selection_owner(c, okno, zaznaczenie, XCB_CURRENT_TIME);
+        if (ktore.empty() || (ktore == "primary") == (zaznaczenie == XCB_ATOM_PRIMARY))
+            xcb_set_selection_owner(c, okno, zaznaczenie, XCB_CURRENT_TIME);
     xcb_flush(c);
     std::printf("gotowe\n");
     std::fflush(stdout);
@@ -174,10 +176,13 @@ int main(int argc, char** argv)
     const std::string rodzaj = argc > 1 ? argv[1] : "";
     if (rodzaj == "ping" && argc == 4)
         return Ping(xcb_window_t(std::strtoul(argv[2], nullptr, 0)), std::atof(argv[3]));
-    if (argc == 2
+    const std::string ktore = argc == 3 ? argv[2] : "";
+    if ((argc == 2 || (argc == 3 && (ktore == "clipboard" || ktore == "primary")))
         && (rodzaj == "milczy" || rodzaj == "bez-konca" || rodzaj == "umiera" || rodzaj == "zawieszony"
             || rodzaj == "tekst"))
-        return Wlasciciel(rodzaj);
-    std::fprintf(stderr, "usage: %s milczy|bez-konca|umiera|zawieszony|tekst | ping WINDOW SECONDS\n", argv[0]);
+        return Wlasciciel(rodzaj, ktore);
+    std::fprintf(stderr,
+                 "usage: %s milczy|bez-konca|umiera|zawieszony|tekst [clipboard|primary] | ping WINDOW SECONDS\n",
+                 argv[0]);
     return 2;
 }

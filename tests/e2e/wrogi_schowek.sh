@@ -73,6 +73,7 @@ klik() {
 # wklejanie KIND: every paste route into a data sheet's memo and into the height field,
 # each with a fresh owner KIND, each timed.
 wklejanie() {
+  gotowy || return 1
   otworz_karte "$OKNO_GLOWNE" "$KARTA" 1 || return 1
   klik "$KARTA" 220 300 1 || return 1
   wlasciciel "$1" && klawisze "$KARTA" ctrl+v && odpowiada "$KARTA" "Ctrl+V in the memo with $1" || return 1
@@ -113,6 +114,7 @@ zawieszony() { wklejanie zawieszony; }
 # zapis HOW WHAT: a screen reader's write into the description memo, timed.
 zapis() {
   local plik=$ROBOCZY/zapis.$1.$2 ile
+  gotowy || return 1
   otworz_karte "$OKNO_GLOWNE" "$KARTA" 1 || return 1
   czekaj 10 atspi --okno "$KARTA" --pola >/dev/null || blad "\"$KARTA\" not on the accessibility bus" || return 1
   w_tle "$PYTHON" "$CZYTNIK" --pid "$APP_PID" --okno "$KARTA" --nazwa Opis "$1" "$2" >"$plik" \
@@ -138,14 +140,16 @@ wstawienie_akcentow() { zapis wstaw akcenty; }
 # menu_pola EXPECTED: a right click in the height field shows the entries EXPECTED
 # (one a line, disabled ones marked), read over the accessibility bus.
 menu_pola() {
-  klik "$OKNO_USTAWIEN" 237 26 3 || return 1
   local menu
-  czekaj 10 czytnik menu >/dev/null || blad "no menu after a right click in the height field" || return 1
-  menu=$(czytnik menu | cut -f1,2 | sed 's/\t(/ (/')
+  xdotool mousemove --window "$(okno_id "$OKNO_USTAWIEN")" 237 26 || return 1
+  # The reader clicks the right button itself, listening for the menu to show.
+  menu=$(czytnik menu) || blad "no menu after a right click in the height field" || return 1
+  menu=$(sed 's/\t(/ (/' <<<"$menu")
   [ "$menu" = "$1" ] || blad "the height field's menu shows: $(paste -sd '|' <<<"$menu")" || return 1
 }
 
 menu() {
+  gotowy || return 1
   wlasciciel tekst || return 1
   klawisze "$OKNO_GLOWNE" ctrl+o || return 1
   czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "the settings dialog did not open" || return 1
@@ -170,11 +174,23 @@ menu() {
 
 # --- scenarios --------------------------------------------------------------------
 
-start() {
-  sesja_start --ekran 1024x768 --szyna || return 1
+uruchom() {
+  wlasciciel_stop
+  program_zatrzymaj
   program_start "$PROGRAM" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=pl
   czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
   czekaj 20 atspi --okna >/dev/null || blad "the program never came on the accessibility bus"
+}
+
+# gotowy: the main window active, as each scenario begins; after a failure in an
+# earlier one (with SCENARIUSZE_NIEZALEZNE=1), a fresh start.
+gotowy() {
+  { program_dziala && okno_aktywne "$OKNO_GLOWNE"; } || uruchom
+}
+
+start() {
+  sesja_start --ekran 1024x768 --szyna || return 1
+  uruchom
 }
 
 koniec() {
