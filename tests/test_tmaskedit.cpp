@@ -714,6 +714,13 @@ private slots:
                                     << "delete 0 3"
                                     << "   "
                                     << "";
+        // However long a screen reader's text, the field reads only its beginning.
+        QTest::newRow("set value of 300,000 digits") << "12" << "value " + QString(300000, QLatin1Char('4'))
+                                                     << "444"
+                                                     << "444";
+        QTest::newRow("insert 100,000 accents") << "12" << "insert 0 7" + QString(100000, QChar(0x0301))
+                                                << "7  "
+                                                << "7";
         QTest::newRow("QLineEdit setText") << "12"
                                            << "setText 4a"
                                            << "4  "
