@@ -108,9 +108,13 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* nazwa)
 // earlier read (from an owner that woke up) is never taken for this one's.
 class TOdczyt {
 public:
-    TOdczyt(xcb_connection_t* c, xcb_window_t korzen, xcb_atom_t zaznaczenie, TZegar::time_point termin)
-        : FC(c), FZaznaczenie(zaznaczenie), FTermin(termin)
+    TOdczyt(xcb_connection_t* c, xcb_window_t korzen, xcb_atom_t zaznaczenie, xcb_window_t wlasciciel,
+            TZegar::time_point termin)
+        : FC(c), FZaznaczenie(zaznaczenie), FWlasciciel(wlasciciel), FTermin(termin)
     {
+        // An owner that ends in the middle of a transfer is not waited for.
+        const uint32_t struktura = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, wlasciciel, XCB_CW_EVENT_MASK, &struktura);
         FOkno = xcb_generate_id(c);
         const uint32_t maska = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, FOkno, korzen, 0, 0, 1, 1, 0,
@@ -120,6 +124,8 @@ public:
     }
     ~TOdczyt()
     {
+        const uint32_t bez = 0;
+        xcb_change_window_attributes(FC, FWlasciciel, XCB_CW_EVENT_MASK, &bez);
         xcb_destroy_window(FC, FOkno);
         xcb_flush(FC);
     }
@@ -205,9 +211,14 @@ private:
         for (;;) {
             while (xcb_generic_event_t* zdarzenie = xcb_poll_for_event(FC)) {
                 const bool to = szukane(zdarzenie);
+                const bool koniecWlasciciela =
+                    (zdarzenie->response_type & 0x7f) == XCB_DESTROY_NOTIFY
+                    && reinterpret_cast<xcb_destroy_notify_event_t*>(zdarzenie)->window == FWlasciciel;
                 std::free(zdarzenie);
                 if (to)
                     return true;
+                if (koniecWlasciciela)
+                    return false;
             }
             if (xcb_connection_has_error(FC))
                 return false;
@@ -222,6 +233,7 @@ private:
 
     xcb_connection_t* FC;
     xcb_atom_t FZaznaczenie;
+    xcb_window_t FWlasciciel;
     TZegar::time_point FTermin;
     xcb_window_t FOkno = 0;
     xcb_atom_t FWlasciwosc = XCB_ATOM_NONE;
@@ -232,6 +244,7 @@ struct TObcy {
     xcb_connection_t* c = nullptr;
     xcb_window_t korzen = 0;
     xcb_atom_t zaznaczenie = XCB_ATOM_NONE;
+    xcb_window_t wlasciciel = XCB_WINDOW_NONE;
 };
 
 // The connection and the selection's atom when another client owns the selection.
@@ -247,6 +260,7 @@ std::optional<TObcy> Obcy(QClipboard::Mode tryb)
         xcb_get_selection_owner_reply(obcy.c, xcb_get_selection_owner(obcy.c, obcy.zaznaczenie), nullptr));
     if (!wlasciciel || wlasciciel->owner == XCB_WINDOW_NONE)
         return std::nullopt;
+    obcy.wlasciciel = wlasciciel->owner;
     return obcy;
 }
 
@@ -260,7 +274,7 @@ std::optional<QString> TekstX11(QClipboard::Mode tryb, qsizetype maks)
     const std::optional<TObcy> obcy = Obcy(tryb);
     if (!obcy)
         return std::nullopt;
-    TOdczyt odczyt(obcy->c, obcy->korzen, obcy->zaznaczenie, Termin());
+    TOdczyt odczyt(obcy->c, obcy->korzen, obcy->zaznaczenie, obcy->wlasciciel, Termin());
     // A UTF-16 unit takes at most three bytes of UTF-8; a few more finish the last character.
     const int maksBajtow = int(qMin<qsizetype>(maks, 1 << 24)) * 3 + 4;
     const xcb_atom_t utf8 = Atom(obcy->c, "UTF8_STRING");
@@ -284,7 +298,7 @@ bool MaTekstX11(QClipboard::Mode tryb)
     const std::optional<TObcy> obcy = Obcy(tryb);
     if (!obcy)
         return false;
-    TOdczyt odczyt(obcy->c, obcy->korzen, obcy->zaznaczenie, Termin());
+    TOdczyt odczyt(obcy->c, obcy->korzen, obcy->zaznaczenie, obcy->wlasciciel, Termin());
     xcb_atom_t typ = XCB_ATOM_NONE;
     const std::optional<QByteArray> dane = odczyt.Pobierz(Atom(obcy->c, "TARGETS"), 4096 * 4, &typ);
     if (!dane || typ != XCB_ATOM_ATOM)
