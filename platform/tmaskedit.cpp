@@ -1,12 +1,16 @@
 #include "platform/tmaskedit.h"
 
+#include "platform/schowek.h"
 #include "platform/sygnal.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 #include <string>
 
@@ -36,8 +40,8 @@ TMaskEdit::TMaskEdit(QWidget* rodzic)
     : QLineEdit(rodzic)
 {
     setMaxLength(TMaskModel::Dlugosc);
-    // Every way QLineEdit has of changing its text by itself is shut.
-    setContextMenuPolicy(Qt::PreventContextMenu);
+    // Every way QLineEdit has of changing its text by itself is shut; the edit menu is
+    // the field's own (contextMenuEvent).
     setDragEnabled(false);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -94,6 +98,67 @@ void TMaskEdit::Wklej(const QString& tekst)
     FModel.Wklej(znaki);
 }
 
+void TMaskEdit::Wytnij()
+{
+    const std::string wyciete = FModel.Wytnij();
+    if (!wyciete.empty())
+        QGuiApplication::clipboard()->setText(ZLatin1(wyciete));
+}
+
+void TMaskEdit::Kopiuj()
+{
+    const std::string kopia = FModel.Kopiuj();
+    if (!kopia.empty())
+        QGuiApplication::clipboard()->setText(ZLatin1(kopia));
+}
+
+void TMaskEdit::WklejZeSchowka()
+{
+    // Two characters a position are enough for a surrogate pair each. No text (nothing
+    // owns the clipboard, a picture, an owner that did not answer) still blanks the selection.
+    Wklej(TekstSchowka(QClipboard::Clipboard, 2 * TMaskModel::Dlugosc).value_or(QString()));
+}
+
+bool TMaskEdit::MozeWkleic() const
+{
+    return (FModel.DlugoscZaznaczenia() > 0 || FModel.Kursor() < TMaskModel::Dlugosc)
+           && SchowekMaTekst(QClipboard::Clipboard);
+}
+
+QMenu* TMaskEdit::MenuEdycji()
+{
+    // The texts, mnemonics and order of Qt's own line edit menu, in the desktop's
+    // language as Qt translates it; each entry does what the field's keys do.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("menuEdycji"));
+    const auto pozycja = [&](const char* tekst, QKeySequence::StandardKey skrot, const char* nazwa,
+                             bool czynna, auto dzialanie) {
+        QString napis = QCoreApplication::translate("QLineEdit", tekst);
+        const QKeySequence klawisze(skrot);
+        if (!klawisze.isEmpty() && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            napis += QLatin1Char('\t') + klawisze.toString(QKeySequence::NativeText);
+        QAction* akcja = menu->addAction(napis);
+        akcja->setObjectName(QLatin1String(nazwa));
+        akcja->setEnabled(czynna);
+        connect(akcja, &QAction::triggered, this, [this, dzialanie] {
+            dzialanie();
+            Pokaz();
+        });
+        return akcja;
+    };
+    const bool zaznaczenie = FModel.DlugoscZaznaczenia() > 0;
+    pozycja("&Undo", QKeySequence::Undo, "edit-undo", FModel.Zmieniony(), [this] { FModel.Przywroc(); });
+    menu->addSeparator();
+    pozycja("Cu&t", QKeySequence::Cut, "edit-cut", zaznaczenie, [this] { Wytnij(); });
+    pozycja("&Copy", QKeySequence::Copy, "edit-copy", zaznaczenie, [this] { Kopiuj(); });
+    pozycja("&Paste", QKeySequence::Paste, "edit-paste", MozeWkleic(), [this] { WklejZeSchowka(); });
+    pozycja("Delete", QKeySequence::UnknownKey, "edit-delete", zaznaczenie, [this] { FModel.Usun(); });
+    menu->addSeparator();
+    pozycja("Select All", QKeySequence::SelectAll, "select-all",
+            FModel.DlugoscZaznaczenia() < TMaskModel::Dlugosc, [this] { FModel.ZaznaczWszystko(); });
+    return menu;
+}
+
 void TMaskEdit::TekstZmieniony(const QString& tekst)
 {
     if (tekst == ZLatin1(FModel.Pozycje()))
@@ -111,21 +176,16 @@ bool TMaskEdit::Klawisz(const QKeyEvent* zdarzenie)
     // The clipboard keys are the platform's own (Ctrl+X and Shift+Delete, Ctrl+C and
     // Ctrl+Insert, Ctrl+V and Shift+Insert on Windows and X11), but the editing
     // is the mask's.
-    QClipboard* schowek = QGuiApplication::clipboard();
     if (zdarzenie->matches(QKeySequence::Cut)) {
-        const std::string wyciete = FModel.Wytnij();
-        if (!wyciete.empty())
-            schowek->setText(ZLatin1(wyciete));
+        Wytnij();
         return true;
     }
     if (zdarzenie->matches(QKeySequence::Copy)) {
-        const std::string kopia = FModel.Kopiuj();
-        if (!kopia.empty())
-            schowek->setText(ZLatin1(kopia));
+        Kopiuj();
         return true;
     }
     if (zdarzenie->matches(QKeySequence::Paste)) {
-        Wklej(schowek->text());
+        WklejZeSchowka();
         return true;
     }
     if (zdarzenie->matches(QKeySequence::SelectAll)) {
@@ -233,6 +293,9 @@ void TMaskEdit::mouseDoubleClickEvent(QMouseEvent* zdarzenie)
 void TMaskEdit::contextMenuEvent(QContextMenuEvent* zdarzenie)
 {
     zdarzenie->accept();
+    QMenu* menu = MenuEdycji();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(zdarzenie->globalPos());
 }
 
 void TMaskEdit::inputMethodEvent(QInputMethodEvent* zdarzenie)

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 namespace platforma {
 
 // The settings dialog's three-digit field. QLineEdit only draws it: keys, clicks,
@@ -21,6 +23,11 @@ public:
 
     void ZaznaczWszystko();
     void ZaznaczPierwsza();
+
+    // The field's edit menu as a right click shows it: Undo (back to the text the field
+    // had when it got the focus), Cut, Copy, Paste, Delete, Select All, each by the
+    // field's rules and disabled where it cannot act. The caller owns it.
+    QMenu* MenuEdycji();
 
 signals:
     // Left button pressed and released inside the field.
@@ -43,6 +50,11 @@ private:
     // Handles one key; false when it is the dialog's.
     bool Klawisz(const QKeyEvent* zdarzenie);
     void Wklej(const QString& tekst);
+    void Wytnij();
+    void Kopiuj();
+    void WklejZeSchowka();
+    // Whether a paste has a position to write to and text to write.
+    bool MozeWkleic() const;
     void TekstZmieniony(const QString& tekst);
     // Puts the model's positions and selection on the screen.
     void Pokaz();

@@ -1,6 +1,7 @@
 // The three-digit masked field as a widget: real key, mouse, focus and clipboard
 // events in a small dialog, on Qt's offscreen platform.
 #include "tests/klawisze.h"
+#include "platform/aplikacja.h"
 #include "platform/sygnal.h"
 #include "platform/tmaskedit.h"
 
@@ -9,9 +10,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QImage>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QTest>
@@ -500,19 +504,114 @@ private slots:
         QCOMPARE(GSygnaly, 0);
     }
 
-    void bezMenuKontekstowego()
+    // A right click shows the edit menu without touching the field; its entries stand
+    // in Qt's order, with Qt's texts and mnemonics in the desktop's language.
+    void menuKontekstowe_data()
     {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<QStringList>("pozycje");
+        QTest::newRow("Polish") << "pl"
+                                << QStringList{"&Cofnij", "", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "",
+                                               "Zaznacz wszystko"};
+        QTest::newRow("English") << "en"
+                                 << QStringList{"&Undo", "", "Cu&t", "&Copy", "&Paste", "Delete", "", "Select All"};
+    }
+
+    void menuKontekstowe()
+    {
+        QFETCH(QString, jezyk);
+        QFETCH(QStringList, pozycje);
+        const bool polski = jezyk == QLatin1String("pl");
+        const bool wczytane = platforma::WczytajTlumaczenieQt(QLocale(polski ? QLocale::Polish : QLocale::English));
+        QVERIFY2(wczytane || !polski, "Qt's Polish translation (qtbase_pl) is missing");
+        const auto poPolsku = qScopeGuard([] { platforma::WczytajTlumaczenieQt(QLocale(QLocale::English)); });
         TOkno okno;
         QVERIFY(Otworz(okno, okno.pole1));
         Wyslij(QStringLiteral("12"));
         const QPoint punkt(5, 5);
         QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, punkt, okno.pole1->mapToGlobal(punkt));
         QApplication::sendEvent(okno.pole1, &zdarzenie);
-        QWidget* menu = QApplication::activePopupWidget();
-        if (menu)
-            menu->close();
-        QCOMPARE(menu, nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "no menu after a right click");
+        QStringList napisy;
+        for (const QAction* akcja : menu->actions())
+            napisy << akcja->text().section(QLatin1Char('\t'), 0, 0);
+        menu->close();
+        QCOMPARE(napisy, pozycje);
         QCOMPARE(Stan(okno.pole1), QStringLiteral("12[_]"));
+        QCOMPARE(GSygnaly, 0);
+    }
+
+    // Each entry in each state of the field: whether it can act, and what it does. The
+    // clipboard holds `schowek` ("<brak>": nothing, "<obraz>": a picture only).
+    void pozycjeMenu_data()
+    {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("schowek");
+        QTest::addColumn<QString>("pozycja");
+        QTest::addColumn<bool>("czynna");
+        QTest::addColumn<QString>("stan");
+        QTest::addColumn<QString>("schowekPo");
+        const QString x = QStringLiteral("x");
+
+        QTest::newRow("undo untouched") << "" << x << "edit-undo" << false << "[_]__" << x;
+        QTest::newRow("undo after digits") << "12" << x << "edit-undo" << true << "[___]" << x;
+        QTest::newRow("undo after a blanked position") << "<Del>" << x << "edit-undo" << true << "[___]" << x;
+        QTest::newRow("cut one position") << "12 <Left>" << x << "edit-cut" << true << "1[_]_" << "2";
+        QTest::newRow("cut all") << "123 <S-Home>" << x << "edit-cut" << true << "[_]__" << "123";
+        QTest::newRow("cut at the end") << "123" << x << "edit-cut" << false << "123|" << x;
+        QTest::newRow("copy one position") << "12 <Left>" << x << "edit-copy" << true << "1[2]_" << "2";
+        QTest::newRow("copy a blank") << "1" << x << "edit-copy" << true << "1[_]_" << " ";
+        QTest::newRow("copy at the end") << "123" << x << "edit-copy" << false << "123|" << x;
+        QTest::newRow("paste digits") << "1" << "45" << "edit-paste" << true << "145|" << "45";
+        QTest::newRow("paste over a selection") << "123 <S-Home>" << "7" << "edit-paste" << true << "7[_]_"
+                                                << "7";
+        QTest::newRow("paste with a comma") << "" << "2,5" << "edit-paste" << true << "2_5|" << "2,5";
+        QTest::newRow("paste too long") << "" << "1234" << "edit-paste" << true << "123|" << "1234";
+        QTest::newRow("paste at the end") << "123" << "4" << "edit-paste" << false << "123|" << "4";
+        QTest::newRow("paste no clipboard") << "" << "<brak>" << "edit-paste" << false << "[_]__" << "";
+        QTest::newRow("paste a picture") << "" << "<obraz>" << "edit-paste" << false << "[_]__" << "";
+        QTest::newRow("delete one position") << "12 <Left>" << x << "edit-delete" << true << "1[_]_" << x;
+        QTest::newRow("delete all") << "123 <S-Home>" << x << "edit-delete" << true << "[_]__" << x;
+        QTest::newRow("delete at the end") << "123" << x << "edit-delete" << false << "123|" << x;
+        QTest::newRow("select all") << "12" << x << "select-all" << true << "[12_]" << x;
+        QTest::newRow("select all when all is") << "123 <S-Home>" << x << "select-all" << false << "[123]" << x;
+    }
+
+    void pozycjeMenu()
+    {
+        QFETCH(QString, klawisze);
+        QFETCH(QString, schowek);
+        QFETCH(QString, pozycja);
+        QFETCH(bool, czynna);
+        QFETCH(QString, stan);
+        QFETCH(QString, schowekPo);
+
+        QClipboard* s = QGuiApplication::clipboard();
+        if (schowek == QLatin1String("<brak>")) {
+            s->clear();
+        } else if (schowek == QLatin1String("<obraz>")) {
+            QImage obraz(4, 4, QImage::Format_RGB32);
+            obraz.fill(Qt::red);
+            s->setImage(obraz);
+        } else {
+            s->setText(schowek);
+        }
+        TOkno okno;
+        QVERIFY(Otworz(okno, okno.pole1));
+        Wyslij(klawisze);
+        const QString przed = Stan(okno.pole1);
+        const std::unique_ptr<QMenu> menu(okno.pole1->MenuEdycji());
+        QAction* akcja = menu->findChild<QAction*>(pozycja);
+        QVERIFY2(akcja && menu->actions().contains(akcja), qPrintable("no entry " + pozycja));
+        QCOMPARE(akcja->isEnabled(), czynna);
+        if (czynna)
+            akcja->trigger();
+        else
+            QCOMPARE(przed, stan);   // a disabled entry: the state it was shown in
+        QCOMPARE(Stan(okno.pole1), stan);
+        QCOMPARE(s->text(), schowekPo);
+        QCOMPARE(GSygnaly, 0);
     }
 
     void upuszczenieNieWpisuje()
@@ -615,6 +714,13 @@ private slots:
                                     << "delete 0 3"
                                     << "   "
                                     << "";
+        // However long a screen reader's text, the field reads only its beginning.
+        QTest::newRow("set value of 300,000 digits") << "12" << "value " + QString(300000, QLatin1Char('4'))
+                                                     << "444"
+                                                     << "444";
+        QTest::newRow("insert 100,000 accents") << "12" << "insert 0 7" + QString(100000, QChar(0x0301))
+                                                << "7  "
+                                                << "7";
         QTest::newRow("QLineEdit setText") << "12"
                                            << "setText 4a"
                                            << "4  "

@@ -897,5 +897,66 @@ def main():
     return wynik
 
 
+# --- hostile clipboard owners and a screen reader's writes (wrogi_schowek.sh's) -----
+# With BRENVIK_WROGI_SCHOWEK naming the wrogi_schowek helper (CTest sets it), a new
+# content for a selection is now and then an owner that never sends its text, never ends
+# a transfer in parts, dies in one, or answers nothing; and an opened data sheet now and
+# then gets a screen reader's write of 300,000 characters, or a letter with 100,000
+# accents, into its description memo, which must leave at most 30,000 there and the
+# program answering.
+WROGI_SCHOWEK = os.environ.get("BRENVIK_WROGI_SCHOWEK")
+WROGIE = ["milczy", "bez-konca", "umiera", "zawieszony"]
+CZYTNIK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "czytnik.py")
+_wystaw_zwykle = Schowki.wystaw
+_otworz_zwykle = Fuzzer.otworz
+
+
+def _wystaw_albo_wrogi(self, wybor, rodzaj, rng):
+    if not WROGI_SCHOWEK or rng.random() >= 0.2:
+        return _wystaw_zwykle(self, wybor, rodzaj, rng)
+    rodzaj = rng.choice(WROGIE)
+    self._zakoncz(wybor)
+    plik = os.path.join(self.roboczy, f"wrogi-{wybor}")
+    with open(plik, "wb") as wyjscie:
+        self.procesy[wybor] = subprocess.Popen([WROGI_SCHOWEK, rodzaj, wybor], stdin=subprocess.DEVNULL,
+                                               stdout=wyjscie, stderr=self.log, env=self.srodowisko)
+    koniec = time.monotonic() + 5
+    while True:
+        with open(plik, "rb") as f:
+            if b"gotowe" in f.read():
+                break
+        if self.procesy[wybor].poll() is not None or time.monotonic() > koniec:
+            raise Porazka(f"the hostile owner {rodzaj} did not take the {wybor} selection")
+        time.sleep(0.03)
+    self.stan[wybor] = "hostile owner " + rodzaj
+
+
+def _otworz_i_czytnik(self, rng, tytul, sposoby):
+    otwarte = _otworz_zwykle(self, rng, tytul, sposoby)
+    if not (WROGI_SCHOWEK and otwarte and tytul in KARTY) or rng.random() >= 0.25:
+        return otwarte
+    polecenie, tresc = rng.choice(["zapisz", "wstaw"]), rng.choice(["slowo", "akcenty"])
+    self.krok(f"screen reader: {polecenie} {tresc} into memo 'Opis' of {tytul!r}")
+    t0 = time.monotonic()
+    wynik = subprocess.run([sys.executable, CZYTNIK, "--pid", str(self.program.pid), "--okno", tytul,
+                            "--nazwa", "Opis", polecenie, tresc], capture_output=True, timeout=120,
+                           env=self.srodowisko)
+    czas = time.monotonic() - t0
+    self.zyje()
+    if wynik.returncode != 0:
+        raise Porazka(f"the screen reader's {polecenie} into {tytul!r} failed: {wynik.stderr.decode()[-300:]}")
+    if czas > ZAWIESZENIE:
+        raise Porazka(f"the screen reader's {polecenie} into {tytul!r} took {czas:.0f} s")
+    if int(wynik.stdout) > 30000:
+        raise Porazka(f"after the screen reader's {polecenie} the memo of {tytul!r} holds {int(wynik.stdout)} "
+                      "characters")
+    self.odpowiada()
+    return otwarte
+
+
+Schowki.wystaw = _wystaw_albo_wrogi
+Fuzzer.otworz = _otworz_i_czytnik
+
+
 if __name__ == "__main__":
     sys.exit(main())
