@@ -228,7 +228,7 @@ atspi_czytnik_start() {
   ATSPI_PID=$!
   # Its first answer (no program yet: status 2) says it is connected.
   local kod=0
-  atspi --okna >/dev/null || kod=$?
+  APP_PID=0 atspi --okna >/dev/null || kod=$?
   ((kod == 2)) || blad "the accessibility reader did not answer (status $kod, see atspi.log)"
 }
 
