@@ -104,6 +104,7 @@ drukarnia_stop() {
 
 # zadania_kolejki NAME: how many jobs queue NAME has had.
 zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }
+zadania_na() { (($(zadania_kolejki "$1") >= 1)); }
 
 # The spooled control files (c*) and documents (d*) of all jobs.
 zadania() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | sort; }
@@ -316,7 +317,7 @@ nowa_kolejka() {
   zrzut 5-nowa-kolejka
   klawisze "$OKNO_DRUKU" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
-  czekaj 20 test "$(zadania_kolejki Drugi)" -ge 1 ||
+  czekaj 20 zadania_na Drugi ||
     blad "no job on the new queue; jobs: $(lpstat -W all -o | tr '\n' ' ')" || return 1
   [ "$(zadania_kolejki Drugi)" = 1 ] || blad "$(zadania_kolejki Drugi) jobs on the new queue" || return 1
   # The dialog was made again for the new list; the copies chosen before still hold.

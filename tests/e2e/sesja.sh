@@ -289,13 +289,13 @@ klawisze() {
   local okno=$1
   shift
   czekaj 10 okno_aktywne "$okno" || blad "expected \"$okno\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool key --delay 60 "$@"
+  xdotool key --delay 20 "$@"
 }
 
 # pisz WINDOW TEXT: types the text once WINDOW has the focus.
 pisz() {
   czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool type --delay 60 "$2"
+  xdotool type --delay 20 "$2"
 }
 
 # otworz_karte MAIN TITLE N: from the main window, the N-th entry (1 to 3) of "Anteny
