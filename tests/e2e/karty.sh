@@ -6,15 +6,24 @@
 # dragged it. First the data-sheet suite's page keys run in-process on this X server,
 # where the keys come through X's own keyboard mapping.
 #
-#     tests/e2e/karty.sh path/to/brenvik path/to/test_karty
+#     tests/e2e/karty.sh path/to/brenvik path/to/test_karty [PART]
+#
+# PART runs one part in a session of its own, so that the parts run side by side:
+# klawisze (the suite's page keys), altair_xp, altair_mini, mirach_xp; all of them,
+# one after another, without it.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY" "$@"
+CZESC=${3:-}
+case $CZESC in
+  "" | klawisze | altair_xp | altair_mini | mirach_xp) ;;
+  *) echo "usage: $0 PATH-TO-BRENVIK PATH-TO-TEST_KARTY [klawisze|altair_xp|altair_mini|mirach_xp]" >&2; exit 2 ;;
+esac
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY [PART]" "${@:1:2}"
 TEST_KARTY=$DRUGI_PROGRAM
-sesja_artefakty e2e-karty
+sesja_artefakty "e2e-karty${CZESC:+-$CZESC}"
 
 STRONY=(opis instalacja parametry polaryzacja)
 # The tabs' own names, as a reader reads the selected one.
@@ -110,10 +119,16 @@ altair_xp() { karta "Altair XP" 1 196 83 altair_xp; }
 altair_mini() { karta "Altair Mini" 2 219 64 altair_mini; }
 mirach_xp() { karta "Mirach XP" 3 189 89 mirach_xp; }
 
-scenariusze \
-  "sesja:an X session with a window manager and the accessibility bus" \
-  "klawisze_w_procesie:Ctrl+Tab and Ctrl+Shift+Tab in every data sheet, in-process under X" \
-  "start:the program starts" \
-  "altair_xp:Altair XP at (196, 83), four tabs both ways, where the user left it" \
-  "altair_mini:Altair Mini at (219, 64), four tabs both ways, where the user left it" \
-  "mirach_xp:Mirach XP at (189, 89), four tabs both ways, where the user left it"
+SESJA="sesja:an X session with a window manager and the accessibility bus"
+KLAWISZE="klawisze_w_procesie:Ctrl+Tab and Ctrl+Shift+Tab in every data sheet, in-process under X"
+START="start:the program starts"
+ALTAIR_XP="altair_xp:Altair XP at (196, 83), four tabs both ways, where the user left it"
+ALTAIR_MINI="altair_mini:Altair Mini at (219, 64), four tabs both ways, where the user left it"
+MIRACH_XP="mirach_xp:Mirach XP at (189, 89), four tabs both ways, where the user left it"
+case $CZESC in
+  klawisze) scenariusze "$SESJA" "$KLAWISZE" ;;
+  altair_xp) scenariusze "$SESJA" "$START" "$ALTAIR_XP" ;;
+  altair_mini) scenariusze "$SESJA" "$START" "$ALTAIR_MINI" ;;
+  mirach_xp) scenariusze "$SESJA" "$START" "$MIRACH_XP" ;;
+  *) scenariusze "$SESJA" "$KLAWISZE" "$START" "$ALTAIR_XP" "$ALTAIR_MINI" "$MIRACH_XP" ;;
+esac

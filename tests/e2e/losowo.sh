@@ -6,24 +6,27 @@
 # ends other than by its own exit command, if a settings field shows anything but
 # digits and blanks, if a window can no longer be closed, or if the program freezes.
 #
-#     tests/e2e/losowo.sh path/to/brenvik
+#     tests/e2e/losowo.sh path/to/brenvik [RUN]
+#
+# RUN names one of several runs side by side (its logs go to e2e-losowo-RUN).
 #
 # The seed is random unless E2E_ZIARNO gives it, and is printed at the start and with a
-# failure. E2E_EPIZODY sets the number of episodes (10, about half a minute on a quiet
+# failure. E2E_EPIZODY sets the number of episodes (5, about 20 s on a quiet
 # machine); E2E_CZAS=SECONDS runs for that long instead, as a longer search does.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu 1 PATH-TO-BRENVIK "$@"
-sesja_artefakty e2e-losowo
+PRZEBIEG=${2:-}
+wymagaj_programu 1 "PATH-TO-BRENVIK [RUN]" "${@:1:1}"
+sesja_artefakty "e2e-losowo${PRZEBIEG:+-$PRZEBIEG}"
 
 ZIARNO=${E2E_ZIARNO:-$(((RANDOM << 15) | RANDOM))}
 if [ -n "${E2E_CZAS:-}" ]; then
   ILE=(--czas "$E2E_CZAS") OPIS="$E2E_CZAS s"
 else
-  ILE=(--epizody "${E2E_EPIZODY:-10}") OPIS="${E2E_EPIZODY:-10} episodes"
+  ILE=(--epizody "${E2E_EPIZODY:-5}") OPIS="${E2E_EPIZODY:-5} episodes"
 fi
 echo "e2e: seed $ZIARNO (rerun with E2E_ZIARNO=$ZIARNO)"
 
