@@ -395,6 +395,11 @@ sesja_sprzatnij() {
     echo "e2e: killing leftover processes: $zostaly" >&2
     kill -KILL $zostaly 2>/dev/null
   fi
+  # A child of this shell that lost its mark (a program that cleans its environment)
+  # would keep the wait below waiting: this shell's own jobs end too.
+  local jobs_
+  jobs_=$(jobs -p)
+  [ -z "$jobs_" ] || kill -KILL $jobs_ 2>/dev/null
   wait 2>/dev/null
   [ -n "$ROBOCZY" ] && rm -rf "$ROBOCZY"
   # A folder of our own in /tmp is only worth keeping when something failed.
