@@ -17,8 +17,21 @@ window too (a page behind another, say), as a reader that keeps what it once rea
 
 Exits 2 while the program is not (yet) on the bus, 3 when the window asked for
 is not showing, so a caller can poll.
+
+    atspi_teksty.py --serwer FIFO
+
+stays on the bus and answers one query a line read from FIFO, so that a session pays
+for one interpreter and one connection instead of one per read: the line holds the
+fields, split by the unit separator (0x1f), of an answer FIFO opened by the asker and
+then the arguments above; the answer is the output, then a line of 0x04 and the exit
+status. Nothing is kept from one query to the next: every query reads the program as it
+is then, as a new reader would.
 """
 import argparse
+import errno
+import fcntl
+import io
+import os
 import sys
 
 import gi
@@ -27,11 +40,11 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 ETYKIETY = {Atspi.Role.LABEL, Atspi.Role.STATIC, Atspi.Role.LINK}
-POLA = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT}
+POLA = {Atspi.Role.ENTRY, Atspi.Role.TEXT, Atspi.Role.PASSWORD_TEXT, Atspi.Role.SPIN_BUTTON}
 KONTROLKI = ETYKIETY | POLA | {
     Atspi.Role.PUSH_BUTTON, Atspi.Role.MENU, Atspi.Role.MENU_ITEM, Atspi.Role.PAGE_TAB,
     Atspi.Role.TABLE_CELL, Atspi.Role.COLUMN_HEADER, Atspi.Role.ROW_HEADER,
-    Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON, Atspi.Role.IMAGE}
+    Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON, Atspi.Role.IMAGE, Atspi.Role.COMBO_BOX}
 NACISKANE = {Atspi.Role.LINK, Atspi.Role.IMAGE}
 OKNA = {Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW, Atspi.Role.ALERT,
         Atspi.Role.FILLER}
@@ -110,7 +123,7 @@ def nacisnij(obiekt, nazwa):
     return any(nacisnij(d, nazwa) for d in dzieci(obiekt))
 
 
-def main():
+def parser():
     arg = argparse.ArgumentParser()
     arg.add_argument("--pid", type=int, required=True)
     arg.add_argument("--okno", help="title of one top-level window")
@@ -121,8 +134,11 @@ def main():
     tryb.add_argument("--wybrane", action="store_true")
     tryb.add_argument("--nacisnij", metavar="NAZWA")
     arg.add_argument("--ukryte", action="store_true")
-    a = arg.parse_args()
+    return arg
 
+
+def zapytanie(a, wyjscie):
+    """One query; what a run on its own would print goes to wyjscie, the status back."""
     app = aplikacja(a.pid)
     if app is None:
         print(f"atspi: no application with process id {a.pid} on the accessibility bus",
@@ -132,7 +148,7 @@ def main():
     okna = [o for o in dzieci(app) if o.get_role() in OKNA and widoczny(o)]
     if a.okna:
         for o in okna:
-            print(o.get_name())
+            print(o.get_name(), file=wyjscie)
         return 0
     if a.okno is not None:
         okna = [o for o in okna if o.get_name() == a.okno]
@@ -152,8 +168,70 @@ def main():
     for o in okna:
         przejdz(o, wynik, tryb, ukryte=a.ukryte)
     for w in wynik:
-        print(w)
+        print(w, file=wyjscie)
     return 0
+
+
+def swiezy_stan():
+    """What the bus said since the last query (applications come and go), and no answer
+    kept from before: the library keeps what it once read of every object."""
+    kontekst = GLib.MainContext.default()
+    while kontekst.pending():
+        kontekst.iteration(False)
+    pulpit = Atspi.get_desktop(0)
+    pulpit.clear_cache()
+    for app in dzieci(pulpit):
+        try:
+            app.set_cache_mask(Atspi.Cache.NONE)
+            app.clear_cache()
+        except GLib.Error:
+            continue
+
+
+def odpowiedz(sciezka, tekst, kod):
+    """Writes the answer to the asker's FIFO, unless the asker has gone (given up)."""
+    try:
+        fd = os.open(sciezka, os.O_WRONLY | os.O_NONBLOCK)
+    except OSError as e:
+        if e.errno in (errno.ENXIO, errno.ENOENT):
+            print(f"atspi: the asker left before the answer ({sciezka})", file=sys.stderr)
+            return
+        raise
+    fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) & ~os.O_NONBLOCK)
+    try:
+        with os.fdopen(fd, "w", encoding="utf-8", errors="replace") as f:
+            f.write(tekst + f"\x04{kod}\n")
+    except BrokenPipeError:
+        print(f"atspi: the asker left during the answer ({sciezka})", file=sys.stderr)
+
+
+def serwer(fifo):
+    # Opened for reading and writing, so that no asker closing it ends the loop.
+    wejscie = open(os.open(fifo, os.O_RDWR), "r", encoding="utf-8", errors="replace")
+    for linia in wejscie:
+        pola = linia.rstrip("\n").split("\x1f")
+        if len(pola) < 2:
+            print(f"atspi: a query without an answer FIFO: {linia!r}", file=sys.stderr)
+            continue
+        wyjscie = io.StringIO()
+        try:
+            a = parser().parse_args(pola[1:])
+            swiezy_stan()
+            kod = zapytanie(a, wyjscie)
+        except SystemExit as e:
+            kod = e.code if isinstance(e.code, int) else 2
+        except GLib.Error as e:
+            print(f"atspi: {e}", file=sys.stderr)
+            kod = 5
+        odpowiedz(pola[0], wyjscie.getvalue(), kod)
+        sys.stderr.flush()
+    return 0
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--serwer":
+        return serwer(sys.argv[2])
+    return zapytanie(parser().parse_args(), sys.stdout)
 
 
 if __name__ == "__main__":

@@ -83,7 +83,7 @@ ustawienia_i_wyniki() {
   klawisze "$USTAWIENIA" Return || return 1
   czekaj 10 okno_aktywne "$GLOWNE" || blad "the settings did not close" || return 1
   klawisze "$GLOWNE" ctrl+l || return 1
-  sleep 0.5
+  czekaj 10 pokazuje "$GLOWNE" "label	244 m" || blad "Ctrl+L did not show the results (no \"244 m\")" || return 1
   kontrolki "$GLOWNE" wyniki || return 1
   # The six rows of settings and results, each a caption and a value, and the diagram's labels.
   sprawdz wyniki "label:18" || return 1
@@ -97,8 +97,8 @@ ustawienia_i_wyniki() {
     blad "the covered link \"Ustawienia\" could be pressed (status $rc)"
     return 1
   fi
-  sleep 1   # nothing may open
-  okno_aktywne "$GLOWNE" || blad "after pressing a covered link \"$(aktywne_okno)\" is active" || return 1
+  # Nothing may open.
+  stale_przez 1 okno_aktywne "$GLOWNE" || blad "after pressing a covered link \"$(aktywne_okno)\" is active" || return 1
   nie_ma wyniki link || return 1
   for k in Ustawienia Oblicz; do
     ! grep -qxF "image	$k" "$ARTEFAKTY/wyniki.txt" || blad "wyniki: the covered icon \"$k\" is listed" || return 1
@@ -106,6 +106,9 @@ ustawienia_i_wyniki() {
 }
 
 ZAKLADKI=(Opis Instalacja "Parametry techniczne" Polaryzacja)
+
+wybrana() { [ "$(atspi --okno "$1" --wybrane)" = "$2" ]; }
+pokazuje() { atspi --okno "$1" --kontrolki | grep -qxF -- "$2"; }
 
 # karta TITLE N NAME: a data sheet from the menu, each of its four tabs in turn, the
 # current one selected; the photo and the two diagrams as named images.
@@ -117,7 +120,7 @@ karta() {
   jest "$3-ukryte" image "Polaryzacja pozioma" "Polaryzacja pionowa" || return 1
   for i in 1 2 3 4; do
     ((i > 1)) && { klawisze "$1" ctrl+Tab || return 1; }
-    sleep 0.3
+    czekaj 10 wybrana "$1" "${ZAKLADKI[$((i - 1))]}" || blad "$3-$i: Ctrl+Tab did not select \"${ZAKLADKI[$((i - 1))]}\"" || return 1
     kontrolki "$1" "$3-$i" || return 1
     sprawdz "$3-$i" "page tab:4" "push button:1" || return 1
     wybrane=$(atspi --okno "$1" --wybrane) || blad "could not read the selected tab of \"$1\"" || return 1

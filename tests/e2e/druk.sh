@@ -5,22 +5,27 @@
 # that writes to a file in the test folder. The print dialog is answered with real
 # X input.
 #
-#     tests/e2e/druk.sh path/to/brenvik
+#     tests/e2e/druk.sh path/to/brenvik [GROUP]
+#
+# GROUP runs one group of scenarios, each in a session of its own, so that the groups
+# can run side by side: kopie (copies, a queue added and one taken away), opcje (the
+# properties sheet, a refusing queue), bez_drukarek, bez_odpowiedzi, po_polsku; all of
+# them one after another without it.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file)" "$@"
-sesja_artefakty e2e-druk
+GRUPA=${2:-}
+wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file) [GROUP]" "${@:1:1}"
+sesja_artefakty "e2e-druk${GRUPA:+-$GRUPA}"
 
 OKNO_USTAWIEN="Ustawienie anteny"
 OKNO_BLEDU="Brenvik"
 KOLEJKA=Kolor
 
-for narzedzie in /usr/sbin/cupsd lpadmin lpstat cupsreject pdfinfo pdfimages pdftoppm; do
-  command -v "$narzedzie" >/dev/null || { echo "e2e: $narzedzie is missing (tools/debian-packages.txt)" >&2; exit 1; }
-done
+wymagaj_narzedzi cupsd:cups lpadmin:cups-client lpstat:cups-client cupsreject:cups-client cupsaccept:cups-client \
+  pdfinfo:poppler-utils pdfimages:poppler-utils pdftoppm:poppler-utils
 
 # --- the private scheduler -------------------------------------------------------
 
@@ -71,7 +76,7 @@ Group lp
 SystemGroup root
 KONIEC
   export CUPS_SERVER=$DRUKARNIA/run/cups.sock
-  w_tle /usr/sbin/cupsd -f -c "$DRUKARNIA/conf/cupsd.conf" -s "$DRUKARNIA/conf/cups-files.conf" \
+  w_tle cupsd -f -c "$DRUKARNIA/conf/cupsd.conf" -s "$DRUKARNIA/conf/cups-files.conf" \
     >>"$ARTEFAKTY/cupsd.log" 2>&1
   CUPS_PID=$!
   # The socket appears once the scheduler listens.
@@ -99,8 +104,7 @@ drukarnia_stop() {
 
 # zadania_kolejki NAME: how many jobs queue NAME has had.
 zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }
-# zadan_kolejki_co_najmniej NAME N: queue NAME has had N jobs or more.
-zadan_kolejki_co_najmniej() { (($(zadania_kolejki "$1") >= $2)); }
+zadania_na() { (($(zadania_kolejki "$1") >= 1)); }
 
 # The spooled control files (c*) and documents (d*) of all jobs.
 zadania() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | sort; }
@@ -157,14 +161,29 @@ oblicz() {
   wpisz_ustawienia "$OKNO_USTAWIEN" 30 10 6 || return 1
   klawisze "$OKNO_USTAWIEN" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings did not close" || return 1
-  # The splash view as painted now, then the result view once it is painted in its place.
-  rm -f "$ROBOCZY/ustalone.png"
-  czekaj 10 okno_ustalone "$OKNO_GLOWNE" || blad "the main window's picture never settled" || return 1
-  mv "$ROBOCZY/ustalone.png" "$ROBOCZY/powitanie.png"
   klawisze "$OKNO_GLOWNE" ctrl+l || return 1
-  czekaj 10 okno_ustalone "$OKNO_GLOWNE" "$ROBOCZY/powitanie.png" ||
-    blad "Ctrl+L did not change the main window to the result view" || return 1
+  czekaj 10 ma_tekst "$OKNO_GLOWNE" "244 m" || blad "Ctrl+L did not show the results (no \"244 m\" over AT-SPI)"
 }
+
+# ma_tekst TITLE TEXT: the window shows a label TEXT, read over the accessibility bus.
+ma_tekst() { atspi --okno "$1" | grep -qxF -- "$2"; }
+
+# pole_ma TITLE FIELD TEXT: the window's entry or spin box FIELD holds TEXT.
+pole_ma() { atspi --okno "$1" --pola | awk -F'\t' -v n="$2" -v t="$3" '$1 == n && $2 == t { f = 1 } END { exit !f }'; }
+
+# jest_pole TITLE FIELD: the window shows an entry or spin box FIELD.
+jest_pole() { atspi --okno "$1" --pola | cut -f1 | grep -qxF -- "$2"; }
+
+# ma_kontrolke TITLE "ROLE<TAB>NAME": the window shows that control.
+ma_kontrolke() { atspi --okno "$1" --kontrolki | grep -qxF -- "$2"; }
+
+# pole_z_tekstem TITLE TEXT: some entry or spin box of the window holds TEXT.
+pole_z_tekstem() { atspi --okno "$1" --pola | cut -f2 | grep -qxF -- "$2"; }
+
+nie_aktywne() { ! okno_aktywne "$1"; }
+
+# drukarka TITLE NAME: the printer list of the dialog TITLE shows NAME.
+drukarka() { ma_kontrolke "$1" "combo box	$2"; }
 
 # The print dialog is Qt's own; the session runs in the C locale, so its title is Qt's.
 OKNO_DRUKU="Print"
@@ -195,7 +214,7 @@ bez_zmian() {
 start_z_kolejka() {
   drukarnia_start || return 1
   drukarnia_kolejka || return 1
-  sesja_start --ekran 1024x768 || return 1
+  sesja_start --ekran 1024x768 --szyna || return 1
   program_start "$PROGRAM" CUPS_SERVER="$CUPS_SERVER"
   oblicz || return 1
   klient "$ROBOCZY/przed.png" || blad "no picture of the main window" || return 1
@@ -212,11 +231,10 @@ trzy_kopie() {
   read -r _ _ _ wys < <(ramka_okna "$OKNO_DRUKU") || blad "no frame for \"$OKNO_DRUKU\"" || return 1
   klawisze "$OKNO_DRUKU" alt+o || return 1
   czekaj 10 wyzsze_niz "$OKNO_DRUKU" "$wys" || blad "Alt+O did not show the options" || return 1
-  rm -f "$ROBOCZY/ustalone.png"
-  czekaj 10 okno_ustalone "$OKNO_DRUKU" || blad "the print dialog never settled" || return 1
+  czekaj 10 jest_pole "$OKNO_DRUKU" "Copies:" || blad "Alt+O showed no \"Copies:\" field over AT-SPI" || return 1
   xdotool mousemove --window "$(okno_id "$OKNO_DRUKU")" 100 195 click 1 key ctrl+a type 3
-  rm -f "$ROBOCZY/ustalone.png"
-  czekaj 10 okno_ustalone "$OKNO_DRUKU" || blad "the print dialog never settled" || return 1
+  czekaj 10 pole_ma "$OKNO_DRUKU" "Copies:" 3 ||
+    blad "typed 3 into the copies, the dialog's fields: $(atspi --okno "$OKNO_DRUKU" --pola | paste -sd'|')" || return 1
   zrzut 2-dialog
   klawisze "$OKNO_DRUKU" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
@@ -252,12 +270,15 @@ opcje_zadania() {
   klawisze "$OKNO_DRUKU" alt+r || return 1
   czekaj 10 okno_aktywne "$OKNO_WLASCIWOSCI" ||
     blad "alt+R did not open the properties, active: \"$(aktywne_okno)\"" || return 1
-  sleep 0.5
+  czekaj 10 ma_kontrolke "$OKNO_WLASCIWOSCI" "label	Page size:" ||
+    blad "the properties did not open on their page settings (no \"Page size:\")" || return 1
   # The second tab, "Job Options"; the priority field's place is Qt's layout.
   klawisze "$OKNO_WLASCIWOSCI" ctrl+Tab || return 1
-  sleep 0.5
+  czekaj 10 ma_kontrolke "$OKNO_WLASCIWOSCI" "label	Job priority:" ||
+    blad "Ctrl+Tab did not show \"Job Options\" (no \"Job priority:\")" || return 1
   xdotool mousemove --window "$(okno_id "$OKNO_WLASCIWOSCI")" 200 143 click 1 key ctrl+a type 77
-  sleep 0.3
+  czekaj 10 pole_z_tekstem "$OKNO_WLASCIWOSCI" 77 ||
+    blad "typed 77 into the priority, the fields: $(atspi --okno "$OKNO_WLASCIWOSCI" --pola | paste -sd'|')" || return 1
   zrzut 3-opcje-zadania
   klawisze "$OKNO_WLASCIWOSCI" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_WLASCIWOSCI" || blad "the properties did not close" || return 1
@@ -292,11 +313,11 @@ nowa_kolejka() {
   drukarnia_kolejka Drugi || return 1
   otworz_dialog || return 1
   klawisze "$OKNO_DRUKU" d || return 1
-  sleep 0.5
+  czekaj 10 drukarka "$OKNO_DRUKU" Drugi || blad "the key d did not pick the new queue Drugi" || return 1
   zrzut 5-nowa-kolejka
   klawisze "$OKNO_DRUKU" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog did not close" || return 1
-  czekaj 20 zadan_kolejki_co_najmniej Drugi 1 ||
+  czekaj 20 zadania_na Drugi ||
     blad "no job on the new queue; jobs: $(lpstat -W all -o | tr '\n' ' ')" || return 1
   [ "$(zadania_kolejki Drugi)" = 1 ] || blad "$(zadania_kolejki Drugi) jobs on the new queue" || return 1
   # The dialog was made again for the new list; the copies chosen before still hold.
@@ -310,13 +331,14 @@ nowa_kolejka() {
 # job anywhere (Qt would leave the job on the printer chosen before).
 usunieta_kolejka() {
   otworz_dialog || return 1
-  # A second apart, or the list reads the letters as one word.
   klawisze "$OKNO_DRUKU" k || return 1
-  sleep 1
+  czekaj 10 drukarka "$OKNO_DRUKU" "$KOLEJKA" || blad "the key k did not pick $KOLEJKA" || return 1
   lpadmin -x Drugi >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not remove Drugi" || return 1
-  sleep 1
-  klawisze "$OKNO_DRUKU" d || return 1
+  # Not a wait for anything: the list reads letters less than its keyboard interval
+  # (Qt's 400 ms) apart as one word, and k then d must be two.
   sleep 0.5
+  klawisze "$OKNO_DRUKU" d || return 1
+  czekaj 10 drukarka "$OKNO_DRUKU" Drugi || blad "the key d did not pick the removed queue Drugi" || return 1
   zrzut 6-wybrana-usunieta
   local przed
   przed=$(ile_zadan)
@@ -325,8 +347,7 @@ usunieta_kolejka() {
   zrzut 7-usunieta-kolejka
   klawisze "$OKNO_BLEDU" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
-  sleep 2
-  [ "$(ile_zadan)" = "$przed" ] || blad "a job for a printer gone: $(lpstat -W all -o | tr '\n' ' ')" || return 1
+  stale_przez 2 test "$(ile_zadan)" = "$przed" || blad "a job for a printer gone: $(lpstat -W all -o | tr '\n' ' ')" || return 1
   bez_zmian || return 1
   # The next showing offers only what is there: the job goes to the one queue left.
   otworz_dialog || return 1
@@ -344,7 +365,7 @@ blad_zamiast_dialogu() {
   oblicz || return 1
   klient "$ROBOCZY/przed.png" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+p || return 1
-  czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box within 10 s, active: \"$(aktywne_okno)\"" || return 1
+  w_ciagu 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box within 10 s, active: \"$(aktywne_okno)\"" || return 1
   okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog opened" || return 1
   zrzut "$1"
   klawisze "$OKNO_BLEDU" Return || return 1
@@ -358,7 +379,7 @@ bez_drukarek() {
   sesja_zakoncz
   drukarnia_stop
   drukarnia_start || return 1
-  sesja_start --ekran 1024x768 || return 1
+  sesja_start --ekran 1024x768 --szyna || return 1
   program_start "$PROGRAM" CUPS_SERVER="$CUPS_SERVER"
   blad_zamiast_dialogu 4-bez-drukarek || return 1
   [ "$(ile_zadan)" = 0 ] || blad "a job without a printer" || return 1
@@ -380,7 +401,7 @@ s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(16); time.sleep
     >>"$ARTEFAKTY/milczacy.log" 2>&1
   MILCZACY_PID=$!
   czekaj 10 test -S "$gniazdo" || blad "the silent scheduler did not start" || return 1
-  sesja_start --ekran 1024x768 || return 1
+  sesja_start --ekran 1024x768 --szyna || return 1
   program_start "$PROGRAM" CUPS_SERVER="$gniazdo"
   blad_zamiast_dialogu 8-bez-odpowiedzi || return 1
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
@@ -409,10 +430,9 @@ po_polsku() {
   zrzut 9-dialog-po-polsku
   # The properties sheet: the button after the printer list.
   klawisze "$dialog" Tab space || return 1
-  sleep 1
+  czekaj 10 nie_aktywne "$dialog" || blad "Tab and space did not open the properties" || return 1
   zrzut 10-wlasciwosci-po-polsku
   xdotool key Escape
-  sleep 0.5
   klawisze "$dialog" Escape || return 1
   czekaj 10 okno_zamkniete "$dialog" || blad "Escape did not close the print dialog" || return 1
   # A refused job: our error box, captioned and buttoned as always.
@@ -432,16 +452,31 @@ po_polsku() {
   drukarnia_stop
 }
 
-scenariusze \
-  "start_z_kolejka:private scheduler with a colour queue; results shown" \
-  "trzy_kopie:three copies: one job, copies 3, no name, one-page PDF of the window" \
-  "opcje_zadania:a setting of the properties sheet reaches the job" \
-  "odmowa:a queue that refuses the job: error box, nothing else changes" \
-  "nowa_kolejka:a queue added after the first print is offered and gets the job" \
-  "usunieta_kolejka:a queue removed while the dialog is open: error box, no job; then not offered" \
-  "bez_drukarek:no printer at all: Ctrl+P shows the error box, no dialog" \
-  "bez_odpowiedzi:a scheduler that never answers: error box within seconds, no dialog" \
-  "po_polsku:Polish desktop: Qt's print dialog in Polish, our error box as always"
+KOPIE=(
+  "start_z_kolejka:private scheduler with a colour queue; results shown"
+  "trzy_kopie:three copies: one job, copies 3, no name, one-page PDF of the window"
+  "nowa_kolejka:a queue added after the first print is offered and gets the job"
+  "usunieta_kolejka:a queue removed while the dialog is open: error box, no job; then not offered")
+OPCJE=(
+  "start_z_kolejka:private scheduler with a colour queue; results shown"
+  "opcje_zadania:a setting of the properties sheet reaches the job"
+  "odmowa:a queue that refuses the job: error box, nothing else changes")
+BEZ_DRUKAREK=("bez_drukarek:no printer at all: Ctrl+P shows the error box, no dialog")
+BEZ_ODPOWIEDZI=("bez_odpowiedzi:a scheduler that never answers: error box within seconds, no dialog")
+PO_POLSKU=("po_polsku:Polish desktop: Qt's print dialog in Polish, our error box as always")
+case $GRUPA in
+  kopie) scenariusze "${KOPIE[@]}" ;;
+  opcje) scenariusze "${OPCJE[@]}" ;;
+  bez_drukarek) scenariusze "${BEZ_DRUKAREK[@]}" ;;
+  bez_odpowiedzi) scenariusze "${BEZ_ODPOWIEDZI[@]}" ;;
+  po_polsku) scenariusze "${PO_POLSKU[@]}" ;;
+  "")
+    # One after another; the second group starts from a scheduler of its own.
+    nowa_sesja() { sesja_zakoncz; drukarnia_stop; }
+    scenariusze "${KOPIE[@]}" "nowa_sesja:the next group in a session of its own" "${OPCJE[@]}" \
+      "${BEZ_DRUKAREK[@]}" "${BEZ_ODPOWIEDZI[@]}" "${PO_POLSKU[@]}" ;;
+  *) echo "usage: $0 PATH-TO-BRENVIK [kopie|opcje|bez_drukarek|bez_odpowiedzi|po_polsku]" >&2; exit 2 ;;
+esac
 rc=$?
 drukarnia_stop
 [ -z "$MILCZACY_PID" ] || { kill "$MILCZACY_PID" 2>/dev/null; wait "$MILCZACY_PID" 2>/dev/null; }

@@ -6,17 +6,36 @@
 # dragged it. First the data-sheet suite's page keys run in-process on this X server,
 # where the keys come through X's own keyboard mapping.
 #
-#     tests/e2e/karty.sh path/to/brenvik path/to/test_karty
+#     tests/e2e/karty.sh path/to/brenvik path/to/test_karty [PART]
+#
+# PART runs one part in a session of its own, so that the parts run side by side:
+# klawisze (the suite's page keys), altair_xp, altair_mini, mirach_xp; all of them,
+# one after another, without it.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY" "$@"
+CZESC=${3:-}
+case $CZESC in
+  "" | klawisze | altair_xp | altair_mini | mirach_xp) ;;
+  *) echo "usage: $0 PATH-TO-BRENVIK PATH-TO-TEST_KARTY [klawisze|altair_xp|altair_mini|mirach_xp]" >&2; exit 2 ;;
+esac
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY [PART]" "${@:1:2}"
 TEST_KARTY=$DRUGI_PROGRAM
-sesja_artefakty e2e-karty
+sesja_artefakty "e2e-karty${CZESC:+-$CZESC}"
 
 STRONY=(opis instalacja parametry polaryzacja)
+# The tabs' own names, as a reader reads the selected one.
+ZAKLADKI=(Opis Instalacja "Parametry techniczne" Polaryzacja)
+
+# na_stronie TITLE N: the data sheet shows its page N (0 to 3), read over the
+# accessibility bus; the keys sent before have been handled by then.
+na_stronie() { [ "$(atspi --okno "$1" --wybrane)" = "${ZAKLADKI[$2]}" ]; }
+czekaj_na_strone() {
+  czekaj 10 na_stronie "$1" "$2" ||
+    blad "\"$1\" shows the tab \"$(atspi --okno "$1" --wybrane)\", expected \"${ZAKLADKI[$2]}\"" || return 1
+}
 
 # otworz_karte_z_ramka TITLE N: the data sheet from the menu, once its frame is known.
 otworz_karte_z_ramka() {
@@ -47,23 +66,25 @@ karta() {
   # Ctrl+Tab from the tabs walks through the four pages.
   for i in 0 1 2 3; do
     ((i > 0)) && { klawisze "$tytul" ctrl+Tab || return 1; }
-    sleep 0.3
+    czekaj_na_strone "$tytul" "$i" || return 1
     zrzut "${plik}_${STRONY[$i]}"
   done
   # Ctrl+Shift+Tab from the tabs steps back through them and wraps round to the last.
   for i in 2 1 0 3; do
     klawisze "$tytul" ctrl+shift+Tab || return 1
-    sleep 0.3
+    czekaj_na_strone "$tytul" "$i" || return 1
     jak_zrzut "${plik}_wstecz_${STRONY[$i]}" "${plik}_${STRONY[$i]}" || return 1
   done
   # And from inside a page: from the table back to the installation, the focus left on
   # the tabs, just as going there from the tabs. (Since Tab was pressed the current tab
   # shows its focus frame, so the earlier screenshots no longer serve.)
   klawisze "$tytul" ctrl+shift+Tab Tab ctrl+shift+Tab || return 1
-  sleep 0.3
+  czekaj_na_strone "$tytul" 1 || return 1
   zrzut "${plik}_z_tabeli_${STRONY[1]}"
-  klawisze "$tytul" ctrl+Tab ctrl+shift+Tab || return 1
-  sleep 0.3
+  klawisze "$tytul" ctrl+Tab || return 1
+  czekaj_na_strone "$tytul" 2 || return 1
+  klawisze "$tytul" ctrl+shift+Tab || return 1
+  czekaj_na_strone "$tytul" 1 || return 1
   jak_zrzut "${plik}_z_zakladek_${STRONY[1]}" "${plik}_z_tabeli_${STRONY[1]}" || return 1
   klawisze "$tytul" ctrl+shift+Tab || return 1
   przeciagnij_okno "$tytul" 120 70 || return 1
@@ -73,14 +94,14 @@ karta() {
   zamknij_karte "$tytul" || return 1
 
   otworz_karte_z_ramka "$tytul" "$n" || return 1
-  sleep 0.5   # give a jump the time to happen before looking
-  ramka_w "$tytul" $((x + 120)) $((y + 70)) ||
+  # Where it opens, and stays: a late jump fails too.
+  stale_przez 0.5 ramka_w "$tytul" $((x + 120)) $((y + 70)) ||
     blad "second opening: the frame is at $(ramka_okna "$tytul"), expected where it was left" || return 1
   zrzut "${plik}_znow"
   zamknij_karte "$tytul"
 }
 
-sesja() { sesja_start --ekran 1024x768; }
+sesja() { sesja_start --ekran 1024x768 --szyna; }
 
 # The suite's page-key cases, its windows on this X server, the keys from xdotool.
 klawisze_w_procesie() {
@@ -98,10 +119,16 @@ altair_xp() { karta "Altair XP" 1 196 83 altair_xp; }
 altair_mini() { karta "Altair Mini" 2 219 64 altair_mini; }
 mirach_xp() { karta "Mirach XP" 3 189 89 mirach_xp; }
 
-scenariusze \
-  "sesja:an X session with a window manager" \
-  "klawisze_w_procesie:Ctrl+Tab and Ctrl+Shift+Tab in every data sheet, in-process under X" \
-  "start:the program starts" \
-  "altair_xp:Altair XP at (196, 83), four tabs both ways, where the user left it" \
-  "altair_mini:Altair Mini at (219, 64), four tabs both ways, where the user left it" \
-  "mirach_xp:Mirach XP at (189, 89), four tabs both ways, where the user left it"
+SESJA="sesja:an X session with a window manager and the accessibility bus"
+KLAWISZE="klawisze_w_procesie:Ctrl+Tab and Ctrl+Shift+Tab in every data sheet, in-process under X"
+START="start:the program starts"
+ALTAIR_XP="altair_xp:Altair XP at (196, 83), four tabs both ways, where the user left it"
+ALTAIR_MINI="altair_mini:Altair Mini at (219, 64), four tabs both ways, where the user left it"
+MIRACH_XP="mirach_xp:Mirach XP at (189, 89), four tabs both ways, where the user left it"
+case $CZESC in
+  klawisze) scenariusze "$SESJA" "$KLAWISZE" ;;
+  altair_xp) scenariusze "$SESJA" "$START" "$ALTAIR_XP" ;;
+  altair_mini) scenariusze "$SESJA" "$START" "$ALTAIR_MINI" ;;
+  mirach_xp) scenariusze "$SESJA" "$START" "$MIRACH_XP" ;;
+  *) scenariusze "$SESJA" "$KLAWISZE" "$START" "$ALTAIR_XP" "$ALTAIR_MINI" "$MIRACH_XP" ;;
+esac

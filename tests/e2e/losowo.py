@@ -2,8 +2,8 @@
 """Drives the real program with seeded random real input for a while, and fails at the
 first sign of a fault a user could hit.
 
-    losowo.py --program PATH --ziarno N --czas SECONDS --artefakty DIR --roboczy DIR
-              --znacznik VAR=VALUE
+    losowo.py --program PATH --ziarno N (--epizody N | --czas SECONDS) --artefakty DIR
+              --roboczy DIR --znacznik VAR=VALUE
 
 Run inside an X session with a window manager and an accessibility bus (losowo.sh
 makes one). The input is X events through xdotool (XTEST): keys, the program's
@@ -370,7 +370,9 @@ class Fuzzer:
         return wid, tytul
 
     def czas_minal(self):
-        return time.monotonic() > self.koniec
+        """Only a run bounded by time ends in the middle of an episode; one of a number
+        of episodes runs each to its end."""
+        return not self.a.epizody and time.monotonic() > self.koniec
 
     def odpowiada(self):
         """Raises when the program takes longer than ZAWIESZENIE to answer the
@@ -836,13 +838,13 @@ class Fuzzer:
         self.start()
 
     def biegnij(self):
-        print(f"losowo: seed {self.ziarno} (rerun with E2E_ZIARNO={self.ziarno}), {self.a.czas} s of input",
-              flush=True)
+        ile = f"{self.a.epizody} episodes" if self.a.epizody else f"{self.a.czas} s"
+        print(f"losowo: seed {self.ziarno} (rerun with E2E_ZIARNO={self.ziarno}), {ile} of input", flush=True)
         self.koniec = time.monotonic() + self.a.czas
         self.start()
         rodzaje = [self.epizod_karta] * 5 + [self.epizod_ustawienia] * 4 + [self.epizod_glowne] * 2 + \
                   [self.epizod_about] + [self.epizod_koniec] * 1
-        while not self.czas_minal():
+        while (self.epizody < self.a.epizody) if self.a.epizody else not self.czas_minal():
             self.epizody += 1
             epizod = self.plan.choice(rodzaje)
             rng = random.Random(f"{self.ziarno}/{self.epizody}")
@@ -865,7 +867,8 @@ def main():
     arg = argparse.ArgumentParser()
     arg.add_argument("--program", required=True)
     arg.add_argument("--ziarno", type=int, required=True)
-    arg.add_argument("--czas", type=float, required=True)
+    arg.add_argument("--czas", type=float, default=0, help="seconds of input, when not --epizody")
+    arg.add_argument("--epizody", type=int, default=0, help="a number of episodes instead of a time")
     arg.add_argument("--artefakty", required=True)
     arg.add_argument("--roboczy", required=True)
     arg.add_argument("--znacznik", required=True)

@@ -71,9 +71,8 @@ ustawienia_w_miejscu() {
     klawisze "$OKNO_GLOWNE" ctrl+o || return 1
     czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open the dialog again" || return 1
     zrzut "ustawienia-$i"
-    # Give a jump the time to happen before looking.
-    sleep 0.5
-    ramka_w "$OKNO_USTAWIEN" 361 200 ||
+    # Where it opens, and stays: a late jump fails too.
+    stale_przez 0.5 ramka_w "$OKNO_USTAWIEN" 361 200 ||
       blad "opening $i: the frame is at $(ramka_okna "$OKNO_USTAWIEN"), expected where it was left (361, 200)" ||
       return 1
     klawisze "$OKNO_USTAWIEN" Escape || return 1

@@ -11,7 +11,6 @@
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
-POMOCNIK=$TUTAJ/atspi_teksty.py
 
 OKNO_USTAWIEN="Ustawienie anteny"
 OKNO_BLEDU="Błąd wprowadzania danych"
@@ -23,9 +22,6 @@ POLE_S="Kąt promieniowania w pionie (S)"
 source "$TUTAJ/sesja.sh"
 wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file)" "$@"
 sesja_artefakty e2e-artefakty
-
-# atspi ARGS...: the helper's output for the running program.
-atspi() { timeout 20 "$PYTHON" "$POMOCNIK" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; }
 
 # teksty FILE [ARGS...]: showing label texts into FILE, sorted; fails while the
 # program or the window asked for is not on the bus.
@@ -178,7 +174,7 @@ odrzucone_pole() {
 
 koniec() {
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
-  czekaj 10 program_zakonczony || blad "the program is still running 10 s after Ctrl+X" || return 1
+  czekaj 10 program_zakonczony || blad "the program is still running after Ctrl+X" || return 1
   local rc
   rc=$(program_status)
   [ "$rc" -eq 0 ] || blad "the program exited with status $rc" || return 1

@@ -31,13 +31,40 @@ blad() {
   return 1
 }
 
-# czekaj SECONDS COMMAND...: polls COMMAND until it succeeds.
+# How long a wait may take before it gives up: long enough for a machine busy with other
+# work, and one variable to stretch every wait on a slower one. A number a script gives
+# czekaj is what it expects on a quiet machine; the deadline is the longer of the two.
+CZEKAJ_DO=${E2E_CZEKAJ:-45}
+
+# czekaj SECONDS COMMAND...: polls COMMAND until it succeeds, for at most the longer of
+# SECONDS and $CZEKAJ_DO; when it gives up, BLAD says what it waited for (a caller's own
+# blad then says it better).
 czekaj() {
-  local koniec=$((SECONDS + $1))
+  local do=$1
+  ((do < CZEKAJ_DO)) && do=$CZEKAJ_DO
+  local koniec=$((SECONDS + do))
   shift
   until "$@"; do
-    ((SECONDS >= koniec)) && return 1
-    sleep 0.2
+    if ((SECONDS >= koniec)); then
+      BLAD="gave up after $do s waiting for: $*"
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# w_ciagu SECONDS COMMAND...: COMMAND succeeds within SECONDS, measured from now and not
+# stretched: a bound the program must keep (an error box within seconds), not a wait.
+w_ciagu() {
+  local koniec
+  koniec=$(($(date +%s%N) + $1 * 1000000000))
+  shift
+  until "$@"; do
+    if (($(date +%s%N) >= koniec)); then
+      BLAD="not within the bound: $*"
+      return 1
+    fi
+    sleep 0.1
   done
 }
 
@@ -79,13 +106,56 @@ wymagaj_programu() {
   [ -z "$drugi" ] || DRUGI_PROGRAM=$(realpath "$2")
 }
 
-# Our own child stays a zombie until waited for, so kill -0 would still find it.
-program_zakonczony() {
+# Where Debian puts the programs for the administrator, which an ordinary user's login
+# PATH does not hold (cupsd, lpadmin, cupsreject, cupsaccept, cupsenable, ...).
+SESJA_SBIN=${SESJA_SBIN:-/usr/sbin:/sbin}
+
+# narzedzie NAME PACKAGE: the full path of the program NAME, from PATH or else from
+# $SESJA_SBIN; when it is in neither, says why and fails: the package that brings it is
+# not installed, or it is (so the program is where this does not look).
+narzedzie() {
+  local nazwa=$1 pakiet=$2 katalog stan
+  if command -v "$nazwa" 2>/dev/null | grep -q /; then
+    command -v "$nazwa"
+    return 0
+  fi
+  local IFS=:
+  for katalog in $SESJA_SBIN; do
+    [ -x "$katalog/$nazwa" ] && [ ! -d "$katalog/$nazwa" ] && { echo "$katalog/$nazwa"; return 0; }
+  done
+  stan=$(dpkg-query -W -f '${db:Status-Status}' "$pakiet" 2>/dev/null)
+  if [ "$stan" = installed ]; then
+    echo "e2e: $nazwa is not on PATH ($PATH) nor in $SESJA_SBIN, though its package $pakiet is installed" >&2
+  else
+    echo "e2e: $nazwa is missing: package $pakiet is not installed (tools/debian-packages.txt lists it)" >&2
+  fi
+  return 1
+}
+
+# wymagaj_narzedzi NAME:PACKAGE ...: every program named can be run by its name from
+# here on (a folder of $SESJA_SBIN it was found in goes at the end of PATH), or the
+# script says which are missing and why, and exits 1.
+wymagaj_narzedzi() {
+  local para sciezka brak=0
+  for para in "$@"; do
+    if sciezka=$(narzedzie "${para%%:*}" "${para#*:}"); then
+      case ":$PATH:" in *":${sciezka%/*}:"*) ;; *) PATH=$PATH:${sciezka%/*} ;; esac
+    else
+      brak=1
+    fi
+  done
+  ((brak == 0)) || exit 1
+}
+
+# zakonczony PID: the process has ended. Our own child stays a zombie until waited for,
+# so kill -0 would still find it.
+zakonczony() {
   local stat
-  stat=$(cat "/proc/$APP_PID/stat" 2>/dev/null) || return 0
+  IFS= read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
   stat=${stat##*) }
   [ "${stat:0:1}" = Z ]
 }
+program_zakonczony() { zakonczony "$APP_PID"; }
 program_dziala() { [ -n "$APP_PID" ] && ! program_zakonczony; }
 
 # program_start PROGRAM [VAR=value ...]: starts the program on this session's display,
@@ -111,15 +181,56 @@ program_status() {
 program_zatrzymaj() {
   if program_dziala; then
     kill -TERM "$APP_PID" 2>/dev/null
-    czekaj 5 program_zakonczony || kill -KILL "$APP_PID" 2>/dev/null
+    w_ciagu 5 program_zakonczony || kill -KILL "$APP_PID" 2>/dev/null
   fi
   [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null
   APP_PID=""
 }
 
 # atspi ARGS...: what atspi_teksty.py reads from the running program over the
-# accessibility bus; its complaints go to atspi.log.
-atspi() { timeout 20 "$PYTHON" "$ATSPI_TEKSTY" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; }
+# accessibility bus (its usage says what ARGS can be), with its exit status; asked of the
+# session's one reader (started by sesja_start --szyna), else of a reader of its own. An
+# answer that takes longer than $CZEKAJ_DO seconds fails with status 124, as timeout does.
+# Complaints go to atspi.log.
+ATSPI_PID="" ATSPI_FIFO="" ATSPI_NR=0
+atspi() {
+  if [ -z "$ATSPI_PID" ] || zakonczony "$ATSPI_PID"; then
+    [ -z "$ATSPI_PID" ] || echo "e2e: the session's reader $ATSPI_PID is gone; one reader a read" >>"$ARTEFAKTY/atspi.log"
+    timeout "$CZEKAJ_DO" "$PYTHON" "$ATSPI_TEKSTY" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"
+    return
+  fi
+  # An answer FIFO of this read's own, opened both ways so that opening it cannot block.
+  local odp=$ROBOCZY/atspi-odp.$BASHPID.$((++ATSPI_NR)) fd linia kod=124 zapytanie koniec=$((SECONDS + CZEKAJ_DO))
+  mkfifo "$odp" || return 1
+  exec {fd}<>"$odp"
+  zapytanie=$odp$(printf '\x1f%s' --pid "$APP_PID" "$@")
+  printf '%s\n' "${zapytanie//$'\n'/ }" >"$ATSPI_FIFO"
+  while ((SECONDS < koniec)) && IFS= read -r -t $((koniec - SECONDS)) -u "$fd" linia; do
+    if [[ $linia == $'\x04'* ]]; then
+      kod=${linia#?}
+      break
+    fi
+    printf '%s\n' "$linia"
+  done
+  exec {fd}<&-
+  rm -f "$odp"
+  ((kod == 124)) && echo "e2e: no answer within $CZEKAJ_DO s to atspi $*" >>"$ARTEFAKTY/atspi.log"
+  return "$kod"
+}
+
+# atspi_czytnik_start: the session's one accessibility reader, answering atspi's queries
+# until the session ends.
+atspi_czytnik_start() {
+  ATSPI_FIFO=$ROBOCZY/atspi.fifo
+  rm -f "$ATSPI_FIFO"
+  mkfifo "$ATSPI_FIFO" || blad "could not make $ATSPI_FIFO" || return 1
+  w_tle "$PYTHON" "$ATSPI_TEKSTY" --serwer "$ATSPI_FIFO" 2>>"$ARTEFAKTY/atspi.log"
+  ATSPI_PID=$!
+  # Its first answer (no program yet: status 2) says it is connected.
+  local kod=0
+  APP_PID=0 atspi --okna >/dev/null || kod=$?
+  ((kod == 2)) || blad "the accessibility reader did not answer (status $kod, see atspi.log)"
+}
 
 # --- windows -------------------------------------------------------------------
 
@@ -178,13 +289,13 @@ klawisze() {
   local okno=$1
   shift
   czekaj 10 okno_aktywne "$okno" || blad "expected \"$okno\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool key --delay 60 "$@"
+  xdotool key --delay 20 "$@"
 }
 
 # pisz WINDOW TEXT: types the text once WINDOW has the focus.
 pisz() {
   czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool type --delay 60 "$2"
+  xdotool type --delay 20 "$2"
 }
 
 # otworz_karte MAIN TITLE N: from the main window, the N-th entry (1 to 3) of "Anteny
@@ -245,14 +356,16 @@ przeciagnij_okno() {
 
 # --- the session ---------------------------------------------------------------
 
+# nasze_procesy: the processes that carry this session's mark, found in one pass over
+# every process's environment (one grep, not one a process: on a busy machine with a
+# few hundred processes that is the difference between a twentieth of a second and
+# tens of seconds).
 nasze_procesy() {
   local p
-  for p in /proc/[0-9]*; do
+  for p in $(grep -lzxF -- "$SESJA_ZNACZNIK" /proc/[0-9]*/environ 2>/dev/null); do
     p=${p#/proc/}
-    [ "$p" = "$$" ] && continue
-    if grep -qzxF -- "$SESJA_ZNACZNIK" "/proc/$p/environ" 2>/dev/null; then
-      echo "$p"
-    fi
+    p=${p%/environ}
+    [ "$p" = "$$" ] || [ "$p" = "$BASHPID" ] || echo "$p"
   done
 }
 
@@ -265,11 +378,12 @@ sesja_sprzatnij() {
   # then the window manager, the bus and the X server.
   if program_dziala; then
     kill -TERM "$APP_PID" 2>/dev/null
-    czekaj 3 program_zakonczony
+    w_ciagu 5 program_zakonczony
   fi
-  for p in $WM_PID $BUS_PID $X_PID; do
+  for p in $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
     kill -TERM "$p" 2>/dev/null
   done
+  # What is left after a second gets a TERM of its own, after five a KILL.
   for ((i = 0; i < 50; i++)); do
     zostaly=$(nasze_procesy)
     [ -z "$zostaly" ] && break
@@ -281,6 +395,11 @@ sesja_sprzatnij() {
     echo "e2e: killing leftover processes: $zostaly" >&2
     kill -KILL $zostaly 2>/dev/null
   fi
+  # A child of this shell that lost its mark (a program that cleans its environment)
+  # would keep the wait below waiting: this shell's own jobs end too.
+  local jobs_
+  jobs_=$(jobs -p)
+  [ -z "$jobs_" ] || kill -KILL $jobs_ 2>/dev/null
   wait 2>/dev/null
   [ -n "$ROBOCZY" ] && rm -rf "$ROBOCZY"
   # A folder of our own in /tmp is only worth keeping when something failed.
@@ -357,6 +476,7 @@ sesja_start() {
     timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
       >"$ROBOCZY/a11y" 2>&1 ||
       blad "the accessibility bus (org.a11y.Bus) did not start: $(cat "$ROBOCZY/a11y")" || return 1
+    atspi_czytnik_start || return 1
   fi
 
   w_tle openbox --sm-disable >>"$ARTEFAKTY/openbox.log" 2>&1
@@ -370,11 +490,11 @@ sesja_start() {
 sesja_zakoncz() {
   program_zatrzymaj
   local p
-  for p in $WM_PID $BUS_PID $X_PID; do
+  for p in $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
     kill -TERM "$p" 2>/dev/null
     wait "$p" 2>/dev/null
   done
-  WM_PID="" BUS_PID="" X_PID=""
+  ATSPI_PID="" WM_PID="" BUS_PID="" X_PID=""
   return 0
 }
 

@@ -7,15 +7,25 @@
 # live through each, the memos must take just the text (up to their limit) and the
 # fields only digits and blanks, and every window must still close.
 #
-#     tests/e2e/wklejanie.sh path/to/brenvik path/to/schowek_x11
+#     tests/e2e/wklejanie.sh path/to/brenvik path/to/schowek_x11 [STATE]
+#
+# STATE (nikt, brak_formatow, pusty_tekst, obraz, tekst, duzy) runs that clipboard state
+# alone, in a session of its own, so that the states run side by side; without it all
+# of them, one after another.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-SCHOWEK_X11" "$@"
+STANY=(nikt brak_formatow pusty_tekst obraz tekst duzy)
+JEDEN=${3:-}
+if [ -n "$JEDEN" ] && [[ " ${STANY[*]} " != *" $JEDEN "* ]]; then
+  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-SCHOWEK_X11 [$(IFS='|'; echo "${STANY[*]}")]" >&2
+  exit 2
+fi
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-SCHOWEK_X11 [STATE]" "${@:1:2}"
 SCHOWEK=$DRUGI_PROGRAM
-sesja_artefakty e2e-wklejanie
+sesja_artefakty "e2e-wklejanie${JEDEN:+-$JEDEN}"
 
 OKNO_USTAWIEN="Ustawienie anteny"
 ZRODLO="Zrodlo przeciagania"
@@ -106,7 +116,7 @@ notatka() {
   wklej_do "$1" "$2" "$3" "$4" || return 1
   # The answer over the accessibility bus also waits until the program has caught up.
   po=$(atspi --okno "$1" --pola | sed 's/\t\*$//') ||
-    blad "the program did not answer for 20 s after the pastes into $4, with $STAN" || return 1
+    blad "the program did not answer for $CZEKAJ_DO s after the pastes into $4, with $STAN" || return 1
   case $STAN in
     tekst)
       # Three pastes and a drop, each one more 5 (a drop may land inside an earlier 5x7).
@@ -123,6 +133,12 @@ notatka() {
   esac
 }
 
+# inne_pola TITLE FIELDS: the window's showing fields are no longer FIELDS.
+inne_pola() {
+  local teraz
+  teraz=$(atspi --okno "$1" --pola) && [ "$teraz" != "$2" ]
+}
+
 # karta TITLE N OPIS-Y: both memos of one data sheet; OPIS-Y is where a click lands
 # in its description.
 karta() {
@@ -130,8 +146,10 @@ karta() {
   otworz_karte "$OKNO_GLOWNE" "$tytul" "$n" || return 1
   czekaj 10 atspi --okno "$tytul" --pola >/dev/null || blad "\"$tytul\" not on the accessibility bus" || return 1
   notatka "$tytul" 220 "$opis_y" "the description of $tytul" || return 1
+  local opis
+  opis=$(atspi --okno "$tytul" --pola)
   klawisze "$tytul" ctrl+Tab || return 1
-  sleep 0.3
+  czekaj 10 inne_pola "$tytul" "$opis" || blad "Ctrl+Tab did not show the installation page of \"$tytul\"" || return 1
   notatka "$tytul" 190 190 "the installation of $tytul" || return 1
   # The focus leaves the memo for the button, where Escape closes the window.
   klawisze "$tytul" Tab Escape || return 1
@@ -155,7 +173,7 @@ ustawienia() {
   wklej_do "$OKNO_USTAWIEN" 240 58 "the tilt field" bez-upuszczenia || return 1
   wklej_do "$OKNO_USTAWIEN" 240 90 "the vertical angle field" bez-upuszczenia || return 1
   local cyfry
-  cyfry=$(cyfry_pol) || blad "the program did not answer for 20 s after the pastes into the fields, with $STAN" ||
+  cyfry=$(cyfry_pol) || blad "the program did not answer for $CZEKAJ_DO s after the pastes into the fields, with $STAN" ||
     return 1
   [ "$cyfry" = "$oczekiwane" ] || blad "with $STAN on offer the fields hold $cyfry, expected $oczekiwane" || return 1
   xdotool mousemove --window "$(okno_id "$OKNO_USTAWIEN")" 385 332 click 1
@@ -198,11 +216,14 @@ obraz() { w_stanie obraz "//"; }
 tekst() { w_stanie tekst "57/57/57"; }
 duzy() { w_stanie duzy "777/777/777"; }
 
-scenariusze \
-  "start:the program starts" \
-  "nikt:pastes with the clipboard and the selection owned by nobody" \
-  "brak_formatow:pastes and drops of data without a format" \
-  "pusty_tekst:pastes and drops of an empty text" \
-  "obraz:pastes and drops of only a picture" \
-  "tekst:pastes and drops of a short text" \
-  "duzy:pastes and drops of 10 MB of one word"
+OPISY=(
+  "nikt:pastes with the clipboard and the selection owned by nobody"
+  "brak_formatow:pastes and drops of data without a format"
+  "pusty_tekst:pastes and drops of an empty text"
+  "obraz:pastes and drops of only a picture"
+  "tekst:pastes and drops of a short text"
+  "duzy:pastes and drops of 10 MB of one word")
+if [ -n "$JEDEN" ]; then
+  for o in "${OPISY[@]}"; do [ "${o%%:*}" = "$JEDEN" ] && OPISY=("$o") && break; done
+fi
+scenariusze "start:the program starts" "${OPISY[@]}"

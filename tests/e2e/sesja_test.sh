@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The session helpers' own checks, without an X server: programs found off an ordinary
+# user's PATH and the two messages for one that is not found, the clean-up's one scan
+# finding exactly the processes that carry the session's mark, and a wait that gives up
+# saying what it waited for.
+#
+#     tests/e2e/sesja_test.sh FOLDER      # fixtures go to FOLDER (emptied first)
+set -uo pipefail
+
+TUTAJ=$(cd "$(dirname "$0")" && pwd)
+[ $# -eq 1 ] || { echo "usage: $0 FOLDER" >&2; exit 2; }
+FIKSTURY=$1
+rm -rf "$FIKSTURY"
+mkdir -p "$FIKSTURY/sbin" "$FIKSTURY/bin" || exit 1
+# shellcheck source=sesja.sh
+source "$TUTAJ/sesja.sh"
+
+zdane=0 niezdane=0
+sprawdz() {
+  local opis=$1
+  shift
+  if "$@"; then
+    echo "ok   $opis"
+    ((zdane++))
+  else
+    echo "FAIL $opis"
+    ((niezdane++))
+  fi
+}
+
+# A Debian login's PATH, and a program that only an administrator's folder holds: a
+# fake one of the fixture's own, so that the check does not depend on what is installed.
+LOGIN_PATH=/usr/local/bin:/usr/bin:/bin:/usr/games
+printf '#!/bin/sh\necho sbin-program\n' >"$FIKSTURY/sbin/brenvik-narzedzie"
+chmod +x "$FIKSTURY/sbin/brenvik-narzedzie"
+# A package surely installed (the one that brings the shell), and one surely not.
+ZAINSTALOWANY=$(dpkg-query -S "$(realpath /bin/bash)" 2>/dev/null | head -n1 | cut -d: -f1)
+: "${ZAINSTALOWANY:=bash}"
+BRAKUJACY=brenvik-pakiet-ktorego-nie-ma
+
+znaleziony_w_sbin() {
+  local sciezka
+  sciezka=$(PATH=$LOGIN_PATH SESJA_SBIN=$FIKSTURY/sbin narzedzie brenvik-narzedzie "$ZAINSTALOWANY" 2>/dev/null) &&
+    [ "$sciezka" = "$FIKSTURY/sbin/brenvik-narzedzie" ]
+}
+sprawdz "a program only in sbin is found with a login PATH" znaleziony_w_sbin
+
+# Debian's own: cups-client's lpadmin lives in /usr/sbin, which a login PATH lacks.
+lpadmin_w_usr_sbin() {
+  [ -x /usr/sbin/lpadmin ] || { echo "     (no /usr/sbin/lpadmin here: cups-client is not installed)"; return 0; }
+  [ "$(PATH=$LOGIN_PATH narzedzie lpadmin cups-client)" = /usr/sbin/lpadmin ]
+}
+sprawdz "lpadmin is found in /usr/sbin with a login PATH" lpadmin_w_usr_sbin
+
+# wymagaj_narzedzi: runs it in a subshell (it exits), then the program by its bare name.
+po_nazwie() {
+  local wynik
+  wynik=$(PATH=$LOGIN_PATH SESJA_SBIN=$FIKSTURY/sbin
+    wymagaj_narzedzi brenvik-narzedzie:"$ZAINSTALOWANY" && brenvik-narzedzie) && [ "$wynik" = sbin-program ]
+}
+sprawdz "wymagaj_narzedzi makes a program of sbin callable by its name" po_nazwie
+
+# komunikat NAME PACKAGE: what narzedzie says for a program it does not find; fails
+# when it finds it.
+komunikat() {
+  local rc=0
+  PATH=$LOGIN_PATH SESJA_SBIN=$FIKSTURY/sbin narzedzie "$1" "$2" 2>"$FIKSTURY/komunikat" >/dev/null || rc=$?
+  ((rc != 0)) && cat "$FIKSTURY/komunikat"
+}
+brak_pakietu() {
+  local k
+  k=$(komunikat brenvik-nie-ma "$BRAKUJACY") || return 1
+  [[ $k == *"package $BRAKUJACY is not installed"* ]] && [[ $k == *brenvik-nie-ma* ]] && [[ $k != *"not on PATH"* ]]
+}
+sprawdz "a program of a package not installed: the message names the package as missing" brak_pakietu
+poza_path() {
+  local k
+  k=$(komunikat brenvik-nie-ma "$ZAINSTALOWANY") || return 1
+  [[ $k == *"not on PATH ($LOGIN_PATH)"* ]] && [[ $k == *"$ZAINSTALOWANY is installed"* ]] &&
+    [[ $k != *"not installed"* ]]
+}
+sprawdz "a program not found though its package is installed: the message says so, not \"missing\"" poza_path
+wymaga_i_konczy() {
+  local rc=0
+  (PATH=$LOGIN_PATH wymagaj_narzedzi brenvik-nie-ma:"$BRAKUJACY" 2>/dev/null; echo dalej) >"$FIKSTURY/dalej" || rc=$?
+  ((rc == 1)) && [ ! -s "$FIKSTURY/dalej" ]
+}
+sprawdz "wymagaj_narzedzi exits 1 when a program is missing" wymaga_i_konczy
+
+# The clean-up's scan: a marked process and its marked child are found, an unmarked one
+# beside them is not, and nothing is found once they ended.
+skan() {
+  local ja obcy znalezione
+  w_tle sleep 300
+  ja=$!
+  w_tle sh -c 'sleep 300 & wait'
+  local rodzic=$!
+  sleep 300 &
+  obcy=$!
+  czekaj 10 bash -c "pgrep -P $rodzic >/dev/null" || return 1
+  local dziecko
+  dziecko=$(pgrep -P "$rodzic")
+  znalezione=$(nasze_procesy | sort -n | paste -sd' ')
+  kill "$ja" "$rodzic" "$dziecko" "$obcy" 2>/dev/null
+  wait "$ja" "$rodzic" "$obcy" 2>/dev/null
+  [ "$znalezione" = "$(printf '%s\n' "$ja" "$rodzic" "$dziecko" | sort -n | paste -sd' ')" ] ||
+    { echo "     found: $znalezione; marked: $ja $rodzic $dziecko; not marked: $obcy"; return 1; }
+  czekaj 10 bash -c "[ -z \"\$(grep -lzxF -- '$SESJA_ZNACZNIK' /proc/[0-9]*/environ 2>/dev/null)\" ]"
+}
+sprawdz "the clean-up's one scan finds the marked processes and only those" skan
+
+# A wait that gives up names what it waited for, after the deadline it was given.
+poddaje_sie() {
+  local start=$SECONDS
+  CZEKAJ_DO=1 czekaj 1 test -e "$FIKSTURY/nigdy" && return 1
+  [[ $BLAD == *"waiting for: test -e $FIKSTURY/nigdy"* ]] && ((SECONDS - start <= 5))
+}
+sprawdz "a wait that gives up says what it waited for" poddaje_sie
+
+echo "e2e: $zdane passed, $niezdane failed"
+((niezdane == 0)) && rm -rf "$FIKSTURY"
+((niezdane == 0))
