@@ -20,11 +20,25 @@ constexpr std::size_t Blok = 64 * 1024;
 // 100 x 999 m.
 constexpr int CyfryZasiegu = 6;
 
+// Every message the command line gives starts so: the program's name, then a capital.
+constexpr std::string_view Przedrostek = "brenvik: ";
+
+// With S = 0 the outer edge is the axis, and the result view shows "brak zasiegu" for it
+// whatever the tilt: no tilt gives the outer edge a distance the window would show.
+constexpr std::string_view BezKrawedziZewnetrznej =
+    "Przy kącie pionowym 0 stopni zewnętrzna krawędź wiązki jest jej osią i okno nie pokazuje"
+    " dla niej zasięgu";
+
+// A stream's answer columns for a target no tilt reaches: P and the three reaches.
+constexpr std::string_view Nieosiagalny = "-\t-\t-\t-";
+
 // The three values of a line or of the arguments, a bad one's messages, in the order
-// the settings dialog checks its fields.
+// the settings dialog checks its fields. A target no tilt reaches keeps its values (the
+// tilt left at 0) and the message saying so.
 struct TOdczyt {
     std::optional<TKalkulator> kalkulator;
-    double zasieg = 0.0;   // --pochylenie only
+    double zasieg = 0.0;        // --pochylenie only
+    bool osiagalny = true;      // --pochylenie only: some tilt reaches the target
     std::vector<std::string> bledy;
 };
 
@@ -71,15 +85,21 @@ TOdczyt Cel(std::string_view h, std::string_view s, std::string_view zasieg)
         return wynik;
     wynik.zasieg = *metry;
     const auto pochylenie = PochylenieDlaZasiegu(k.GetWysokosc(), k.GetKatPionowy(), wynik.zasieg);
-    if (!pochylenie) {
-        std::string blad = "przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię"
-                           " w odległości do ";
-        DopiszCalkowita(blad, *metry);
-        blad += " m";
+    if (pochylenie) {
+        k.SetPochylenie(*pochylenie);
+    } else {
+        wynik.osiagalny = false;
+        std::string blad;
+        if (k.GetKatPionowy() == 0) {
+            blad = BezKrawedziZewnetrznej;
+        } else {
+            blad = "Przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię"
+                   " w odległości do ";
+            DopiszCalkowita(blad, *metry);
+            blad += " m";
+        }
         wynik.bledy.push_back(std::move(blad));
-        return wynik;
     }
-    k.SetPochylenie(*pochylenie);
     wynik.kalkulator = k;
     return wynik;
 }
@@ -112,13 +132,13 @@ std::string OpisBledu(const std::error_code& blad)
 int BladZapisu(const std::error_code& blad, std::ostream& bledy)
 {
     if (blad != std::errc::broken_pipe)
-        bledy << "brenvik: nie można pisać na standardowe wyjście: " << OpisBledu(blad) << '\n';
+        bledy << Przedrostek << "Nie można pisać na standardowe wyjście: " << OpisBledu(blad) << '\n';
     return WynikBladWejsciaWyjscia;
 }
 
 int BladOdczytu(const std::error_code& blad, std::ostream& bledy)
 {
-    bledy << "brenvik: nie można czytać ze standardowego wejścia: " << OpisBledu(blad) << '\n';
+    bledy << Przedrostek << "Nie można czytać ze standardowego wejścia: " << OpisBledu(blad) << '\n';
     return WynikBladWejsciaWyjscia;
 }
 
@@ -156,9 +176,11 @@ int Slowa(std::string_view wiersz, std::string_view (&slowa)[4])
 
 // A stream of settings, lines of three values in, a line out for each: `czytaj` reads a
 // line's three words, `kolumny` writes what the line was read as, column by column; the
-// reaches follow, all tab-separated. Whatever one read brought is answered and written
-// in one go before the next read: a line from a pipe that stays open is answered at
-// once, a file costs one write per block.
+// reaches follow, all tab-separated. A target no tilt reaches is answered too, its
+// columns marked (Nieosiagalny), its message told after the answers of its read, and the
+// run goes on to end with WynikZleDane. Whatever one read brought is answered and
+// written in one go before the next read: a line from a pipe that stays open is answered
+// at once, a file costs one write per block.
 template <typename Czytaj, typename Kolumny>
 int Strumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,
              std::string_view oczekiwane, Czytaj czytaj, Kolumny kolumny)
@@ -166,39 +188,65 @@ int Strumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std
     const auto blok = std::make_unique<char[]>(Blok);
     std::string poczatekWiersza;   // a line not yet ended when the block was
     std::string odpowiedzi;
+    std::string uwagi;             // the messages of unreachable targets among them
+    bool nieosiagalne = false;
     long long numer = 1;
 
+    const auto uwaga = [&](std::string& tekst, std::string_view komunikat) {
+        tekst += Przedrostek;
+        tekst += "Wiersz ";
+        DopiszCalkowita(tekst, numer);
+        tekst += ": ";
+        tekst += komunikat;
+        tekst += '\n';
+    };
+    // The answers so far, then their messages.
+    const auto wypisz = [&]() -> int {
+        if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
+            return status;
+        odpowiedzi.clear();
+        bledy << uwagi;
+        uwagi.clear();
+        return WynikDobry;
+    };
+    // A bad line ends the run: the answers before it, then its messages.
+    const auto zlyWiersz = [&](const std::vector<std::string>& komunikaty) -> int {
+        if (const int status = wypisz())
+            return status;
+        std::string tekst;
+        for (const std::string& komunikat : komunikaty)
+            uwaga(tekst, komunikat);
+        bledy << tekst;
+        return WynikZleDane;
+    };
     // One whole line; a bad one ends the run with its status.
     const auto wiersz = [&](std::string_view tekst) -> int {
         std::string_view slowa[4];
         const int ile = Slowa(tekst, slowa);
         if (ile == 0)
             return WynikDobry;
-        std::vector<std::string> komunikaty;
-        if (ile != 3) {
-            komunikaty.emplace_back(oczekiwane);
+        if (ile != 3)
+            return zlyWiersz({std::string(oczekiwane)});
+        TOdczyt odczyt = czytaj(slowa[0], slowa[1], slowa[2]);
+        if (!odczyt.kalkulator)
+            return zlyWiersz(odczyt.bledy);
+        kolumny(odpowiedzi, odczyt);
+        if (odczyt.osiagalny) {
+            DopiszZasiegi(odpowiedzi, *odczyt.kalkulator, separator, '\t');
         } else {
-            TOdczyt odczyt = czytaj(slowa[0], slowa[1], slowa[2]);
-            if (odczyt.kalkulator) {
-                kolumny(odpowiedzi, odczyt);
-                DopiszZasiegi(odpowiedzi, *odczyt.kalkulator, separator, '\t');
-                odpowiedzi += '\n';
-                return WynikDobry;
-            }
-            komunikaty = std::move(odczyt.bledy);
+            odpowiedzi += Nieosiagalny;
+            for (const std::string& komunikat : odczyt.bledy)
+                uwaga(uwagi, komunikat);
+            nieosiagalne = true;
         }
-        if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
-            return status;
-        odpowiedzi.clear();
-        for (const std::string& komunikat : komunikaty)
-            bledy << "wiersz " << numer << ": " << komunikat << '\n';
-        return WynikZleDane;
+        odpowiedzi += '\n';
+        return WynikDobry;
     };
     const auto zaDlugi = [&]() -> int {
-        if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
-            return status;
-        bledy << "wiersz " << numer << ": wiersz dłuższy niż " << NajdluzszyWiersz << " bajtów\n";
-        return WynikZleDane;
+        std::string komunikat = "Wiersz dłuższy niż ";
+        DopiszCalkowita(komunikat, NajdluzszyWiersz);
+        komunikat += " bajtów";
+        return zlyWiersz({komunikat});
     };
 
     for (;;) {
@@ -232,16 +280,15 @@ int Strumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std
             ++numer;
             i = nowyWiersz + 1;
         }
-        if (!odpowiedzi.empty()) {
-            if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
-                return status;
-            odpowiedzi.clear();
-        }
+        if (const int status = wypisz())
+            return status;
     }
     // The last line may have no line end.
     if (const int status = wiersz(poczatekWiersza))
         return status;
-    return Zapisz(wyjscie, odpowiedzi, bledy);
+    if (const int status = wypisz())
+        return status;
+    return nieosiagalne ? WynikZleDane : WynikDobry;
 }
 
 // One setting's answer: its messages, or (the tilt first where it was looked for) the
@@ -249,9 +296,9 @@ int Strumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std
 int Jedno(const TOdczyt& odczyt, bool zPochyleniem, std::string_view separator, TUjscie& wyjscie,
           std::ostream& bledy)
 {
-    if (!odczyt.kalkulator) {
+    if (!odczyt.kalkulator || !odczyt.osiagalny) {
         for (const std::string& blad : odczyt.bledy)
-            bledy << blad << '\n';
+            bledy << Przedrostek << blad << '\n';
         return WynikZleDane;
     }
     std::string tekst;
@@ -279,7 +326,7 @@ void Kolumna(std::string& tekst, std::int32_t liczba)
 
 int BladPolecenia(std::string_view tekst, std::ostream& bledy)
 {
-    bledy << "brenvik: " << tekst << "\nPomoc: brenvik --help\n";
+    bledy << Przedrostek << tekst << "\nPomoc: brenvik --help\n";
     return WynikZleDane;
 }
 
@@ -292,7 +339,8 @@ std::optional<std::int32_t> PochylenieDlaZasiegu(double wysokosc, std::int32_t k
     k.SetKatPionowy(katPionowy);
     for (std::int32_t p = 0; p <= 90; ++p) {
         k.SetPochylenie(p);
-        if (k.ZewnetrznyTrafiaZiemie() && k.ZasiegZewnetrzny() <= zasieg)
+        const std::optional<double> widoczny = WidocznyZasiegZewnetrzny(k);
+        if (widoczny && *widoczny <= zasieg)
             return p;
     }
     return std::nullopt;
@@ -306,7 +354,7 @@ int ObliczJedno(std::string_view h, std::string_view p, std::string_view s, std:
 
 int ObliczStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
 {
-    return Strumien(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H P S", Ustawienie,
+    return Strumien(wejscie, separator, wyjscie, bledy, "Oczekiwano trzech liczb: H P S", Ustawienie,
                 [separator](std::string& tekst, const TOdczyt& odczyt) {
                     const TKalkulator& k = *odczyt.kalkulator;
                     Kolumna(tekst, k.GetWysokosc(), separator);
@@ -323,26 +371,27 @@ int PochylenieJedno(std::string_view h, std::string_view s, std::string_view zas
 
 int PochylenieStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy)
 {
-    return Strumien(wejscie, separator, wyjscie, bledy, "oczekiwano trzech liczb: H S ZASIEG", Cel,
+    return Strumien(wejscie, separator, wyjscie, bledy, "Oczekiwano trzech liczb: H S ZASIEG", Cel,
                 [separator](std::string& tekst, const TOdczyt& odczyt) {
                     const TKalkulator& k = *odczyt.kalkulator;
                     Kolumna(tekst, k.GetWysokosc(), separator);
                     Kolumna(tekst, k.GetKatPionowy());
                     Kolumna(tekst, odczyt.zasieg, separator);
-                    Kolumna(tekst, k.GetPochylenie());
+                    if (odczyt.osiagalny)
+                        Kolumna(tekst, k.GetPochylenie());
                 });
 }
 
 int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoczenie& o)
 {
     if (argumenty.empty())
-        return BladPolecenia("nie podano polecenia", o.bledy);
+        return BladPolecenia("Nie podano polecenia", o.bledy);
     const std::string_view polecenie = argumenty[0];
     const std::vector<std::string_view> wartosci(argumenty.begin() + 1, argumenty.end());
 
     if (polecenie == "-h" || polecenie == "--help" || polecenie == "-v" || polecenie == "--version") {
         if (!wartosci.empty())
-            return BladPolecenia("nieoczekiwany argument po " + std::string(polecenie) + ": "
+            return BladPolecenia("Nieoczekiwany argument po " + std::string(polecenie) + ": "
                                      + std::string(wartosci[0]),
                                  o.bledy);
         const bool pomoc = polecenie == "-h" || polecenie == "--help";
@@ -354,13 +403,13 @@ int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoc
             return oblicz ? ObliczStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy)
                           : PochylenieStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy);
         if (wartosci.size() != 3)
-            return BladPolecenia(oblicz ? "--oblicz oczekuje trzech liczb H P S albo znaku -"
-                                        : "--pochylenie oczekuje trzech liczb H S ZASIEG albo znaku -",
+            return BladPolecenia(oblicz ? "Opcja --oblicz oczekuje trzech liczb H P S albo znaku -"
+                                        : "Opcja --pochylenie oczekuje trzech liczb H S ZASIEG albo znaku -",
                                  o.bledy);
         return oblicz ? ObliczJedno(wartosci[0], wartosci[1], wartosci[2], o.separator, o.wyjscie, o.bledy)
                       : PochylenieJedno(wartosci[0], wartosci[1], wartosci[2], o.separator, o.wyjscie, o.bledy);
     }
     if (polecenie.size() > 1 && polecenie[0] == '-')
-        return BladPolecenia("nieznana opcja: " + std::string(polecenie), o.bledy);
-    return BladPolecenia("nieoczekiwany argument: " + std::string(polecenie), o.bledy);
+        return BladPolecenia("Nieznana opcja: " + std::string(polecenie), o.bledy);
+    return BladPolecenia("Nieoczekiwany argument: " + std::string(polecenie), o.bledy);
 }

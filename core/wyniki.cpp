@@ -82,3 +82,11 @@ void DopiszZasiegi(std::string& tekst, const TKalkulator& k, std::string_view se
     tekst += rozdzielnik;
     DopiszZasieg(tekst, z.bezZewnetrznego, BrakZasiegu, z.zewnetrzny, separator);
 }
+
+std::optional<double> WidocznyZasiegZewnetrzny(const TKalkulator& k)
+{
+    const TZasiegi z = Zasiegi(k);
+    if (z.bezZewnetrznego)
+        return std::nullopt;
+    return z.zewnetrzny;
+}

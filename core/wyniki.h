@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,3 +25,7 @@ TTekstyWynikow TekstyWynikow(const TKalkulator& kalkulator, std::string_view sep
 // `rozdzielnik` between them: the command line's lines, built in place.
 void DopiszZasiegi(std::string& tekst, const TKalkulator& kalkulator, std::string_view separator,
                    char rozdzielnik);
+
+// The outer edge's distance as the result view shows it, in whole metres; none where it
+// shows "brak zasiegu".
+std::optional<double> WidocznyZasiegZewnetrzny(const TKalkulator& kalkulator);

@@ -1,13 +1,11 @@
 // The command line's result texts: one setting from the arguments, or a stream of lines;
 // the tilt for a target; what the user is told when a value, a line, a read or a write
 // fails.
-#include "core/clsKalkulator.h"
 #include "core/wiersz.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <numbers>
 #include <sstream>
 
 namespace {
@@ -147,26 +145,15 @@ void SprawdzPolecenie()
     SprawdzWynik(Polecenie(argumenty, wejscie));
 }
 
-const QString Wysokosc = QStringLiteral("Podałeś zły format wysokości\n");
-const QString Pionowy = QStringLiteral("Podałeś zły format kąta pionowego\n");
-const QString Pochylenie = QStringLiteral("Podałeś zły format kąta pochylenia\n");
-const QString Zasieg = QStringLiteral("Podałeś zły format zasięgu\n");
+const QString Wysokosc = QStringLiteral("brenvik: Podałeś zły format wysokości\n");
+const QString Pionowy = QStringLiteral("brenvik: Podałeś zły format kąta pionowego\n");
+const QString Pochylenie = QStringLiteral("brenvik: Podałeś zły format kąta pochylenia\n");
+const QString Zasieg = QStringLiteral("brenvik: Podałeś zły format zasięgu\n");
 const QString Pomoc = QStringLiteral("Pomoc: brenvik --help\n");
 
 QString Wiersz(int dlugosc)   // "30 10 6" padded with blanks to `dlugosc` bytes
 {
     return QStringLiteral("30 10 6").leftJustified(dlugosc, QLatin1Char(' '));
-}
-
-// The tilt for the target worked out apart from the calculator: the outer edge
-// P - S/2 degrees down meets the ground H / tan(P - S/2) from the mast, which is at most
-// Z when P >= S/2 + atan(H / Z). `naGranicy` is set when that bound is so close to a whole
-// degree that rounding decides which side it falls.
-int NiezalezniePochylenie(int h, int s, int z, bool& naGranicy)
-{
-    const double granica = s / 2.0 + std::atan2(double(h), double(z)) * 180.0 / std::numbers::pi;
-    naGranicy = std::fabs(granica - std::round(granica)) < 1e-9;
-    return int(std::ceil(granica));
 }
 
 }   // namespace
@@ -234,14 +221,14 @@ private slots:
         QTest::newRow("a bad line stops, the lines before it stay")
             << QStringLiteral("30 10 6\n30 10 x\n12 7 15\n") << 2
             << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n")
-            << QStringLiteral("wiersz 2: Podałeś zły format kąta pionowego\n");
+            << QStringLiteral("brenvik: Wiersz 2: Podałeś zły format kąta pionowego\n");
         QTest::newRow("line numbers count blank lines")
             << QStringLiteral("\n\n7,5 10 6\n") << 2 << QString()
-            << QStringLiteral("wiersz 3: Podałeś zły format wysokości\n");
+            << QStringLiteral("brenvik: Wiersz 3: Podałeś zły format wysokości\n");
         QTest::newRow("two fields") << QStringLiteral("30 10\n") << 2 << QString()
-                                    << QStringLiteral("wiersz 1: oczekiwano trzech liczb: H P S\n");
+                                    << QStringLiteral("brenvik: Wiersz 1: Oczekiwano trzech liczb: H P S\n");
         QTest::newRow("four fields") << QStringLiteral("30 10 6 1\n") << 2 << QString()
-                                     << QStringLiteral("wiersz 1: oczekiwano trzech liczb: H P S\n");
+                                     << QStringLiteral("brenvik: Wiersz 1: Oczekiwano trzech liczb: H P S\n");
         QTest::newRow("empty input") << QString() << 0 << QString() << QString();
         // The longest line taken, and one byte more.
         QTest::newRow("4096 bytes") << Wiersz(4096) + QStringLiteral("\n") << 0
@@ -250,14 +237,14 @@ private slots:
                                            << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n") << QString();
         QTest::newRow("4097 bytes") << QStringLiteral("30 10 6\n") + Wiersz(4097) + QStringLiteral("\n1 1 1\n") << 2
                                     << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n")
-                                    << QStringLiteral("wiersz 2: wiersz dłuższy niż 4096 bajtów\n");
+                                    << QStringLiteral("brenvik: Wiersz 2: Wiersz dłuższy niż 4096 bajtów\n");
         QTest::newRow("4097 bytes without a line end") << Wiersz(4097) << 2 << QString()
-                                                       << QStringLiteral("wiersz 1: wiersz dłuższy niż 4096 bajtów\n");
+                                                       << QStringLiteral("brenvik: Wiersz 1: Wiersz dłuższy niż 4096 bajtów\n");
         QTest::newRow("negative value") << QStringLiteral("30 -5 6\n") << 2 << QString()
-                                        << QStringLiteral("wiersz 1: Podałeś zły format kąta pochylenia\n");
+                                        << QStringLiteral("brenvik: Wiersz 1: Podałeś zły format kąta pochylenia\n");
         QTest::newRow("a NUL in a value") << QStringLiteral("30 1") + QChar(0) + QStringLiteral(" 6\n") << 2
                                           << QString()
-                                          << QStringLiteral("wiersz 1: Podałeś zły format kąta pochylenia\n");
+                                          << QStringLiteral("brenvik: Wiersz 1: Podałeś zły format kąta pochylenia\n");
     }
     void strumien()
     {
@@ -324,7 +311,7 @@ private slots:
         TUjscieTestowe wyjscie;
         std::ostringstream bledy;
         QCOMPARE(ObliczStrumien(we, ".", wyjscie, bledy), WynikZleDane);
-        QCOMPARE(QString::fromStdString(bledy.str()), QStringLiteral("wiersz 1: wiersz dłuższy niż 4096 bajtów\n"));
+        QCOMPARE(QString::fromStdString(bledy.str()), QStringLiteral("brenvik: Wiersz 1: Wiersz dłuższy niż 4096 bajtów\n"));
         QVERIFY2(we.wydane <= 64 * 1024, qPrintable(QString::number(we.wydane)));
         QCOMPARE(wyjscie.tekst, std::string());
     }
@@ -337,9 +324,9 @@ private slots:
         QTest::addColumn<int>("udanychZapisow");
         QTest::addColumn<int>("blad");
         QTest::addColumn<QString>("bledy");
-        const QString pelny = QStringLiteral("brenvik: nie można pisać na standardowe wyjście: brak miejsca na urządzeniu\n");
+        const QString pelny = QStringLiteral("brenvik: Nie można pisać na standardowe wyjście: brak miejsca na urządzeniu\n");
         const QString zamkniety = QStringLiteral(
-            "brenvik: nie można pisać na standardowe wyjście: strumień jest zamknięty albo otwarty w przeciwnym kierunku\n");
+            "brenvik: Nie można pisać na standardowe wyjście: strumień jest zamknięty albo otwarty w przeciwnym kierunku\n");
         QTest::newRow("one setting, full") << QStringList{"--oblicz", "30", "10", "6"} << 0 << ENOSPC << pelny;
         QTest::newRow("one setting, closed") << QStringList{"--oblicz", "30", "10", "6"} << 0 << EBADF << zamkniety;
         QTest::newRow("help, full") << QStringList{"--help"} << 0 << ENOSPC << pelny;
@@ -349,7 +336,7 @@ private slots:
         QTest::newRow("stream, reader gone") << QStringList{"--oblicz", "-"} << 1 << EPIPE << QString();
         QTest::newRow("tilt, full") << QStringList{"--pochylenie", "30", "6", "250"} << 0 << ENOSPC << pelny;
         QTest::newRow("tilt stream, some other error") << QStringList{"--pochylenie", "-"} << 0 << EROFS
-                                                       << QStringLiteral("brenvik: nie można pisać na standardowe "
+                                                       << QStringLiteral("brenvik: Nie można pisać na standardowe "
                                                                          "wyjście: błąd systemowy nr %1\n")
                                                               .arg(EROFS);
         // the lines before the bad one could not be written: that is the failure told
@@ -391,14 +378,14 @@ private slots:
         QTest::addColumn<QString>("wyjscie");
         QTest::addColumn<QString>("bledy");
         QTest::newRow("a folder") << QStringList{} << EISDIR << QString()
-                                  << QStringLiteral("brenvik: nie można czytać ze standardowego wejścia: to jest katalog\n");
+                                  << QStringLiteral("brenvik: Nie można czytać ze standardowego wejścia: to jest katalog\n");
         QTest::newRow("closed or write-only")
             << QStringList{} << EBADF << QString()
-            << QStringLiteral("brenvik: nie można czytać ze standardowego wejścia: strumień jest zamknięty "
+            << QStringLiteral("brenvik: Nie można czytać ze standardowego wejścia: strumień jest zamknięty "
                               "albo otwarty w przeciwnym kierunku\n");
         QTest::newRow("after some lines") << QStringList{"30 10 6\n", "12 7"} << EIO
                                           << QStringLiteral("30\t10\t6\t130 m\t170 m\t244 m\n")
-                                          << QStringLiteral("brenvik: nie można czytać ze standardowego wejścia: "
+                                          << QStringLiteral("brenvik: Nie można czytać ze standardowego wejścia: "
                                                             "błąd urządzenia\n");
     }
     void odczytNieudany()
@@ -439,30 +426,30 @@ private slots:
         QTest::newRow("- as a value") << QStringList{"--oblicz", "-", "10", "6"} << QString() << 2 << QString()
                                       << Wysokosc;
         QTest::newRow("two values") << QStringList{"--oblicz", "30", "10"} << QString() << 2 << QString()
-                                    << "brenvik: --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
+                                    << "brenvik: Opcja --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
         QTest::newRow("four values") << QStringList{"--oblicz", "30", "10", "6", "1"} << QString() << 2 << QString()
-                                     << "brenvik: --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
+                                     << "brenvik: Opcja --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
         QTest::newRow("no values") << QStringList{"--oblicz"} << QString() << 2 << QString()
-                                   << "brenvik: --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
+                                   << "brenvik: Opcja --oblicz oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
         QTest::newRow("tilt, two values") << QStringList{"--pochylenie", "30", "6"} << QString() << 2 << QString()
-                                          << "brenvik: --pochylenie oczekuje trzech liczb H S ZASIEG albo znaku -\n"
+                                          << "brenvik: Opcja --pochylenie oczekuje trzech liczb H S ZASIEG albo znaku -\n"
                 + Pomoc;
         QTest::newRow("unknown option") << QStringList{"--nic"} << QString() << 2 << QString()
-                                        << "brenvik: nieznana opcja: --nic\n" + Pomoc;
+                                        << "brenvik: Nieznana opcja: --nic\n" + Pomoc;
         QTest::newRow("unknown short option") << QStringList{"-5"} << QString() << 2 << QString()
-                                              << "brenvik: nieznana opcja: -5\n" + Pomoc;
+                                              << "brenvik: Nieznana opcja: -5\n" + Pomoc;
         QTest::newRow("an option glued to its value") << QStringList{"--oblicz=30", "10", "6"} << QString() << 2
-                                                      << QString() << "brenvik: nieznana opcja: --oblicz=30\n" + Pomoc;
+                                                      << QString() << "brenvik: Nieznana opcja: --oblicz=30\n" + Pomoc;
         QTest::newRow("values without a command") << QStringList{"30", "10", "6"} << QString() << 2 << QString()
-                                                  << "brenvik: nieoczekiwany argument: 30\n" + Pomoc;
+                                                  << "brenvik: Nieoczekiwany argument: 30\n" + Pomoc;
         QTest::newRow("a lone -") << QStringList{"-"} << QString() << 2 << QString()
-                                  << "brenvik: nieoczekiwany argument: -\n" + Pomoc;
+                                  << "brenvik: Nieoczekiwany argument: -\n" + Pomoc;
         QTest::newRow("help and more") << QStringList{"--help", "--oblicz"} << QString() << 2 << QString()
-                                       << "brenvik: nieoczekiwany argument po --help: --oblicz\n" + Pomoc;
+                                       << "brenvik: Nieoczekiwany argument po --help: --oblicz\n" + Pomoc;
         QTest::newRow("a command after values") << QStringList{"30", "--oblicz", "10", "6"} << QString() << 2
-                                                << QString() << "brenvik: nieoczekiwany argument: 30\n" + Pomoc;
+                                                << QString() << "brenvik: Nieoczekiwany argument: 30\n" + Pomoc;
         QTest::newRow("nothing") << QStringList{} << QString() << 2 << QString()
-                                 << "brenvik: nie podano polecenia\n" + Pomoc;
+                                 << "brenvik: Nie podano polecenia\n" + Pomoc;
     }
     void polecenia()
     {
@@ -473,97 +460,141 @@ private slots:
     {
         KolumnyPolecenia();
         const QString nieosiagalny =
-            QStringLiteral("przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię"
-                           " w odległości do %1 m\n");
+            QStringLiteral("brenvik: Przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada"
+                           " na ziemię w odległości do %1 m\n");
+        const QString bezKrawedzi = QStringLiteral("brenvik: Przy kącie pionowym 0 stopni zewnętrzna krawędź wiązki"
+                                                   " jest jej osią i okno nie pokazuje dla niej zasięgu\n");
         auto jedno = [](const char* nazwa, const char* h, const char* s, const char* z, int status,
                         const QString& wyjscie, const QString& bledy = {}) {
             QTest::newRow(nazwa) << QStringList{"--pochylenie", QString::fromUtf8(h), QString::fromUtf8(s),
                                                 QString::fromUtf8(z)}
                                  << QString() << status << wyjscie << bledy;
         };
+        auto strumien = [](const char* nazwa, const char* wejscie, int status, const QString& wyjscie,
+                           const QString& bledy = {}) {
+            QTest::newRow(nazwa) << QStringList{"--pochylenie", "-"} << QString::fromUtf8(wejscie) << status
+                                 << wyjscie << bledy;
+        };
         // 3 + atan(30 / 250) = 9.84 degrees: 10, whose outer edge lands at 244 m
         jedno("30 6 250", "30", "6", "250", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
-        // 244.33 m is not within 244 m: one degree more
-        jedno("just short of the edge", "30", "6", "244", 0, QStringLiteral("11\n120 m\n154 m\n213 m\n"));
-        jedno("exactly far enough", "30", "6", "245", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
-        // S = 0: the outer edge is the axis; atan(30 / 100) = 16.7 degrees
-        jedno("S 0", "30", "0", "100", 0, QStringLiteral("17\nbez zasięgu\n98 m\nbrak zasiegu\n"));
-        // a far target: the outer edge one degree down, at 1719 m
+        // 244.33 m is shown as 244 m, which is within 244 m
+        jedno("the shown edge on the target", "30", "6", "244", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
+        jedno("just short of the shown edge", "30", "6", "243", 0, QStringLiteral("11\n120 m\n154 m\n213 m\n"));
+        // the outer edge one degree up gets a mirrored distance but no text: one degree
+        // down, at 1719 m
         jedno("far target", "30", "6", "999999", 0, QStringLiteral("4\n244 m\n429 m\n1719 m\n"));
-        // half a degree down reaches 3437 m, which the window counts as beyond 100 x H
-        jedno("far target, odd S", "30", "7", "999999", 0, QStringLiteral("4\n228 m\n429 m\nbrak zasiegu\n"));
+        // half a degree down reaches 3437 m, beyond 100 x H: one degree more, 1146 m
+        jedno("far target, odd S", "30", "7", "999999", 0, QStringLiteral("5\n201 m\n343 m\n1146 m\n"));
+        // 1 m for the edge at 46 degrees, as for the axis: no text of its own
+        jedno("rounded edge equal to the axis", "1", "1", "1", 2, {}, nieosiagalny.arg(1));
+        jedno("rounded edge apart from the axis", "2", "1", "2", 0,
+              QStringLiteral("76\nbez zasięgu\n0 m\n1 m\n"));
+        // S = 0: the outer edge is the axis, never shown as the outer edge's distance
+        jedno("S 0", "30", "0", "100", 2, {}, bezKrawedzi);
+        jedno("S 0, the nearest target", "30", "0", "1", 2, {}, bezKrawedzi);
+        jedno("S 0, the farthest target", "999", "0", "999999", 2, {}, bezKrawedzi);
         jedno("S clamped to 180", "30", "999", "100", 2, {}, nieosiagalny.arg(100));
         jedno("too close for any tilt", "30", "100", "10", 2, {}, nieosiagalny.arg(10));
-        // straight down still lands a trace beyond the mast's foot
-        jedno("ZASIEG 0", "30", "0", "0", 2, {}, nieosiagalny.arg(0));
-        // at H = 0 every distance is 0: the first tilt that points the edge down
-        jedno("H 0", "0", "6", "0", 0, QStringLiteral("4\nbez zasięgu\nbez zasięgu\nbrak zasiegu\n"));
+        // a shown outer distance lies beyond the axis's, so at least 1 m
+        jedno("ZASIEG 0", "30", "6", "0", 2, {}, nieosiagalny.arg(0));
+        // at H = 0 every distance is 0, which the window shows as no coverage
+        jedno("H 0", "0", "6", "0", 2, {}, nieosiagalny.arg(0));
+        jedno("H 0, a far target", "0", "6", "999999", 2, {}, nieosiagalny.arg(999999));
         jedno("trailing blanks", "30 ", "6 ", "250 ", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
         jedno("six digits with leading zeros", "30", "6", "000250", 0, QStringLiteral("10\n130 m\n170 m\n244 m\n"));
         jedno("seven digits", "30", "6", "1000000", 2, {}, Zasieg);
         jedno("negative target", "30", "6", "-250", 2, {}, Zasieg);
         jedno("fractional target", "30", "6", "2,5", 2, {}, Zasieg);
         jedno("every value bad, in order H, S, ZASIEG", "-1", "x", "", 2, {}, Wysokosc + Pionowy + Zasieg);
-        QTest::newRow("stream")
-            << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6 250\n\n30 0 100\n") << 0
-            << QStringLiteral("30\t6\t250\t10\t130 m\t170 m\t244 m\n30\t0\t100\t17\tbez zasięgu\t98 m\tbrak zasiegu\n")
-            << QString();
-        QTest::newRow("stream, S clamped") << QStringList{"--pochylenie", "-"} << QStringLiteral("30 999 5000\n")
-                                           << 2 << QString() << "wiersz 1: " + nieosiagalny.arg(5000);
-        QTest::newRow("stream, unreachable stops")
-            << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6 250\n30 6 0\n30 6 250\n") << 2
-            << QStringLiteral("30\t6\t250\t10\t130 m\t170 m\t244 m\n") << "wiersz 2: " + nieosiagalny.arg(0);
-        QTest::newRow("stream, bad target") << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6 1e3\n") << 2
-                                            << QString() << "wiersz 1: " + Zasieg;
-        QTest::newRow("stream, two values") << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6\n") << 2
-                                            << QString() << QStringLiteral("wiersz 1: oczekiwano trzech liczb: H S ZASIEG\n");
+        // a bad value is reported before the target is looked for
+        jedno("S 0 and a bad target", "30", "0", "x", 2, {}, Zasieg);
+        strumien("stream", "30 6 250\n\n12 15 100\n", 0,
+                 QStringLiteral("30\t6\t250\t10\t130 m\t170 m\t244 m\n12\t15\t100\t15\t29 m\t45 m\t91 m\n"));
+        strumien("stream, S clamped", "30 999 5000\n", 2, QStringLiteral("30\t180\t5000\t-\t-\t-\t-\n"),
+                 nieosiagalny.arg(5000).replace(QStringLiteral("brenvik: "), QStringLiteral("brenvik: Wiersz 1: ")));
+        strumien("stream, an unreachable target answered and passed", "30 6 250\n30 6 0\n30 6 300\n", 2,
+                 QStringLiteral("30\t6\t250\t10\t130 m\t170 m\t244 m\n30\t6\t0\t-\t-\t-\t-\n"
+                                "30\t6\t300\t9\t141 m\t189 m\t285 m\n"),
+                 nieosiagalny.arg(0).replace(QStringLiteral("brenvik: "), QStringLiteral("brenvik: Wiersz 2: ")));
+        strumien("stream, every unreachable target told", "0 6 5\n30 0 100\n", 2,
+                 QStringLiteral("0\t6\t5\t-\t-\t-\t-\n30\t0\t100\t-\t-\t-\t-\n"),
+                 nieosiagalny.arg(5).replace(QStringLiteral("brenvik: "), QStringLiteral("brenvik: Wiersz 1: "))
+                     + QString(bezKrawedzi).replace(QStringLiteral("brenvik: "), QStringLiteral("brenvik: Wiersz 2: ")));
+        // a bad line still ends the run, after the unreachable one's message
+        strumien("stream, unreachable then a bad line", "30 6 0\n30 x 1\n30 6 250\n", 2,
+                 QStringLiteral("30\t6\t0\t-\t-\t-\t-\n"),
+                 nieosiagalny.arg(0).replace(QStringLiteral("brenvik: "), QStringLiteral("brenvik: Wiersz 1: "))
+                     + QStringLiteral("brenvik: Wiersz 2: Podałeś zły format kąta pionowego\n"));
+        strumien("stream, unreachable as the last line without a line end", "30 6 250\n30 6 0", 2,
+                 QStringLiteral("30\t6\t250\t10\t130 m\t170 m\t244 m\n30\t6\t0\t-\t-\t-\t-\n"),
+                 nieosiagalny.arg(0).replace(QStringLiteral("brenvik: "), QStringLiteral("brenvik: Wiersz 2: ")));
+        strumien("stream, bad target", "30 6 1e3\n", 2, QString(),
+                 QStringLiteral("brenvik: Wiersz 1: Podałeś zły format zasięgu\n"));
+        strumien("stream, two values", "30 6\n", 2, QString(),
+                 QStringLiteral("brenvik: Wiersz 1: Oczekiwano trzech liczb: H S ZASIEG\n"));
     }
     void pochylenie()
     {
         SprawdzPolecenie();
     }
 
-    // Every height from 1 to 999 and every vertical angle the calculator keeps, for a
-    // table of targets, against the tilt worked out with a plain arc tangent. Where that
-    // lands within rounding of a whole degree either side is right, as long as the
-    // calculator's own distances agree with the choice.
-    void pochylenieKazde()
+    // The tilt for a target agrees with the window: for a table of heights, every
+    // vertical angle the calculator keeps and targets on and around every outer distance
+    // the window shows, the answer is the first tilt whose outer text from --oblicz is a
+    // distance within the target, and its texts are --oblicz's; with no answer, no tilt's
+    // outer text is. The texts come through the whole command line, not the search.
+    void pochylenieJakOkno()
     {
-        if (std::numeric_limits<long double>::digits != 64)
-            QSKIP("long double is not the extended format here");
-        const int cele[] = {0, 1, 5, 30, 100, 244, 1000, 5000, 99999, 999999};
-        long long sprawdzone = 0, naGranicy = 0;
-        for (const int z : cele) {
-            for (int h = 1; h <= 999; ++h) {
-                for (int s = 0; s <= 180; ++s) {
-                    bool granica = false;
-                    const int oczekiwane = NiezalezniePochylenie(h, s, z, granica);
-                    const std::optional<std::int32_t> p = PochylenieDlaZasiegu(h, s, z);
-                    const int wynik = p ? *p : 91;   // 91: no tilt reaches
-                    ++sprawdzone;
-                    if (wynik == std::min(oczekiwane, 91))
-                        continue;
-                    const QByteArray gdzie = QStringLiteral("H=%1 S=%2 ZASIEG=%3: %4, atan gives %5")
-                                                 .arg(h).arg(s).arg(z).arg(wynik).arg(oczekiwane)
-                                                 .toUtf8();
-                    QVERIFY2(granica && (wynik == oczekiwane + 1 || wynik == oczekiwane - 1), gdzie);
-                    ++naGranicy;
-                    // the tilt taken reaches the target by the calculator's distances, the
-                    // one below does not
-                    TKalkulator k;
-                    k.SetWysokosc(h);
-                    k.SetKatPionowy(s);
-                    if (p) {
-                        k.SetPochylenie(*p);
-                        QVERIFY2(k.ZewnetrznyTrafiaZiemie() && k.ZasiegZewnetrzny() <= z, gdzie);
+        const int wysokosci[] = {0, 1, 2, 3, 5, 7, 10, 12, 17, 30, 57, 100, 123, 250, 500, 777, 998, 999};
+        const std::vector<int> staleCele = {0, 1, 2, 5, 30, 100, 244, 250, 1000, 5000, 99999, 999999};
+        long long sprawdzone = 0, nieosiagalne = 0;
+        for (const int h : wysokosci) {
+            for (int s = 0; s <= 180; ++s) {
+                // the window's three texts for every tilt, and the outer one as metres
+                QStringList teksty[91];
+                int zewnetrzny[91];   // -1: no distance shown
+                std::vector<int> cele = staleCele;
+                cele.insert(cele.end(), {100 * h - 1, 100 * h, 100 * h + 1});
+                for (int p = 0; p <= 90; ++p) {
+                    const TWynik w =
+                        Polecenie({"--oblicz", QString::number(h), QString::number(p), QString::number(s)});
+                    QCOMPARE(w.status, 0);
+                    teksty[p] = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                    QCOMPARE(teksty[p].size(), 3);
+                    zewnetrzny[p] = -1;
+                    if (teksty[p][2] != QStringLiteral("brak zasiegu")) {
+                        QVERIFY2(teksty[p][2].endsWith(QStringLiteral(" m")), qPrintable(teksty[p][2]));
+                        bool liczba = false;
+                        zewnetrzny[p] = teksty[p][2].chopped(2).toInt(&liczba);
+                        QVERIFY(liczba);
+                        cele.insert(cele.end(), {zewnetrzny[p] - 1, zewnetrzny[p], zewnetrzny[p] + 1});
                     }
-                    k.SetPochylenie(wynik - 1);
-                    QVERIFY2(!k.ZewnetrznyTrafiaZiemie() || k.ZasiegZewnetrzny() > z, gdzie);
+                }
+                for (const int z : cele) {
+                    if (z < 0 || z > 999999)
+                        continue;
+                    const QByteArray gdzie = QStringLiteral("H=%1 S=%2 ZASIEG=%3").arg(h).arg(s).arg(z).toUtf8();
+                    const TWynik w =
+                        Polecenie({"--pochylenie", QString::number(h), QString::number(s), QString::number(z)});
+                    ++sprawdzone;
+                    int pierwsze = 91;
+                    for (int p = 0; p <= 90 && pierwsze == 91; ++p) {
+                        if (zewnetrzny[p] >= 0 && zewnetrzny[p] <= z)
+                            pierwsze = p;
+                    }
+                    if (pierwsze == 91) {
+                        ++nieosiagalne;
+                        QVERIFY2(w.status == WynikZleDane && w.wyjscie.isEmpty(), gdzie);
+                        QVERIFY2(w.bledy.startsWith(QStringLiteral("brenvik: Przy ")), gdzie);
+                        continue;
+                    }
+                    QVERIFY2(w.status == 0, gdzie + " " + w.bledy.toUtf8());
+                    QCOMPARE(w.wyjscie, QString::number(pierwsze) + QLatin1Char('\n')
+                                            + teksty[pierwsze].join(QLatin1Char('\n')) + QLatin1Char('\n'));
                 }
             }
         }
-        QCOMPARE(sprawdzone, 10LL * 999 * 181);
-        qInfo("%lld settings, %lld on a whole degree's boundary", sprawdzone, naGranicy);
+        qInfo("%lld targets, %lld of them unreachable", sprawdzone, nieosiagalne);
     }
 };
 

@@ -31,9 +31,10 @@ sprawdz() {
 tab=$'\t'
 wyniki='130 m\n170 m\n244 m'   # printf %b makes the line breaks
 pomoc="Pomoc: brenvik --help"
-pelny="brenvik: nie można pisać na standardowe wyjście: brak miejsca na urządzeniu"
-zamkniete_wyjscie="brenvik: nie można pisać na standardowe wyjście: strumień jest zamknięty albo otwarty w przeciwnym kierunku"
-zamkniete_wejscie="brenvik: nie można czytać ze standardowego wejścia: strumień jest zamknięty albo otwarty w przeciwnym kierunku"
+pelny="brenvik: Nie można pisać na standardowe wyjście: brak miejsca na urządzeniu"
+zamkniete_wyjscie="brenvik: Nie można pisać na standardowe wyjście: strumień jest zamknięty albo otwarty w przeciwnym kierunku"
+zamkniete_wejscie="brenvik: Nie można czytać ze standardowego wejścia: strumień jest zamknięty albo otwarty w przeciwnym kierunku"
+nieosiagalny="Przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię w odległości do"
 mkdir "$tmp/katalog"
 
 while IFS='|' read -r opis status wyjscie bledy_oczekiwane polecenie; do
@@ -41,25 +42,27 @@ while IFS='|' read -r opis status wyjscie bledy_oczekiwane polecenie; do
   sprawdz "$opis" "$status" "$(printf '%b' "$wyjscie")" "$(printf '%b' "$bledy_oczekiwane")" "$polecenie"
 done <<EOF
 one setting|0|$wyniki||"\$P" --oblicz 30 10 6
-one setting, rejected height|2||Podałeś zły format wysokości|"\$P" --oblicz 2,5 10 6
+one setting, rejected height|2||brenvik: Podałeś zły format wysokości|"\$P" --oblicz 2,5 10 6
 one setting, a trailing blank|0|$wyniki||"\$P" --oblicz 30 10 "6 "
-one setting, a negative tilt|2||Podałeś zły format kąta pochylenia|"\$P" --oblicz 30 -5 6
-one setting, every value negative|2||Podałeś zły format wysokości\nPodałeś zły format kąta pionowego\nPodałeś zły format kąta pochylenia|"\$P" --oblicz -30 -5 -6
+one setting, a negative tilt|2||brenvik: Podałeś zły format kąta pochylenia|"\$P" --oblicz 30 -5 6
+one setting, every value negative|2||brenvik: Podałeś zły format wysokości\nbrenvik: Podałeś zły format kąta pionowego\nbrenvik: Podałeś zły format kąta pochylenia|"\$P" --oblicz -30 -5 -6
 stream|0|30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m\n12${tab}7${tab}15${tab}46 m${tab}98 m${tab}brak zasiegu||printf '30 10 6\n12 7 15\n' | "\$P" --oblicz -
-stream with a bad line|2|30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m|wiersz 2: Podałeś zły format kąta pochylenia|printf '30 10 6\n30 p 6\n1 1 1\n' | "\$P" --oblicz -
+stream with a bad line|2|30${tab}10${tab}6${tab}130 m${tab}170 m${tab}244 m|brenvik: Wiersz 2: Podałeś zły format kąta pochylenia|printf '30 10 6\n30 p 6\n1 1 1\n' | "\$P" --oblicz -
 tilt for a target|0|10\n$wyniki||"\$P" --pochylenie 30 6 250
-tilt, unreachable|2||przy żadnym pochyleniu od 0 do 90 stopni zewnętrzna krawędź wiązki nie pada na ziemię w odległości do 0 m|"\$P" --pochylenie 30 6 0
+tilt, unreachable|2||brenvik: $nieosiagalny 0 m|"\$P" --pochylenie 30 6 0
 tilt stream|0|30${tab}6${tab}250${tab}10${tab}130 m${tab}170 m${tab}244 m||echo 30 6 250 | "\$P" --pochylenie -
+tilt stream, an unreachable target answered and passed|2|30${tab}6${tab}250${tab}10${tab}130 m${tab}170 m${tab}244 m\n30${tab}6${tab}0${tab}-${tab}-${tab}-${tab}-\n30${tab}6${tab}300${tab}9${tab}141 m${tab}189 m${tab}285 m|brenvik: Wiersz 2: $nieosiagalny 0 m|printf '30 6 250\n30 6 0\n30 6 300\n' | "\$P" --pochylenie -
+tilt with S 0|2||brenvik: Przy kącie pionowym 0 stopni zewnętrzna krawędź wiązki jest jej osią i okno nie pokazuje dla niej zasięgu|"\$P" --pochylenie 30 0 1
 version|0|Brenvik 1.0||"\$P" --version
-unknown option|2||brenvik: nieznana opcja: --nic\n$pomoc|"\$P" --nic
-arguments without --oblicz|2||brenvik: nieoczekiwany argument: 30\n$pomoc|"\$P" 30 10 6
---oblicz with two numbers|2||brenvik: --oblicz oczekuje trzech liczb H P S albo znaku -\n$pomoc|"\$P" --oblicz 30 10
+unknown option|2||brenvik: Nieznana opcja: --nic\n$pomoc|"\$P" --nic
+arguments without --oblicz|2||brenvik: Nieoczekiwany argument: 30\n$pomoc|"\$P" 30 10 6
+--oblicz with two numbers|2||brenvik: Opcja --oblicz oczekuje trzech liczb H P S albo znaku -\n$pomoc|"\$P" --oblicz 30 10
 one setting into a full device|3||$pelny|"\$P" --oblicz 30 10 6 >/dev/full
 stream into a full device|3||$pelny|printf '30 10 6\n' | "\$P" --oblicz - >/dev/full
 help into a full device|3||$pelny|"\$P" --help >/dev/full
 one setting, stdout closed|3||$zamkniete_wyjscie|"\$P" --oblicz 30 10 6 >&-
 stream, stdout closed|3||$zamkniete_wyjscie|echo 1 1 1 | "\$P" --oblicz - >&-
-stdin a folder|3||brenvik: nie można czytać ze standardowego wejścia: to jest katalog|"\$P" --oblicz - <"$tmp/katalog"
+stdin a folder|3||brenvik: Nie można czytać ze standardowego wejścia: to jest katalog|"\$P" --oblicz - <"$tmp/katalog"
 stdin closed|3||$zamkniete_wejscie|"\$P" --oblicz - <&-
 stdin write-only|3||$zamkniete_wejscie|"\$P" --oblicz - 0>"$tmp/tylko_zapis"
 reader gone, SIGPIPE as the system sets it|141|||yes 30 10 6 2>/dev/null | "\$P" --oblicz - | head -c 0; exit \${PIPESTATUS[1]}
@@ -76,6 +79,33 @@ done
 sprawdz "a million lines" 0 "1000000" "" \
   "awk 'BEGIN { for (i = 0; i < 1000000; i++) print i % 1000, i % 91, i % 181 }' | \"\$P\" --oblicz - | wc -l"
 
+# The tilt for a target agrees with the window: each answer's outer edge, by --oblicz, is
+# a distance within the target and one degree less gives none; an unreachable target's
+# every tilt gives none. Heights, every vertical angle, and targets near 100 x H.
+awk 'BEGIN { split("0 1 2 7 30 100 250 999", h); split("0 1 2 5 100 244 999999", z)
+  for (i in h) for (s = 0; s <= 180; s += 3) { for (j in z) print h[i], s, z[j]; print h[i], s, 100 * h[i] }
+}' >"$tmp/cele"
+"$program" --pochylenie - <"$tmp/cele" >"$tmp/pochylenia" 2>/dev/null
+rc_pochylenia=$?
+# every tilt of every height and angle asked, by --oblicz
+awk '{ for (p = 0; p <= 90; p++) print $1, p, $2 }' "$tmp/cele" | sort -u >"$tmp/ustawienia"
+"$program" --oblicz - <"$tmp/ustawienia" >"$tmp/okno"
+niezgodne=$(awk -F'\t' '
+  NR == FNR { zewnetrzna[$1 " " $2 " " $3] = $6; next }
+  function odleglosc(h, p, s,   t) { t = zewnetrzna[h " " p " " s]; return t ~ / m$/ ? t + 0 : -1 }
+  function trafia(h, p, s, z,   d) { d = odleglosc(h, p, s); return d >= 0 && d <= z }
+  {
+    if ($4 == "-") { for (p = 0; p <= 90; p++) if (trafia($1, p, $2, $3)) { print; next } }
+    else if (!trafia($1, $4, $2, $3) || ($4 > 0 && trafia($1, $4 - 1, $2, $3))) print
+  }' "$tmp/okno" "$tmp/pochylenia")
+odpowiedzi=$(wc -l <"$tmp/pochylenia")
+if [ "$rc_pochylenia" = 2 ] && [ "$odpowiedzi" = "$(wc -l <"$tmp/cele")" ] && [ -z "$niezgodne" ]; then
+  echo "ok   the tilt for $odpowiedzi targets agrees with --oblicz"
+else
+  echo "FAIL the tilt for a target: status $rc_pochylenia, $odpowiedzi answers, against --oblicz: [$niezgodne]"
+  bledy=$((bledy + 1))
+fi
+
 # One line of 100 MB, 50 million words: refused at once, in the memory of any other run.
 yes 1 | tr '\n' ' ' | head -c 100000000 |
   python3 -c '
@@ -85,7 +115,7 @@ with open(sys.argv[2], "wb") as wyjscie, open(sys.argv[3], "wb") as bledy:
 print(status, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
 ' "$program" "$tmp/out" "$tmp/err" >"$tmp/pamiec"
 read -r rc szczyt <"$tmp/pamiec"
-if [ "$rc" = 2 ] && [ "$(cat "$tmp/err")" = "wiersz 1: wiersz dłuższy niż 4096 bajtów" ] && [ ! -s "$tmp/out" ] &&
+if [ "$rc" = 2 ] && [ "$(cat "$tmp/err")" = "brenvik: Wiersz 1: Wiersz dłuższy niż 4096 bajtów" ] && [ ! -s "$tmp/out" ] &&
   [ "$szczyt" -lt 100000 ]; then
   echo "ok   a 100 MB line ($szczyt KB at the peak)"
 else
