@@ -64,6 +64,11 @@ struct TKsztalt {
 
 TKsztalt Ksztalt(int pochylenie, int katPionowy);
 
+// A setting as the user gave it, whole metres and degrees: what a profile's picture says.
+struct TOpisWykresu {
+    int wysokosc = 0, pochylenie = 0, katPionowy = 0, odbiornik = 0;
+};
+
 // A profile: the level anywhere along the ground, the summary and the sampled lines.
 class TProfil {
 public:

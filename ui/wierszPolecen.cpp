@@ -3,8 +3,13 @@
 #include "platform/region.h"
 #include "ui/ustawieniaBudowy.h"
 #include "core/wiersz.h"
+#include "wykres/wykresProfilu.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <memory>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -119,6 +124,21 @@ void ZajmijZamknieteStrumienie()
     }
 }
 
+// --wykres: the picture's bytes into the file, the system's error if they do not get there.
+std::error_code ZapiszWykres(const TProfil& profil, const TOpisWykresu& opis, std::string_view plik)
+{
+    const QByteArray png = WykresPng(profil, opis);
+    const std::string nazwa(plik);
+    const int deskryptor = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (deskryptor < 0)
+        return std::error_code(errno, std::generic_category());
+    std::error_code blad;
+    TDeskryptor(deskryptor).Zapisz(std::string_view(png.constData(), std::size_t(png.size())), blad);
+    if (::close(deskryptor) != 0 && !blad)
+        blad = std::error_code(errno, std::generic_category());
+    return blad;
+}
+
 }   // namespace
 
 int UruchomWierszPolecen(int argc, char* argv[])
@@ -127,7 +147,22 @@ int UruchomWierszPolecen(int argc, char* argv[])
     // The bytes as given, taken before Qt sees them: no conversion can change what the
     // values' rule reads.
     const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
-    QCoreApplication aplikacja(argc, argv);
+    // Only the picture needs QtGui (its fonts), and never a display: it is drawn off screen
+    // whatever platform the environment names.
+    const bool wykres = std::find(argumenty.begin(), argumenty.end(), "--wykres") != argumenty.end();
+    std::unique_ptr<QCoreApplication> aplikacja;
+    if (wykres) {
+        // The off-screen platform has the system's fonts (the minimal one has none). Its
+        // notes in English (a missing XDG_RUNTIME_DIR, say) are no message of the program's.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType rodzaj, const QMessageLogContext&, const QString& tekst) {
+            if (rodzaj == QtCriticalMsg || rodzaj == QtFatalMsg)
+                std::cerr << tekst.toStdString() << '\n';
+        });
+        aplikacja = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        aplikacja = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Brenvik"));
     QCoreApplication::setApplicationVersion(QLatin1String(budowa::Wersja));
 
@@ -136,5 +171,5 @@ int UruchomWierszPolecen(int argc, char* argv[])
 
     TDeskryptor wejscie(STDIN_FILENO), wyjscie(STDOUT_FILENO);
     const std::string wersja = std::string("Brenvik ") + budowa::Wersja + "\n";
-    return WykonajPolecenie(argumenty, {separator, Pomoc, wersja, wejscie, wyjscie, std::cerr});
+    return WykonajPolecenie(argumenty, {separator, Pomoc, wersja, wejscie, wyjscie, std::cerr, ZapiszWykres});
 }

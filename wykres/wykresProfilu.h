@@ -1,14 +1,9 @@
 #pragma once
 
+#include "core/profil.h"
+
 #include <QByteArray>
 #include <QImage>
-
-class TProfil;
-
-// What the picture's captions say: the setting as the user gave it, whole metres and degrees.
-struct TOpisWykresu {
-    int wysokosc = 0, pochylenie = 0, katPionowy = 0, odbiornik = 0;
-};
 
 // The profile as a picture, 800 x 500 pixels: distance from the mast across, the level up,
 // the three rays' ground points, the strongest point and the stretches within 3 dB and
