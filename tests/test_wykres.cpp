@@ -2,6 +2,8 @@
 #include "core/profil.h"
 #include "wykres/wykresProfilu.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -43,6 +45,7 @@ private slots:
     void png();
     void znaczniki_data();
     void znaczniki();
+    void zProgramu();
 };
 
 // The bytes are a PNG of the picture, 800 x 500, with its title and legend written.
@@ -111,6 +114,32 @@ void TestWykres::znaczniki()
     QVERIFY(najwyzej < 100);
     const double oczekiwane = linie[0] + (profil.Najsilniejszy() - wewn) * skala;
     QVERIFY2(std::abs(xKropki - oczekiwane) <= 5.0, qPrintable(QStringLiteral("%1 %2").arg(xKropki).arg(oczekiwane)));
+}
+
+// The real program draws the same picture with no display at all, whatever platform the
+// environment asks for: the off-screen one with the system's fonts, not one without fonts,
+// whose boxes in place of letters would differ here.
+void TestWykres::zProgramu()
+{
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    const QString plik = katalog.filePath(QStringLiteral("profil.png"));
+    QProcess program;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.remove(QStringLiteral("DISPLAY"));
+    srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    program.setProcessEnvironment(srodowisko);
+    program.start(QStringLiteral(BRENVIK_PROGRAM),
+                  {QStringLiteral("--profil"), QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("6"),
+                   QStringLiteral("--wykres"), plik});
+    QVERIFY2(program.waitForFinished(60000), "the program did not end within a minute");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const QImage obraz(plik, "PNG");
+    QCOMPARE(obraz.size(), QSize(800, 500));
+    QCOMPARE(obraz.convertToFormat(QImage::Format_RGB32), RysujWykres(TProfil(30, 10, 6, 0), {30, 10, 6, 0}));
 }
 
 QTEST_MAIN(TestWykres)
