@@ -62,6 +62,7 @@ private slots:
     void probki();
     void zleWartosci_data();
     void zleWartosci();
+    void kazdyKsztalt();
 
 private:
     // One cache for every ring of the table, as a stream keeps one: a shape kept for the
@@ -222,6 +223,39 @@ void TestProfil::zleWartosci()
     QFETCH(double, hr);
     QFETCH(QByteArray, blad);
     QCOMPARE(NazwaBledu(TProfil::Sprawdz(h, p, s, hr)), blad.constData());
+}
+
+// Every tilt and beam width the model takes: the strongest point is no lower than any
+// line, each stretch holds it and its ends lie exactly the margin below it (or at the
+// mast's foot), the level inside a stretch is within the margin, and the lines end.
+void TestProfil::kazdyKsztalt()
+{
+    for (int p = 0; p <= 90; ++p) {
+        for (int s = 1; s <= 180; ++s) {
+            const TProfil profil(30, p, s, 0);
+            const QByteArray gdzie = QStringLiteral("P=%1 S=%2").arg(p).arg(s).toUtf8();
+            const std::vector<TProbka> probki = profil.Probki();
+            QVERIFY2(probki.size() < 2000, gdzie);
+            for (const TProbka& t : probki)
+                QVERIFY2(t.poziom <= 1e-9, gdzie);
+            BLISKO(profil.Poziom(profil.Najsilniejszy()), 0.0, 1e-9);
+            for (const double margines : {Margines3, Margines10}) {
+                std::vector<TOdcinek> odcinki = {profil.Zakres(margines)};
+                QVERIFY2(odcinki[0].od <= profil.Najsilniejszy() && profil.Najsilniejszy() <= odcinki[0].do_, gdzie);
+                if (const auto przy = profil.ZakresPrzyMaszcie(margines)) {
+                    QVERIFY2(przy->do_ < odcinki[0].od || przy->od > odcinki[0].do_, gdzie);
+                    odcinki.push_back(*przy);
+                }
+                for (const TOdcinek& o : odcinki) {
+                    if (o.od > 0.0)
+                        BLISKO(profil.Poziom(o.od), -margines, 1e-6);
+                    BLISKO(profil.Poziom(o.do_), -margines, 1e-6);
+                    for (int i = 1; i < 8; ++i)
+                        QVERIFY2(profil.Poziom(o.od + (o.do_ - o.od) * i / 8.0) >= -margines - 1e-9, gdzie);
+                }
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestProfil)
