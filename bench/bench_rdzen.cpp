@@ -3,7 +3,7 @@
 // computation of the three distances from scratch pays; and the command line's stream,
 // read, answered and written, per line.
 #include "core/clsKalkulator.h"
-#include "core/wiersz.h"
+#include "cli/polecenia.h"
 #include "core/wyniki.h"
 
 #include <benchmark/benchmark.h>

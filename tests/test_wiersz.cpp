@@ -1,8 +1,9 @@
 // The command line's result texts: one setting from the arguments, or a stream of lines;
 // the tilt for a target; a receiver's height, the profile and the tilt for a ring; what
 // the user is told when a value, a line, a read or a write fails.
+#include "cli/opcje.h"
+#include "cli/polecenia.h"
 #include "core/profil.h"
-#include "core/wiersz.h"
 
 #include <QTest>
 
@@ -113,7 +114,7 @@ TWynik Polecenie(const QStringList& argumenty, const QString& wejscie = {}, cons
     we.kawalki = {wejscie};
     TUjscieTestowe wyjscie;
     std::ostringstream bledy;
-    const int status = WykonajPolecenie(widoki, {",", "POMOC\n", "WERSJA\n", we, wyjscie, bledy, rysuj});
+    const int status = WykonajArgumenty(widoki, {",", "WERSJA\n", we, wyjscie, bledy, rysuj});
     return {status, QString::fromStdString(wyjscie.tekst), QString::fromStdString(bledy.str())};
 }
 
@@ -376,7 +377,7 @@ private slots:
         wyjscie.udanychZapisow = udanychZapisow;
         wyjscie.blad = std::error_code(blad, std::generic_category());
         std::ostringstream bledy;
-        QCOMPARE(WykonajPolecenie(widoki, {".", "POMOC\n", "WERSJA\n", we, wyjscie, bledy}), WynikBladWejsciaWyjscia);
+        QCOMPARE(WykonajArgumenty(widoki, {".", "WERSJA\n", we, wyjscie, bledy}), WynikBladWejsciaWyjscia);
         QTEST(QString::fromStdString(bledy.str()), "bledy");
         QCOMPARE(wyjscie.zapisow, udanychZapisow);
         // no read after the failed write
@@ -422,8 +423,9 @@ private slots:
     {
         KolumnyPolecenia();
         const QString wyniki = QStringLiteral("130 m\n170 m\n244 m\n");
-        QTest::newRow("help") << QStringList{"--help"} << QString() << 0 << QStringLiteral("POMOC\n") << QString();
-        QTest::newRow("-h") << QStringList{"-h"} << QString() << 0 << QStringLiteral("POMOC\n") << QString();
+        const QString pomoc = QString::fromStdString(TekstPomocy());
+        QTest::newRow("help") << QStringList{"--help"} << QString() << 0 << pomoc << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << QString() << 0 << pomoc << QString();
         QTest::newRow("version") << QStringList{"--version"} << QString() << 0 << QStringLiteral("WERSJA\n")
                                  << QString();
         QTest::newRow("-v") << QStringList{"-v"} << QString() << 0 << QStringLiteral("WERSJA\n") << QString();
@@ -468,6 +470,32 @@ private slots:
     void polecenia()
     {
         SprawdzPolecenie();
+    }
+
+    // The help names every form of every option and every exit status, each at the start
+    // of its line.
+    void pomoc_data()
+    {
+        QTest::addColumn<QString>("poczatekWiersza");
+        for (const char* forma : {"  -h, --help ", "  -v, --version ", "  --oblicz H P S ", "  --oblicz - ",
+                                  "  --pochylenie H S ZASIEG\n", "  --pochylenie - ", "  0  ", "  1  ", "  2  ",
+                                  "  3  ", "Użycie: brenvik "})
+            QTest::newRow(forma) << QString::fromUtf8(forma);
+    }
+    void pomoc()
+    {
+        QFETCH(QString, poczatekWiersza);
+        const QString pomoc = QString::fromStdString(TekstPomocy());
+        QVERIFY(pomoc.endsWith(QLatin1Char('\n')));
+        QVERIFY2(pomoc.startsWith(poczatekWiersza) || pomoc.contains(QLatin1Char('\n') + poczatekWiersza),
+                 qPrintable(pomoc));
+    }
+
+    // Every line of the help fits a terminal of 80 columns.
+    void pomocMiesciSie()
+    {
+        for (const QString& wiersz : QString::fromStdString(TekstPomocy()).split(QLatin1Char('\n')))
+            QVERIFY2(wiersz.size() <= 80, qPrintable(wiersz));
     }
 
     void pochylenie_data()
@@ -563,8 +591,6 @@ private slots:
         QTest::addColumn<QString>("wejscieBez");
         QTest::newRow("one setting") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "6"}
                                      << QStringList{"--oblicz", "24", "10", "6"} << QString() << QString();
-        QTest::newRow("before the command") << QStringList{"--odbiornik", "6", "--oblicz", "30", "10", "6"}
-                                            << QStringList{"--oblicz", "24", "10", "6"} << QString() << QString();
         QTest::newRow("the edge beyond 100 x (H - HR)")
             << QStringList{"--oblicz", "30", "1", "2", "--odbiornik", "10"} << QStringList{"--oblicz", "20", "1", "2"}
             << QString() << QString();
@@ -577,7 +603,7 @@ private slots:
                                            << QStringList{"--pochylenie", "24", "6", "250"} << QString() << QString();
         QTest::newRow("stream") << QStringList{"--oblicz", "-", "--odbiornik", "2"} << QStringList{"--oblicz", "-"}
                                 << QStringLiteral("30 10 6\n12 7 15\n") << QStringLiteral("28 10 6\n10 7 15\n");
-        QTest::newRow("tilt stream") << QStringList{"--odbiornik", "2", "--pochylenie", "-"}
+        QTest::newRow("tilt stream") << QStringList{"--pochylenie", "-", "--odbiornik", "2"}
                                      << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6 250\n")
                                      << QStringLiteral("28 6 250\n");
     }
@@ -627,15 +653,13 @@ private slots:
                                   << QString() << ZlyOdbiornik;
         QTest::newRow("HR missing") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik"} << QString() << 2
                                     << QString() << "brenvik: Opcja --odbiornik oczekuje wysokości HR\n" + Pomoc;
-        QTest::newRow("HR twice") << QStringList{"--odbiornik", "1", "--oblicz", "30", "10", "6", "--odbiornik", "2"}
+        QTest::newRow("HR twice") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "1", "--odbiornik", "2"}
                                   << QString() << 2 << QString() << "brenvik: Opcja --odbiornik podana dwa razy\n" + Pomoc;
-        QTest::newRow("HR with help") << QStringList{"--odbiornik", "1", "--help"} << QString() << 2 << QString()
-                                      << "brenvik: Opcja --odbiornik działa tylko z --oblicz, --pochylenie i --profil\n"
-                + Pomoc;
-        QTest::newRow("HR and nothing") << QStringList{"--odbiornik", "1"} << QString() << 2 << QString()
-                                        << "brenvik: Po opcji --odbiornik HR oczekiwano polecenia --oblicz, --pochylenie"
-                                           " albo --profil\n"
-                + Pomoc;
+        QTest::newRow("HR before the command") << QStringList{"--odbiornik", "1", "--oblicz", "30", "10", "6"}
+                                               << QString() << 2 << QString()
+                                               << "brenvik: Nieznana opcja: --odbiornik\n" + Pomoc;
+        QTest::newRow("HR after --help") << QStringList{"--help", "--odbiornik", "1"} << QString() << 2 << QString()
+                                         << "brenvik: Nieoczekiwany argument po --help: --odbiornik\n" + Pomoc;
         // Three words are the values, as they always were.
         QTest::newRow("three words are values") << QStringList{"--oblicz", "30", "--odbiornik", "6"} << QString() << 2
                                                 << QString() << Pochylenie;
@@ -675,7 +699,7 @@ private slots:
                                           << QStringLiteral("Najsilniejszy sygnał: 5 m\nW granicach 3 dB: od 4 m do 7 m\n"
                                                             "W granicach 10 dB: od 3 m do 9 m\n");
         QTest::newRow("strongest at the foot, a second stretch")
-            << QStringList{"--odbiornik", "0", "--profil", "30", "0", "2"} << 30 << 0 << 2 << 0
+            << QStringList{"--profil", "30", "0", "2", "--odbiornik", "0"} << 30 << 0 << 2 << 0
             << QStringLiteral("Najsilniejszy sygnał: 0 m\nW granicach 3 dB: od 0 m do 30 m\n"
                               "W granicach 10 dB: od 0 m do 90 m\nTakże w granicach 10 dB: od 936 m do 2571 m\n");
         QTest::newRow("P above 90 counts as 90, S above 180 as 180")
@@ -824,7 +848,7 @@ private slots:
                               " zasięg kończy się przed 100 m\n");
         QTest::newRow("S = 0") << QStringList{"--pochylenie", "30", "0", "--od", "100", "--do", "200"} << QString() << 2
                                << QString() << "brenvik: " + ZerowaWiazka;
-        QTest::newRow("HR = H") << QStringList{"--odbiornik", "30", "--pochylenie", "30", "6", "--od", "1", "--do", "2"}
+        QTest::newRow("HR = H") << QStringList{"--pochylenie", "30", "6", "--od", "1", "--do", "2", "--odbiornik", "30"}
                                 << QString() << 2 << QString() << "brenvik: " + NieNizej(30, 30);
         QTest::newRow("bad values in order") << QStringList{"--pochylenie", "x", "y", "--od", "-1", "--do", "1234567"}
                                              << QString() << 2 << QString()

@@ -66,7 +66,7 @@ stdin a folder|3||brenvik: Nie można czytać ze standardowego wejścia: to jest
 stdin closed|3||$zamkniete_wejscie|"\$P" --oblicz - <&-
 stdin write-only|3||$zamkniete_wejscie|"\$P" --oblicz - 0>"$tmp/tylko_zapis"
 receiver's height|0|104 m\n136 m\n195 m||"\$P" --oblicz 30 10 6 --odbiornik 6
-receiver not below the antenna|2||brenvik: Odbiornik na wysokości 30 m nie jest niżej niż antena (30 m): wiązka nie schodzi do jego wysokości|"\$P" --odbiornik 30 --oblicz 30 10 6
+receiver not below the antenna|2||brenvik: Odbiornik na wysokości 30 m nie jest niżej niż antena (30 m): wiązka nie schodzi do jego wysokości|"\$P" --oblicz 30 10 6 --odbiornik 30
 profile's summary|0|Najsilniejszy sygnał: 152 m\nW granicach 3 dB: od 120 m do 205 m\nW granicach 10 dB: od 102 m do 283 m||"\$P" --profil 30 10 6 | tail -n 3
 profile stream|0|30${tab}10${tab}6${tab}152${tab}120${tab}205${tab}102${tab}283||echo 30 10 6 | "\$P" --profil -
 tilt for a ring|0|4\nNa 200 m: -2.5 dB\nNa 400 m: -1.6 dB\nNajsłabszy: -2.5 dB na 200 m||"\$P" --pochylenie 30 6 --od 200 --do 400

@@ -9,7 +9,12 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -211,4 +216,28 @@ QByteArray WykresPng(const TProfil& profil, const TOpisWykresu& opis)
     bufor.open(QIODevice::WriteOnly);
     RysujWykres(profil, opis).save(&bufor, "PNG");
     return png;
+}
+
+std::error_code ZapiszWykres(const TProfil& profil, const TOpisWykresu& opis, std::string_view plik)
+{
+    const QByteArray png = WykresPng(profil, opis);
+    const std::string nazwa(plik);
+    const int deskryptor = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (deskryptor < 0)
+        return std::error_code(errno, std::generic_category());
+    std::error_code blad;
+    const char* dane = png.constData();
+    std::size_t zostalo = std::size_t(png.size());
+    while (zostalo > 0 && !blad) {
+        const ssize_t n = ::write(deskryptor, dane, zostalo);
+        if (n >= 0) {
+            dane += n;
+            zostalo -= std::size_t(n);
+        } else if (errno != EINTR) {
+            blad = std::error_code(errno, std::generic_category());
+        }
+    }
+    if (::close(deskryptor) != 0 && !blad)
+        blad = std::error_code(errno, std::generic_category());
+    return blad;
 }

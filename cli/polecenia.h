@@ -1,43 +1,15 @@
 #pragma once
 
-#include <cstddef>
+#include "cli/strumien.h"
+
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
-#include <system_error>
-#include <vector>
 
-// Planners work through lists of masts: the result texts without the window.
-
-// Exit statuses of the command line. Status 1 is the window's: no display to open it on.
-inline constexpr int WynikDobry = 0;                 // every answer written
-inline constexpr int WynikZleDane = 2;               // a bad value, line or command, a target no tilt reaches
-inline constexpr int WynikBladWejsciaWyjscia = 3;    // input not readable, output not writable
-
-// The longest line a stream takes, in bytes without its line end. A longer one is refused
-// as soon as it gets this long, without being kept.
-inline constexpr std::size_t NajdluzszyWiersz = 4096;
-
-// What the user is told about a rejected target distance, UTF-8.
-inline constexpr std::string_view ZlyZasieg = "Podałeś zły format zasięgu";
-
-// Where a stream's bytes come from. Czytaj waits until some are there and puts at most
-// `ile` of them into `bufor`, returning how many: whatever has arrived, not necessarily
-// `ile`. 0 means the end; a failure sets `blad`.
-class TZrodlo {
-public:
-    virtual ~TZrodlo() = default;
-    virtual std::size_t Czytaj(char* bufor, std::size_t ile, std::error_code& blad) = 0;
-};
-
-// Where the answers go. Zapisz writes all of `tekst` or sets `blad`.
-class TUjscie {
-public:
-    virtual ~TUjscie() = default;
-    virtual void Zapisz(std::string_view tekst, std::error_code& blad) = 0;
-};
+// The command line's commands: the result texts of a setting and the tilt for a target,
+// for values given as arguments or for a stream of lines.
 
 class TProfil;
 struct TOpisWykresu;
@@ -45,33 +17,14 @@ struct TOpisWykresu;
 // Draws a profile into a PNG file named `plik`; the system's error when it cannot be written.
 using TRysujWykres = std::function<std::error_code(const TProfil&, const TOpisWykresu&, std::string_view plik)>;
 
-// What a command needs from outside: the decimal separator, the texts of --help and
-// --version, standard input and output, and where messages go.
-struct TOtoczenie {
-    std::string_view separator;
-    std::string_view pomoc, wersja;
-    TZrodlo& wejscie;
-    TUjscie& wyjscie;
-    std::ostream& bledy;
-    TRysujWykres rysujWykres = {};   // --wykres; without it the option draws nothing
-};
-
 // Where --wykres puts the picture, and what draws it.
 struct TWykres {
     std::string_view plik;
     TRysujWykres rysuj;
 };
 
-// The command line's arguments after the program's name:
-//   -h | --help, -v | --version,
-//   --oblicz H P S | --oblicz -, --pochylenie H S ZASIEG | --pochylenie -,
-//   --pochylenie H S --od R1 --do R2 | --pochylenie - --od --do,
-//   --profil H P S [--wykres PLIK] | --profil -,
-// each question with --odbiornik HR before the command or after its values. The words
-// after --oblicz or --pochylenie are its values, even when they look like an option:
-// exactly three words are always the three values. Returns the exit status. Every message on `bledy` is "brenvik: " and a
-// sentence in Polish with its capital; usage errors add the pointer to --help.
-int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoczenie& otoczenie);
+// What the user is told about a rejected target distance, UTF-8.
+inline constexpr std::string_view ZlyZasieg = "Podałeś zły format zasięgu";
 
 // One setting given as the three texts H, P and S, each as a settings field would hold
 // it (trailing blanks dropped) and checked by the field's rule, clamped as the calculator
@@ -87,8 +40,8 @@ int ObliczJedno(std::string_view h, std::string_view p, std::string_view s, std:
 // "H<TAB>P<TAB>S<TAB>inner<TAB>axis<TAB>outer" with the settings as the calculator keeps
 // them. Blank lines are skipped. The first bad line stops the run: its number and the
 // messages go to `bledy` ("brenvik: Wiersz 2: ..."), and the lines before it stay
-// answered. The answers to all the
-// lines of one read are written at once, before the next read.
+// answered. The answers to all the lines of one read are written at once, before the
+// next read.
 // With `odbiornik`, a line whose H is not above HR is answered "H<TAB>P<TAB>S<TAB>-<TAB>-<TAB>-",
 // its message follows, and the run goes on to end with status 2.
 int ObliczStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,
@@ -146,3 +99,4 @@ int PierscienJedno(std::string_view h, std::string_view s, std::string_view r1, 
 // as in ProfilStrumien.
 int PierscienStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,
                       int odbiornik = 0);
+

@@ -1,4 +1,4 @@
-#include "core/wiersz.h"
+#include "cli/polecenia.h"
 
 #include "core/clsKalkulator.h"
 #include "core/liczby.h"
@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,9 +23,6 @@ constexpr std::size_t Blok = 64 * 1024;
 // A target distance is whole metres, 0 to 999999: an antenna reaches no farther than
 // 100 x 999 m.
 constexpr int CyfryZasiegu = 6;
-
-// Every message the command line gives starts so: the program's name, then a capital.
-constexpr std::string_view Przedrostek = "brenvik: ";
 
 // With S = 0 the outer edge is the axis, and the result view shows "brak zasiegu" for it
 // whatever the tilt: no tilt gives the outer edge a distance the window would show.
@@ -145,30 +143,6 @@ TOdczyt Cel(std::string_view h, std::string_view s, std::string_view zasieg,
     return wynik;
 }
 
-// What a failed read or write means, in Polish: the cases a user can meet with
-// standard input and output, the system's number for the rest.
-std::string OpisBledu(const std::error_code& blad)
-{
-    if (blad == std::errc::no_space_on_device)
-        return "brak miejsca na urządzeniu";
-#ifdef EDQUOT
-    if (blad == std::error_condition(EDQUOT, std::generic_category()))
-        return "przekroczony przydział miejsca na dysku";
-#endif
-    if (blad == std::errc::bad_file_descriptor)
-        return "strumień jest zamknięty albo otwarty w przeciwnym kierunku";
-    if (blad == std::errc::is_a_directory)
-        return "to jest katalog";
-    if (blad == std::errc::io_error)
-        return "błąd urządzenia";
-    if (blad == std::errc::file_too_large)
-        return "plik osiągnął największy dozwolony rozmiar";
-    if (blad == std::errc::invalid_argument)
-        return "strumień nie pozwala na tę operację";
-
-    return "błąd systemowy nr " + std::to_string(blad.value());
-}
-
 // What a file that cannot be written (the picture) meets beside what a stream does.
 std::string OpisBleduPliku(const std::error_code& blad)
 {
@@ -181,30 +155,6 @@ std::string OpisBleduPliku(const std::error_code& blad)
     if (blad == std::errc::not_a_directory)
         return "część ścieżki nie jest katalogiem";
     return OpisBledu(blad);
-}
-
-// A failed write, reported; a reader that went away (with SIGPIPE ignored, so the
-// system did not end the program already) ends it just as quietly.
-int BladZapisu(const std::error_code& blad, std::ostream& bledy)
-{
-    if (blad != std::errc::broken_pipe)
-        bledy << Przedrostek << "Nie można pisać na standardowe wyjście: " << OpisBledu(blad) << '\n';
-    return WynikBladWejsciaWyjscia;
-}
-
-int BladOdczytu(const std::error_code& blad, std::ostream& bledy)
-{
-    bledy << Przedrostek << "Nie można czytać ze standardowego wejścia: " << OpisBledu(blad) << '\n';
-    return WynikBladWejsciaWyjscia;
-}
-
-int Zapisz(TUjscie& wyjscie, std::string_view tekst, std::ostream& bledy)
-{
-    if (tekst.empty())
-        return WynikDobry;
-    std::error_code blad;
-    wyjscie.Zapisz(tekst, blad);
-    return blad ? BladZapisu(blad, bledy) : WynikDobry;
 }
 
 bool Odstep(char z)
@@ -384,11 +334,6 @@ void Kolumna(std::string& tekst, std::int32_t liczba)
     tekst += '\t';
 }
 
-int BladPolecenia(std::string_view tekst, std::ostream& bledy)
-{
-    bledy << Przedrostek << tekst << "\nPomoc: brenvik --help\n";
-    return WynikZleDane;
-}
 
 // A level in dB to a tenth, with the region's separator; never "-0,0".
 void DopiszPoziom(std::string& tekst, double poziom, std::string_view separator)
@@ -712,151 +657,4 @@ int PierscienStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyj
                         DopiszMetry(tekst, w.gdzieNajslabszy);
                         return {};
                     });
-}
-
-namespace {
-
-// The words after a command, parted into its values and the options that may follow
-// them: --odbiornik HR for every question, --wykres PLIK for a single profile.
-struct TOpcje {
-    std::vector<std::string_view> wartosci;
-    std::optional<std::string_view> odbiornik, wykres;
-};
-
-// The options from slowa[i] on into `opcje`; an empty text when that worked, else the
-// usage message (`zlaLiczba` for a word that is no option).
-std::string Opcje(const std::vector<std::string_view>& slowa, std::size_t i, TOpcje& opcje, std::string_view zlaLiczba)
-{
-    for (; i < slowa.size(); i += 2) {
-        const std::string_view opcja = slowa[i];
-        std::optional<std::string_view>* cel = opcja == "--odbiornik" ? &opcje.odbiornik
-                                             : opcja == "--wykres"    ? &opcje.wykres
-                                                                      : nullptr;
-        if (!cel)
-            return std::string(zlaLiczba);
-        if (i + 1 == slowa.size())
-            return "Opcja " + std::string(opcja)
-                   + (cel == &opcje.odbiornik ? " oczekuje wysokości HR" : " oczekuje nazwy pliku");
-        if (*cel)
-            return "Opcja " + std::string(opcja) + " podana dwa razy";
-        *cel = slowa[i + 1];
-    }
-    return {};
-}
-
-// Fills `opcje` from `slowa`: "-" alone or the command's `ile` values, then options. Exactly
-// `ile` words are the values whatever they look like, as they always were, unless they are
-// "-" and options.
-std::string Rozbierz(const std::vector<std::string_view>& slowa, std::size_t ile, TOpcje& opcje,
-                     std::string_view zlaLiczba)
-{
-    if (!slowa.empty() && slowa[0] == "-") {
-        TOpcje strumien;
-        std::string blad = Opcje(slowa, 1, strumien, zlaLiczba);
-        if (blad.empty() || slowa.size() != ile) {
-            strumien.wartosci = {slowa[0]};
-            opcje = strumien;
-            return blad;
-        }
-    }
-    if (slowa.size() < ile)
-        return std::string(zlaLiczba);
-    opcje.wartosci.assign(slowa.begin(), slowa.begin() + std::ptrdiff_t(ile));
-    return Opcje(slowa, ile, opcje, zlaLiczba);
-}
-
-}   // namespace
-
-int WykonajPolecenie(const std::vector<std::string_view>& argumenty, const TOtoczenie& o)
-{
-    if (argumenty.empty())
-        return BladPolecenia("Nie podano polecenia", o.bledy);
-    // --odbiornik HR may also stand before the command.
-    std::optional<std::string_view> odbiornikPrzed;
-    std::size_t poczatek = 0;
-    if (argumenty.size() >= 2 && argumenty[0] == "--odbiornik") {
-        odbiornikPrzed = argumenty[1];
-        poczatek = 2;
-        if (argumenty.size() == 2)
-            return BladPolecenia("Po opcji --odbiornik HR oczekiwano polecenia --oblicz, --pochylenie albo --profil",
-                                 o.bledy);
-    }
-    const std::string_view polecenie = argumenty[poczatek];
-    const std::vector<std::string_view> wartosci(argumenty.begin() + std::ptrdiff_t(poczatek) + 1, argumenty.end());
-
-    if (polecenie == "-h" || polecenie == "--help" || polecenie == "-v" || polecenie == "--version") {
-        if (odbiornikPrzed)
-            return BladPolecenia("Opcja --odbiornik działa tylko z --oblicz, --pochylenie i --profil", o.bledy);
-        if (!wartosci.empty())
-            return BladPolecenia("Nieoczekiwany argument po " + std::string(polecenie) + ": "
-                                     + std::string(wartosci[0]),
-                                 o.bledy);
-        const bool pomoc = polecenie == "-h" || polecenie == "--help";
-        return Zapisz(o.wyjscie, pomoc ? o.pomoc : o.wersja, o.bledy);
-    }
-    const bool oblicz = polecenie == "--oblicz", profil = polecenie == "--profil";
-    if (oblicz || profil || polecenie == "--pochylenie") {
-        // --pochylenie H S --od R1 --do R2, and its stream --pochylenie - --od --do.
-        const bool pierscien = !oblicz && !profil
-                               && ((wartosci.size() >= 3 && wartosci[0] == "-" && wartosci[1] == "--od"
-                                    && wartosci[2] == "--do")
-                                   || (wartosci.size() >= 6 && wartosci[2] == "--od" && wartosci[4] == "--do"));
-        std::vector<std::string_view> slowa = wartosci;
-        if (pierscien) {
-            if (slowa[0] == "-")
-                slowa.erase(slowa.begin() + 1, slowa.begin() + 3);
-            else
-                slowa = [&] {
-                    std::vector<std::string_view> w{slowa[0], slowa[1], slowa[3], slowa[5]};
-                    w.insert(w.end(), slowa.begin() + 6, slowa.end());
-                    return w;
-                }();
-        }
-        const std::string zlaLiczba = oblicz ? "Opcja --oblicz oczekuje trzech liczb H P S albo znaku -"
-                                      : profil ? "Opcja --profil oczekuje trzech liczb H P S albo znaku -"
-                                      : pierscien || std::find(wartosci.begin(), wartosci.end(), "--od") != wartosci.end()
-                                              || std::find(wartosci.begin(), wartosci.end(), "--do") != wartosci.end()
-                                          ? "Opcja --pochylenie oczekuje liczb H S --od R1 --do R2 albo znaków - --od --do"
-                                          : "Opcja --pochylenie oczekuje trzech liczb H S ZASIEG albo znaku -";
-        TOpcje opcje;
-        const std::string blad = Rozbierz(slowa, pierscien ? 4 : 3, opcje, zlaLiczba);
-        if (!blad.empty())
-            return BladPolecenia(blad, o.bledy);
-        if (odbiornikPrzed && opcje.odbiornik)
-            return BladPolecenia("Opcja --odbiornik podana dwa razy", o.bledy);
-        if (odbiornikPrzed)
-            opcje.odbiornik = odbiornikPrzed;
-        const bool strumien = opcje.wartosci.size() == 1;
-        if (opcje.wykres && (!profil || strumien))
-            return BladPolecenia("Opcja --wykres działa tylko z --profil H P S", o.bledy);
-        std::optional<int> odbiornik;
-        if (opcje.odbiornik) {
-            odbiornik = WartoscPola(BezKoncowychOdstepow(*opcje.odbiornik));
-            if (!odbiornik)
-                return Komunikaty({"Podałeś zły format wysokości odbiornika"}, o.bledy);
-        }
-        const auto& w = opcje.wartosci;
-        if (profil) {
-            if (strumien)
-                return ProfilStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy, odbiornik.value_or(0));
-            const TWykres wykres{opcje.wykres.value_or(std::string_view()), o.rysujWykres};
-            return ProfilJedno(w[0], w[1], w[2], o.separator, o.wyjscie, o.bledy, odbiornik.value_or(0),
-                               opcje.wykres ? &wykres : nullptr);
-        }
-        if (pierscien)
-            return strumien ? PierscienStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy, odbiornik.value_or(0))
-                            : PierscienJedno(w[0], w[1], w[2], w[3], o.separator, o.wyjscie, o.bledy,
-                                             odbiornik.value_or(0));
-        if (strumien)
-            return oblicz ? ObliczStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy, odbiornik)
-                          : PochylenieStrumien(o.wejscie, o.separator, o.wyjscie, o.bledy, odbiornik);
-        return oblicz ? ObliczJedno(w[0], w[1], w[2], o.separator, o.wyjscie, o.bledy, odbiornik)
-                      : PochylenieJedno(w[0], w[1], w[2], o.separator, o.wyjscie, o.bledy, odbiornik);
-    }
-    if (odbiornikPrzed)
-        return BladPolecenia("Po opcji --odbiornik HR oczekiwano polecenia --oblicz, --pochylenie albo --profil",
-                             o.bledy);
-    if (polecenie.size() > 1 && polecenie[0] == '-')
-        return BladPolecenia("Nieznana opcja: " + std::string(polecenie), o.bledy);
-    return BladPolecenia("Nieoczekiwany argument: " + std::string(polecenie), o.bledy);
 }
