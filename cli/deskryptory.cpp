@@ -61,7 +61,7 @@ void ZajmijZamknieteStrumienie()
 }
 
 int UruchomWierszPolecen(int argc, char* argv[], std::string_view wersja,
-                         const std::function<std::string()>& separator)
+                         const std::function<std::string()>& separator, const TRysujWykres& rysujWykres)
 {
     ZajmijZamknieteStrumienie();
     // The bytes as given, taken before anything else sees them: no conversion can change
@@ -70,5 +70,5 @@ int UruchomWierszPolecen(int argc, char* argv[], std::string_view wersja,
     const std::string dziesietny = separator();
     TDeskryptor wejscie(STDIN_FILENO), wyjscie(STDOUT_FILENO);
     const std::string tekstWersji = "Brenvik " + std::string(wersja) + "\n";
-    return WykonajArgumenty(argumenty, {dziesietny, tekstWersji, wejscie, wyjscie, std::cerr});
+    return WykonajArgumenty(argumenty, {dziesietny, tekstWersji, wejscie, wyjscie, std::cerr, rysujWykres});
 }

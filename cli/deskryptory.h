@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/polecenia.h"
 #include "cli/strumien.h"
 
 #include <functional>
@@ -32,6 +33,7 @@ void ZajmijZamknieteStrumienie();
 // the tilt for a target, given on the command line or read from standard input. Needs no
 // display. Takes the closed standard streams first, then the arguments as given, then
 // asks `separator` for the decimal separator (its caller may set up what it needs for
-// that: nothing else has run yet but the first step). Returns the exit status.
+// that: nothing else has run yet but the first step). `rysujWykres` draws --wykres's
+// picture (the layer itself draws nothing). Returns the exit status.
 int UruchomWierszPolecen(int argc, char* argv[], std::string_view wersja,
-                         const std::function<std::string()>& separator);
+                         const std::function<std::string()>& separator, const TRysujWykres& rysujWykres = {});

@@ -4,8 +4,6 @@
 #include <ostream>
 #include <string>
 
-namespace {
-
 // What a failed read or write means, in Polish: the cases a user can meet with
 // standard input and output, the system's number for the rest.
 std::string OpisBledu(const std::error_code& blad)
@@ -28,6 +26,8 @@ std::string OpisBledu(const std::error_code& blad)
         return "strumień nie pozwala na tę operację";
     return "błąd systemowy nr " + std::to_string(blad.value());
 }
+
+namespace {
 
 int BladZapisu(const std::error_code& blad, std::ostream& bledy)
 {

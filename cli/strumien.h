@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -40,6 +41,10 @@ public:
 // failure told on `bledy` and WynikBladWejsciaWyjscia. A reader that went away (with
 // SIGPIPE ignored, so the system did not end the program already) ends it without a word.
 int Zapisz(TUjscie& wyjscie, std::string_view tekst, std::ostream& bledy);
+
+// What a failed read or write means, in Polish: the cases a user can meet with standard
+// input and output, the system's number for the rest.
+std::string OpisBledu(const std::error_code& blad);
 
 // A failed read of standard input told on `bledy`; returns WynikBladWejsciaWyjscia.
 int BladOdczytu(const std::error_code& blad, std::ostream& bledy);

@@ -2,6 +2,7 @@
 // with brenvik_core's include path and usage requirements.
 #include "core/clsKalkulator.h"
 #include "core/liczby.h"
+#include "core/profil.h"
 #include "core/wyniki.h"
 
 // The check below means something only if __has_include finds what is there.

@@ -1,8 +1,9 @@
 // The command line's result texts: one setting from the arguments, or a stream of lines;
-// the tilt for a target; what the user is told when a value, a line, a read or a write
-// fails.
+// the tilt for a target; a receiver's height, the profile and the tilt for a ring; what
+// the user is told when a value, a line, a read or a write fails.
 #include "cli/opcje.h"
 #include "cli/polecenia.h"
+#include "core/profil.h"
 
 #include <QTest>
 
@@ -98,8 +99,9 @@ TWynik Strumien(const QString& wejscie)
     return {status, QString::fromStdString(wyjscie.tekst), QString::fromStdString(bledy.str())};
 }
 
-// The whole command line, arguments after the program's name, standard input given.
-TWynik Polecenie(const QStringList& argumenty, const QString& wejscie = {})
+// The whole command line, arguments after the program's name, standard input given, and
+// what draws --wykres's picture.
+TWynik Polecenie(const QStringList& argumenty, const QString& wejscie = {}, const TRysujWykres& rysuj = {})
 {
     const std::vector<std::string> teksty = [&] {
         std::vector<std::string> t;
@@ -112,7 +114,7 @@ TWynik Polecenie(const QStringList& argumenty, const QString& wejscie = {})
     we.kawalki = {wejscie};
     TUjscieTestowe wyjscie;
     std::ostringstream bledy;
-    const int status = WykonajArgumenty(widoki, {",", "WERSJA\n", we, wyjscie, bledy});
+    const int status = WykonajArgumenty(widoki, {",", "WERSJA\n", we, wyjscie, bledy, rysuj});
     return {status, QString::fromStdString(wyjscie.tekst), QString::fromStdString(bledy.str())};
 }
 
@@ -151,6 +153,18 @@ const QString Pionowy = QStringLiteral("brenvik: Podałeś zły format kąta pio
 const QString Pochylenie = QStringLiteral("brenvik: Podałeś zły format kąta pochylenia\n");
 const QString Zasieg = QStringLiteral("brenvik: Podałeś zły format zasięgu\n");
 const QString Pomoc = QStringLiteral("Pomoc: brenvik --help\n");
+const QString ZlyOdbiornik = QStringLiteral("brenvik: Podałeś zły format wysokości odbiornika\n");
+const QString ZerowaWiazka = QStringLiteral(
+    "Przy kącie pionowym 0 stopni charakterystyka anteny dzieli przez zero: poziom sygnału liczy się dla kąta"
+    " od 1 do 180 stopni\n");
+
+QString NieNizej(int hr, int h)
+{
+    return QStringLiteral("Odbiornik na wysokości %1 m nie jest niżej niż antena (%2 m): wiązka nie schodzi do jego"
+                          " wysokości\n")
+        .arg(hr)
+        .arg(h);
+}
 
 QString Wiersz(int dlugosc)   // "30 10 6" padded with blanks to `dlugosc` bytes
 {
@@ -564,6 +578,336 @@ private slots:
     void pochylenie()
     {
         SprawdzPolecenie();
+    }
+
+    // A receiver's height: the rays meet its plane, so every answer is the one for a mast
+    // HR lower (the no-coverage rule of 100 x H taken from that plane too), while streams
+    // keep the H they were given; HR = 0 changes nothing.
+    void odbiornikJakNizszyMaszt_data()
+    {
+        QTest::addColumn<QStringList>("zOdbiornikiem");
+        QTest::addColumn<QStringList>("bezOdbiornika");
+        QTest::addColumn<QString>("wejscie");
+        QTest::addColumn<QString>("wejscieBez");
+        QTest::newRow("one setting") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "6"}
+                                     << QStringList{"--oblicz", "24", "10", "6"} << QString() << QString();
+        QTest::newRow("the edge beyond 100 x (H - HR)")
+            << QStringList{"--oblicz", "30", "1", "2", "--odbiornik", "10"} << QStringList{"--oblicz", "20", "1", "2"}
+            << QString() << QString();
+        QTest::newRow("HR 0") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "0"}
+                              << QStringList{"--oblicz", "30", "10", "6"} << QString() << QString();
+        QTest::newRow("HR with leading zeros and blanks")
+            << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", " 006 "} << QStringList{"--oblicz", "24", "10", "6"}
+            << QString() << QString();
+        QTest::newRow("tilt for a target") << QStringList{"--pochylenie", "30", "6", "250", "--odbiornik", "6"}
+                                           << QStringList{"--pochylenie", "24", "6", "250"} << QString() << QString();
+        QTest::newRow("stream") << QStringList{"--oblicz", "-", "--odbiornik", "2"} << QStringList{"--oblicz", "-"}
+                                << QStringLiteral("30 10 6\n12 7 15\n") << QStringLiteral("28 10 6\n10 7 15\n");
+        QTest::newRow("tilt stream") << QStringList{"--pochylenie", "-", "--odbiornik", "2"}
+                                     << QStringList{"--pochylenie", "-"} << QStringLiteral("30 6 250\n")
+                                     << QStringLiteral("28 6 250\n");
+    }
+    void odbiornikJakNizszyMaszt()
+    {
+        QFETCH(QStringList, zOdbiornikiem);
+        QFETCH(QStringList, bezOdbiornika);
+        QFETCH(QString, wejscie);
+        QFETCH(QString, wejscieBez);
+        const TWynik z = Polecenie(zOdbiornikiem, wejscie), bez = Polecenie(bezOdbiornika, wejscieBez);
+        QCOMPARE(z.status, 0);
+        QCOMPARE(z.bledy, QString());
+        QVERIFY(!z.wyjscie.isEmpty());
+        if (wejscie.isEmpty()) {
+            QCOMPARE(z.wyjscie, bez.wyjscie);
+            return;
+        }
+        // A stream's first column is the H of its line.
+        const QStringList a = z.wyjscie.split('\n'), b = bez.wyjscie.split('\n'), h = wejscie.split('\n');
+        QCOMPARE(a.size(), b.size());
+        for (int i = 0; i + 1 < a.size(); ++i) {
+            QCOMPARE(a[i].section('\t', 0, 0), h[i].section(' ', 0, 0));
+            QCOMPARE(a[i].section('\t', 1), b[i].section('\t', 1));
+        }
+    }
+
+    void odbiornik_data()
+    {
+        KolumnyPolecenia();
+        QTest::newRow("HR = H") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "30"} << QString() << 2
+                                << QString() << "brenvik: " + NieNizej(30, 30);
+        QTest::newRow("HR above H") << QStringList{"--pochylenie", "30", "6", "250", "--odbiornik", "31"} << QString()
+                                    << 2 << QString() << "brenvik: " + NieNizej(31, 30);
+        QTest::newRow("H = 0 with HR 0") << QStringList{"--oblicz", "0", "10", "6", "--odbiornik", "0"} << QString()
+                                         << 2 << QString() << "brenvik: " + NieNizej(0, 0);
+        QTest::newRow("H = 0 without HR") << QStringList{"--oblicz", "0", "10", "6"} << QString() << 0
+                                          << QStringLiteral("bez zasięgu\nbez zasięgu\nbrak zasiegu\n") << QString();
+        QTest::newRow("bad values first") << QStringList{"--oblicz", "30", "x", "6", "--odbiornik", "40"} << QString()
+                                          << 2 << QString() << Pochylenie;
+        QTest::newRow("HR negative") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "-1"} << QString() << 2
+                                     << QString() << ZlyOdbiornik;
+        QTest::newRow("HR four digits") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "1000"} << QString()
+                                        << 2 << QString() << ZlyOdbiornik;
+        QTest::newRow("HR a fraction") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "1,5"} << QString()
+                                       << 2 << QString() << ZlyOdbiornik;
+        QTest::newRow("HR empty") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", ""} << QString() << 2
+                                  << QString() << ZlyOdbiornik;
+        QTest::newRow("HR missing") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik"} << QString() << 2
+                                    << QString() << "brenvik: Opcja --odbiornik oczekuje wysokości HR\n" + Pomoc;
+        QTest::newRow("HR twice") << QStringList{"--oblicz", "30", "10", "6", "--odbiornik", "1", "--odbiornik", "2"}
+                                  << QString() << 2 << QString() << "brenvik: Opcja --odbiornik podana dwa razy\n" + Pomoc;
+        QTest::newRow("HR before the command") << QStringList{"--odbiornik", "1", "--oblicz", "30", "10", "6"}
+                                               << QString() << 2 << QString()
+                                               << "brenvik: Nieznana opcja: --odbiornik\n" + Pomoc;
+        QTest::newRow("HR after --help") << QStringList{"--help", "--odbiornik", "1"} << QString() << 2 << QString()
+                                         << "brenvik: Nieoczekiwany argument po --help: --odbiornik\n" + Pomoc;
+        // Three words are the values, as they always were.
+        QTest::newRow("three words are values") << QStringList{"--oblicz", "30", "--odbiornik", "6"} << QString() << 2
+                                                << QString() << Pochylenie;
+        QTest::newRow("stream, a mast not above HR answered and passed")
+            << QStringList{"--oblicz", "-", "--odbiornik", "6"} << QStringLiteral("30 10 6\n5 10 6\n6 0 0\n24 10 6\n")
+            << 2 << QStringLiteral("30\t10\t6\t104 m\t136 m\t195 m\n5\t10\t6\t-\t-\t-\n6\t0\t0\t-\t-\t-\n"
+                                   "24\t10\t6\t78 m\t102 m\t147 m\n")
+            << "brenvik: Wiersz 2: " + NieNizej(6, 5) + "brenvik: Wiersz 3: " + NieNizej(6, 6);
+        QTest::newRow("tilt stream, a mast not above HR")
+            << QStringList{"--pochylenie", "-", "--odbiornik", "30"} << QStringLiteral("30 6 250\n") << 2
+            << QStringLiteral("30\t6\t250\t-\t-\t-\t-\n") << "brenvik: Wiersz 1: " + NieNizej(30, 30);
+        QTest::newRow("stream, a bad line still stops it")
+            << QStringList{"--oblicz", "-", "--odbiornik", "6"} << QStringLiteral("5 10 6\n30 x 6\n30 10 6\n") << 2
+            << QStringLiteral("5\t10\t6\t-\t-\t-\n")
+            << "brenvik: Wiersz 1: " + NieNizej(6, 5) + "brenvik: Wiersz 2: Podałeś zły format kąta pochylenia\n";
+    }
+    void odbiornik()
+    {
+        SprawdzPolecenie();
+    }
+
+    // The profile's text: a line for each of the profile's distances, then the summary,
+    // every figure the model's.
+    void profil_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("p");
+        QTest::addColumn<int>("s");
+        QTest::addColumn<int>("hr");
+        QTest::addColumn<QString>("podsumowanie");
+        QTest::newRow("30 10 6") << QStringList{"--profil", "30", "10", "6"} << 30 << 10 << 6 << 0
+                                 << QStringLiteral("Najsilniejszy sygnał: 152 m\nW granicach 3 dB: od 120 m do 205 m\n"
+                                                   "W granicach 10 dB: od 102 m do 283 m\n");
+        QTest::newRow("receiver at 29 m") << QStringList{"--profil", "30", "10", "6", "--odbiornik", "29"} << 30 << 10
+                                          << 6 << 29
+                                          << QStringLiteral("Najsilniejszy sygnał: 5 m\nW granicach 3 dB: od 4 m do 7 m\n"
+                                                            "W granicach 10 dB: od 3 m do 9 m\n");
+        QTest::newRow("strongest at the foot, a second stretch")
+            << QStringList{"--profil", "30", "0", "2", "--odbiornik", "0"} << 30 << 0 << 2 << 0
+            << QStringLiteral("Najsilniejszy sygnał: 0 m\nW granicach 3 dB: od 0 m do 30 m\n"
+                              "W granicach 10 dB: od 0 m do 90 m\nTakże w granicach 10 dB: od 936 m do 2571 m\n");
+        QTest::newRow("P above 90 counts as 90, S above 180 as 180")
+            << QStringList{"--profil", "30", "95", "999"} << 30 << 90 << 180 << 0
+            << QStringLiteral("Najsilniejszy sygnał: 0 m\nW granicach 3 dB: od 0 m do 26 m\n"
+                              "W granicach 10 dB: od 0 m do 72 m\n");
+    }
+    void profil()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, h);
+        QFETCH(int, p);
+        QFETCH(int, s);
+        QFETCH(int, hr);
+        QFETCH(QString, podsumowanie);
+        const TWynik w = Polecenie(argumenty);
+        QCOMPARE(w.status, 0);
+        QCOMPARE(w.bledy, QString());
+        const int pusty = w.wyjscie.indexOf(QStringLiteral("\n\n"));
+        QVERIFY(pusty > 0);
+        QCOMPARE(w.wyjscie.mid(pusty + 2), podsumowanie);
+        const QStringList wiersze = w.wyjscie.left(pusty).split('\n');
+        const std::vector<TProbka> probki = TProfil(h, p, s, hr).Probki();
+        QCOMPARE(qsizetype(probki.size()), wiersze.size());
+        for (std::size_t i = 0; i < probki.size(); ++i) {
+            const long long dziesiate = std::llround(probki[i].poziom * 10);
+            QString poziom = QStringLiteral("%1,%2").arg(std::abs(dziesiate) / 10).arg(std::abs(dziesiate) % 10);
+            if (dziesiate < 0)
+                poziom.prepend('-');
+            QCOMPARE(wiersze[int(i)], QString::number(std::llround(probki[i].odleglosc)) + '\t' + poziom);
+        }
+    }
+
+    void profilBledy_data()
+    {
+        KolumnyPolecenia();
+        QTest::newRow("S = 0") << QStringList{"--profil", "30", "10", "0"} << QString() << 2 << QString()
+                               << "brenvik: " + ZerowaWiazka;
+        QTest::newRow("HR = H") << QStringList{"--profil", "30", "10", "6", "--odbiornik", "30"} << QString() << 2
+                                << QString() << "brenvik: " + NieNizej(30, 30);
+        QTest::newRow("H = 0") << QStringList{"--profil", "0", "10", "6"} << QString() << 2 << QString()
+                               << "brenvik: " + NieNizej(0, 0);
+        QTest::newRow("bad values in the dialog's order") << QStringList{"--profil", "a", "b", "c"} << QString() << 2
+                                                         << QString() << Wysokosc + Pionowy + Pochylenie;
+        QTest::newRow("two values") << QStringList{"--profil", "30", "10"} << QString() << 2 << QString()
+                                    << "brenvik: Opcja --profil oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
+        QTest::newRow("an unknown option after the values")
+            << QStringList{"--profil", "30", "10", "6", "--nic", "1"} << QString() << 2 << QString()
+            << "brenvik: Opcja --profil oczekuje trzech liczb H P S albo znaku -\n" + Pomoc;
+        QTest::newRow("stream") << QStringList{"--profil", "-"}
+                                << QStringLiteral("30 10 6\n30 10 0\n 30 10 6 \n30 0 2\n") << 2
+                                << QStringLiteral("30\t10\t6\t152\t120\t205\t102\t283\n30\t10\t0\t-\t-\t-\t-\t-\n"
+                                                  "30\t10\t6\t152\t120\t205\t102\t283\n30\t0\t2\t0\t0\t30\t0\t90\n")
+                                << "brenvik: Wiersz 2: " + ZerowaWiazka;
+        QTest::newRow("stream, a bad line") << QStringList{"--profil", "-"} << QStringLiteral("30 10 6\n30 10\n30 10 6\n")
+                                            << 2 << QStringLiteral("30\t10\t6\t152\t120\t205\t102\t283\n")
+                                            << QStringLiteral("brenvik: Wiersz 2: Oczekiwano trzech liczb: H P S\n");
+        QTest::newRow("a picture of a stream") << QStringList{"--profil", "-", "--wykres", "a.png"} << QString() << 2
+                                               << QString()
+                                               << "brenvik: Opcja --wykres działa tylko z --profil H P S\n" + Pomoc;
+        QTest::newRow("a picture of a setting") << QStringList{"--oblicz", "30", "10", "6", "--wykres", "a.png"}
+                                                << QString() << 2 << QString()
+                                                << "brenvik: Opcja --wykres działa tylko z --profil H P S\n" + Pomoc;
+        QTest::newRow("a picture without a file") << QStringList{"--profil", "30", "10", "6", "--wykres"} << QString()
+                                                  << 2 << QString()
+                                                  << "brenvik: Opcja --wykres oczekuje nazwy pliku\n" + Pomoc;
+    }
+    void profilBledy()
+    {
+        SprawdzPolecenie();
+    }
+
+    // --wykres hands the profile and the setting as given to what draws, before any text; a
+    // picture that cannot be written is status 3, its file and reason said, nothing printed.
+    void wykres_data()
+    {
+        QTest::addColumn<int>("blad");   // errno for the drawing to fail with, 0 for none
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("bledy");
+        QTest::newRow("written") << 0 << 0 << QString();
+        QTest::newRow("no such folder") << int(ENOENT) << 3
+                                        << QStringLiteral("brenvik: Nie można zapisać wykresu do pliku x/p.png: nie ma"
+                                                          " takiego pliku ani katalogu\n");
+        QTest::newRow("full") << int(ENOSPC) << 3
+                              << QStringLiteral("brenvik: Nie można zapisać wykresu do pliku x/p.png: brak miejsca na"
+                                                " urządzeniu\n");
+    }
+    void wykres()
+    {
+        QFETCH(int, blad);
+        QFETCH(int, status);
+        QFETCH(QString, bledy);
+        int wywolan = 0;
+        const TRysujWykres rysuj = [&](const TProfil& profil, const TOpisWykresu& opis, std::string_view plik) {
+            ++wywolan;
+            [&] {
+                QCOMPARE(plik, std::string_view("x/p.png"));
+                QCOMPARE(opis.wysokosc, 30);
+                QCOMPARE(opis.pochylenie, 90);
+                QCOMPARE(opis.katPionowy, 6);
+                QCOMPARE(opis.odbiornik, 2);
+                QCOMPARE(profil.Wysokosc(), 28.0);
+            }();
+            return std::error_code(blad, std::generic_category());
+        };
+        const TWynik w = Polecenie({"--profil", "30", "91", "6", "--wykres", "x/p.png", "--odbiornik", "2"}, {}, rysuj);
+        QCOMPARE(wywolan, 1);
+        QCOMPARE(w.status, status);
+        QCOMPARE(w.bledy, bledy);
+        QCOMPARE(w.wyjscie.isEmpty(), status != 0);
+        if (status == 0)
+            QCOMPARE(w.wyjscie, Polecenie({"--profil", "30", "91", "6", "--odbiornik", "2"}).wyjscie);
+    }
+
+    // The tilt for a ring: P and the three levels, the model's, to a tenth.
+    void pierscien_data()
+    {
+        KolumnyPolecenia();
+        QTest::newRow("one ring") << QStringList{"--pochylenie", "30", "6", "--od", "200", "--do", "400"} << QString()
+                                  << 0 << QStringLiteral("4\nNa 200 m: -2,5 dB\nNa 400 m: -1,6 dB\nNajsłabszy: -2,5 dB"
+                                                         " na 200 m\n")
+                                  << QString();
+        QTest::newRow("R1 = R2") << QStringList{"--pochylenie", "30", "6", "--od", "300", "--do", "300"} << QString()
+                                 << 0 << QStringLiteral("3\nNa 300 m: 0,0 dB\nNa 300 m: 0,0 dB\nNajsłabszy: 0,0 dB na 300 m\n")
+                                 << QString();
+        QTest::newRow("weakest inside, receiver a metre below")
+            << QStringList{"--pochylenie", "30", "6", "--od", "5", "--do", "50", "--odbiornik", "29"} << QString() << 0
+            << QStringLiteral("3\nNa 5 m: -14,7 dB\nNa 50 m: -12,7 dB\nNajsłabszy: -14,7 dB na 5 m\n") << QString();
+        QTest::newRow("ties to the smaller tilt") << QStringList{"--pochylenie", "30", "2", "--od", "0", "--do", "0"}
+                                                  << QString() << 0
+                                                  << QStringLiteral("0\nNa 0 m: 0,0 dB\nNa 0 m: 0,0 dB\nNajsłabszy: 0,0 dB"
+                                                                    " na 0 m\n")
+                                                  << QString();
+        QTest::newRow("R1 > R2") << QStringList{"--pochylenie", "30", "6", "--od", "400", "--do", "200"} << QString()
+                                 << 2 << QString()
+                                 << QStringLiteral("brenvik: Początek pierścienia R1 (400 m) leży dalej niż jego koniec R2"
+                                                   " (200 m)\n");
+        QTest::newRow("beyond every ray") << QStringList{"--pochylenie", "30", "6", "--od", "3000", "--do", "4000"}
+                                          << QString() << 2 << QString()
+                                          << QStringLiteral("brenvik: Przy żadnym pochyleniu od 0 do 90 stopni wiązka nie"
+                                                            " pada między 3000 m a 4000 m: zasięg kończy się przed 3000 m\n");
+        QTest::newRow("beyond every ray for a high receiver")
+            << QStringList{"--pochylenie", "30", "6", "--od", "100", "--do", "400", "--odbiornik", "29"} << QString() << 2
+            << QString()
+            << QStringLiteral("brenvik: Przy żadnym pochyleniu od 0 do 90 stopni wiązka nie pada między 100 m a 400 m:"
+                              " zasięg kończy się przed 100 m\n");
+        QTest::newRow("S = 0") << QStringList{"--pochylenie", "30", "0", "--od", "100", "--do", "200"} << QString() << 2
+                               << QString() << "brenvik: " + ZerowaWiazka;
+        QTest::newRow("HR = H") << QStringList{"--pochylenie", "30", "6", "--od", "1", "--do", "2", "--odbiornik", "30"}
+                                << QString() << 2 << QString() << "brenvik: " + NieNizej(30, 30);
+        QTest::newRow("bad values in order") << QStringList{"--pochylenie", "x", "y", "--od", "-1", "--do", "1234567"}
+                                             << QString() << 2 << QString()
+                                             << Wysokosc + Pionowy
+                                                    + QStringLiteral("brenvik: Podałeś zły format odległości R1\n"
+                                                                     "brenvik: Podałeś zły format odległości R2\n");
+        QTest::newRow("--do missing") << QStringList{"--pochylenie", "30", "6", "--od", "100"} << QString() << 2
+                                      << QString()
+                                      << "brenvik: Opcja --pochylenie oczekuje liczb H S --od R1 --do R2 albo znaków - --od"
+                                         " --do\n"
+                + Pomoc;
+        QTest::newRow("stream") << QStringList{"--pochylenie", "-", "--od", "--do"}
+                                << QStringLiteral("30 6 200 400\n30 6 3000 4000\n30 6 400 200\n30 0 1 2\n30 6 300 300\n")
+                                << 2
+                                << QStringLiteral("30\t6\t200\t400\t4\t-2,5\t-1,6\t-2,5\t200\n"
+                                                  "30\t6\t3000\t4000\t-\t-\t-\t-\t-\n30\t6\t400\t200\t-\t-\t-\t-\t-\n"
+                                                  "30\t0\t1\t2\t-\t-\t-\t-\t-\n30\t6\t300\t300\t3\t0,0\t0,0\t0,0\t300\n")
+                                << QStringLiteral("brenvik: Wiersz 2: Przy żadnym pochyleniu od 0 do 90 stopni wiązka nie"
+                                                  " pada między 3000 m a 4000 m: zasięg kończy się przed 3000 m\n"
+                                                  "brenvik: Wiersz 3: Początek pierścienia R1 (400 m) leży dalej niż jego"
+                                                  " koniec R2 (200 m)\nbrenvik: Wiersz 4: ")
+                + ZerowaWiazka;
+        QTest::newRow("stream, three values") << QStringList{"--pochylenie", "-", "--od", "--do"}
+                                              << QStringLiteral("30 6 200 400\n30 6 250\n") << 2
+                                              << QStringLiteral("30\t6\t200\t400\t4\t-2,5\t-1,6\t-2,5\t200\n")
+                                              << QStringLiteral("brenvik: Wiersz 2: Oczekiwano czterech liczb: H S R1 R2\n");
+    }
+    void pierscien()
+    {
+        SprawdzPolecenie();
+    }
+
+    // A stream of rings answers each as the single question does, beams and tilts kept
+    // from line to line.
+    void pierscienStrumienJakJedno()
+    {
+        QString wejscie;
+        QStringList pytania;
+        for (int i = 0; i < 300; ++i) {
+            const int h = 1 + (i * 37) % 999, s = (i * 13) % 181, r1 = (i * 71) % 3000, r2 = r1 + (i * 17) % 900;
+            pytania.append(QStringLiteral("%1 %2 %3 %4").arg(h).arg(s).arg(r1).arg(r2));
+            wejscie += pytania.back() + '\n';
+        }
+        const QStringList odpowiedzi = Polecenie({"--pochylenie", "-", "--od", "--do"}, wejscie).wyjscie.split('\n');
+        QCOMPARE(odpowiedzi.size(), pytania.size() + 1);
+        for (int i = 0; i < pytania.size(); ++i) {
+            const QStringList v = pytania[i].split(' ');
+            const TWynik w = Polecenie({"--pochylenie", v[0], v[1], "--od", v[2], "--do", v[3]});
+            const QStringList kolumny = odpowiedzi[i].split('\t');
+            if (w.status) {
+                QCOMPARE(kolumny[4], QStringLiteral("-"));
+                continue;
+            }
+            const QStringList wiersze = w.wyjscie.split('\n');
+            QCOMPARE(kolumny[4], wiersze[0]);
+            QVERIFY(wiersze[1].endsWith(kolumny[5] + " dB"));
+            QVERIFY(wiersze[2].endsWith(kolumny[6] + " dB"));
+            QCOMPARE(wiersze[3], "Najsłabszy: " + kolumny[7] + " dB na " + kolumny[8] + " m");
+        }
     }
 
     // The tilt for a target agrees with the window: for a table of heights, every

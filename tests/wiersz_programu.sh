@@ -65,6 +65,15 @@ stream, stdout closed|3||$zamkniete_wyjscie|echo 1 1 1 | "\$P" --oblicz - >&-
 stdin a folder|3||brenvik: Nie można czytać ze standardowego wejścia: to jest katalog|"\$P" --oblicz - <"$tmp/katalog"
 stdin closed|3||$zamkniete_wejscie|"\$P" --oblicz - <&-
 stdin write-only|3||$zamkniete_wejscie|"\$P" --oblicz - 0>"$tmp/tylko_zapis"
+receiver's height|0|104 m\n136 m\n195 m||"\$P" --oblicz 30 10 6 --odbiornik 6
+receiver not below the antenna|2||brenvik: Odbiornik na wysokości 30 m nie jest niżej niż antena (30 m): wiązka nie schodzi do jego wysokości|"\$P" --oblicz 30 10 6 --odbiornik 30
+profile's summary|0|Najsilniejszy sygnał: 152 m\nW granicach 3 dB: od 120 m do 205 m\nW granicach 10 dB: od 102 m do 283 m||"\$P" --profil 30 10 6 | tail -n 3
+profile stream|0|30${tab}10${tab}6${tab}152${tab}120${tab}205${tab}102${tab}283||echo 30 10 6 | "\$P" --profil -
+tilt for a ring|0|4\nNa 200 m: -2.5 dB\nNa 400 m: -1.6 dB\nNajsłabszy: -2.5 dB na 200 m||"\$P" --pochylenie 30 6 --od 200 --do 400
+ring stream|0|30${tab}6${tab}200${tab}400${tab}4${tab}-2.5${tab}-1.6${tab}-2.5${tab}200||echo 30 6 200 400 | "\$P" --pochylenie - --od --do
+ring beyond every ray|2||brenvik: Przy żadnym pochyleniu od 0 do 90 stopni wiązka nie pada między 3000 m a 4000 m: zasięg kończy się przed 3000 m|"\$P" --pochylenie 30 6 --od 3000 --do 4000
+picture, no display|0|*||"\$P" --profil 30 10 6 --wykres "$tmp/profil.png" >/dev/null && od -An -tx1 -j12 -N12 "$tmp/profil.png" | tr -d ' \n' | grep -qx 4948445200000320000001f4
+picture into a missing folder|3||brenvik: Nie można zapisać wykresu do pliku $tmp/nie/ma.png: nie ma takiego pliku ani katalogu|"\$P" --profil 30 10 6 --wykres "$tmp/nie/ma.png"
 reader gone, SIGPIPE as the system sets it|141|||yes 30 10 6 2>/dev/null | "\$P" --oblicz - | head -c 0; exit \${PIPESTATUS[1]}
 reader gone, SIGPIPE ignored: quietly, at once|3|||trap '' PIPE; yes 30 10 6 2>/dev/null | timeout 60 "\$P" --oblicz - | head -c 0; exit \${PIPESTATUS[1]}
 EOF
@@ -74,9 +83,13 @@ EOF
 sprawdz "help is Polish" 0 "*" "" "\"\$P\" --help >'$tmp/pomoc' && grep -q 'Użycie: brenvik' '$tmp/pomoc'"
 # Help names both commands, both their forms, and every exit status.
 for fragment in "--oblicz H P S" "--oblicz -" "--pochylenie H S ZASIEG" "--pochylenie -" \
+  "--odbiornik HR" "--profil H P S" "--profil -" "--wykres PLIK" "--od R1 --do R2" "- --od --do" \
   "  0  " "  1  " "  2  " "  3  "; do
   sprawdz "help names '$fragment'" 0 "*" "" "grep -qF -- '$fragment' '$tmp/pomoc'"
 done
+# A hundred thousand rings in seconds, likewise.
+sprawdz "a hundred thousand rings" 0 "100000" "" \
+  "awk 'BEGIN { for (i = 0; i < 100000; i++) print 1 + i % 999, 1 + i % 180, i % 2000, i % 2000 + 300 }' | \"\$P\" --pochylenie - --od --do 2>/dev/null | wc -l"
 # A million lines in seconds: nothing is asserted on time, only that all are answered.
 sprawdz "a million lines" 0 "1000000" "" \
   "awk 'BEGIN { for (i = 0; i < 1000000; i++) print i % 1000, i % 91, i % 181 }' | \"\$P\" --oblicz - | wc -l"

@@ -6,11 +6,15 @@
 #include "ui/mainForm.h"
 #include "ui/okna.h"
 #include "ui/ustawieniaBudowy.h"
+#include "wykres/wykresProfilu.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 
-#include <optional>
+#include <cstring>
+#include <iostream>
+#include <memory>
 #include <vector>
 
 int main(int argc, char* argv[])
@@ -18,13 +22,32 @@ int main(int argc, char* argv[])
     // Any argument means the command line, which needs no window and no display. It
     // shows numbers with the separator the window uses, which Qt's locale gives.
     if (argc > 1) {
-        std::optional<QCoreApplication> aplikacja;
-        return UruchomWierszPolecen(argc, argv, budowa::Wersja, [&] {
-            aplikacja.emplace(argc, argv);
-            QCoreApplication::setApplicationName(QStringLiteral("Brenvik"));
-            QCoreApplication::setApplicationVersion(QLatin1String(budowa::Wersja));
-            return platforma::SeparatorDziesietny();
-        });
+        // Only --wykres's picture needs QtGui (its fonts), and never a display: it is drawn
+        // off screen whatever platform the environment names (the minimal one has no
+        // fonts). That platform's notes in English (a missing XDG_RUNTIME_DIR, say) are no
+        // message of the program's.
+        bool wykres = false;
+        for (int i = 1; i < argc; ++i)
+            wykres = wykres || std::strcmp(argv[i], "--wykres") == 0;
+        std::unique_ptr<QCoreApplication> aplikacja;
+        return UruchomWierszPolecen(
+            argc, argv, budowa::Wersja,
+            [&] {
+                if (wykres) {
+                    qputenv("QT_QPA_PLATFORM", "offscreen");
+                    qInstallMessageHandler([](QtMsgType rodzaj, const QMessageLogContext&, const QString& tekst) {
+                        if (rodzaj == QtCriticalMsg || rodzaj == QtFatalMsg)
+                            std::cerr << tekst.toStdString() << '\n';
+                    });
+                    aplikacja = std::make_unique<QGuiApplication>(argc, argv);
+                } else {
+                    aplikacja = std::make_unique<QCoreApplication>(argc, argv);
+                }
+                QCoreApplication::setApplicationName(QStringLiteral("Brenvik"));
+                QCoreApplication::setApplicationVersion(QLatin1String(budowa::Wersja));
+                return platforma::SeparatorDziesietny();
+            },
+            ZapiszWykres);
     }
     char instancja[] = "brenvik";
     std::vector<char*> argumenty = platforma::ArgumentyZKlasaOkna(argc, argv, instancja);

@@ -21,7 +21,8 @@ WARSTWY = {
     "core": {"core"},
     "cli": {"cli", "core"},
     "platform": {"platform", "core"},
-    "ui": {"ui", "platform", "cli", "core"},
+    "wykres": {"wykres", "core"},
+    "ui": {"ui", "platform", "cli", "wykres", "core"},
 }
 ROZSZERZENIA = (".h", ".hpp", ".cpp", ".cc", ".c")
 WZORZEC = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
