@@ -27,41 +27,11 @@ warnings.simplefilter("ignore", DeprecationWarning)
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-OKNA = {Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW, Atspi.Role.ALERT,
-        Atspi.Role.FILLER}
+# Finding the program on the bus and walking its tree, as the text reader does.
+from atspi_teksty import OKNA, aplikacja, dzieci, widoczny  # noqa: E402
+
 STANY = (("active", Atspi.StateType.ACTIVE), ("modal", Atspi.StateType.MODAL),
          ("resizable", Atspi.StateType.RESIZABLE))
-
-
-def aplikacja(pid):
-    pulpit = Atspi.get_desktop(0)
-    for i in range(pulpit.get_child_count()):
-        app = pulpit.get_child_at_index(i)
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except GLib.Error:
-            continue   # left the bus while we walked the desktop
-    return None
-
-
-def dzieci(obiekt):
-    try:
-        n = obiekt.get_child_count()
-    except GLib.Error:
-        return
-    for i in range(n):
-        try:
-            d = obiekt.get_child_at_index(i)
-        except GLib.Error:
-            continue
-        if d is not None:
-            yield d
-
-
-def widoczny(obiekt):
-    stan = obiekt.get_state_set()
-    return stan.contains(Atspi.StateType.SHOWING) and stan.contains(Atspi.StateType.VISIBLE)
 
 
 def nacisnij(obiekt, rola, nazwa):

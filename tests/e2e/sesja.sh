@@ -435,6 +435,21 @@ sesja_artefakty() {
   echo "e2e: screenshots and logs in $ARTEFAKTY"
 }
 
+# sesja_szyna: a session bus of the session's own, exported as DBUS_SESSION_BUS_ADDRESS,
+# with its accessibility bus activated at once, so that a broken one shows up here.
+sesja_szyna() {
+  local plik_szyny=$ROBOCZY/bus
+  rm -f "$plik_szyny"
+  w_tle dbus-daemon --session --nofork --print-address=4 4>"$plik_szyny" >>"$ARTEFAKTY/dbus.log" 2>&1
+  BUS_PID=$!
+  czekaj 20 test -s "$plik_szyny" || blad "the session bus did not start (see dbus.log)" || return 1
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$plik_szyny")
+  export DBUS_SESSION_BUS_ADDRESS
+  timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >"$ROBOCZY/a11y" 2>&1 ||
+    blad "the accessibility bus (org.a11y.Bus) did not start: $(cat "$ROBOCZY/a11y")" || return 1
+}
+
 # sesja_start [--ekran WxH] [--szyna]: the X server, with --szyna a session bus whose
 # accessibility bus is up, and the window manager; exports DISPLAY.
 sesja_start() {
@@ -466,16 +481,7 @@ sesja_start() {
   czekaj 10 xdpyinfo >/dev/null 2>&1 || blad "X server $DISPLAY does not answer" || return 1
 
   if [ -n "$szyna" ]; then
-    local plik_szyny=$ROBOCZY/bus
-    w_tle dbus-daemon --session --nofork --print-address=4 4>"$plik_szyny" >>"$ARTEFAKTY/dbus.log" 2>&1
-    BUS_PID=$!
-    czekaj 20 test -s "$plik_szyny" || blad "the session bus did not start (see dbus.log)" || return 1
-    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$plik_szyny")
-    export DBUS_SESSION_BUS_ADDRESS
-    # Activates the accessibility bus now, so a broken one shows up here.
-    timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >"$ROBOCZY/a11y" 2>&1 ||
-      blad "the accessibility bus (org.a11y.Bus) did not start: $(cat "$ROBOCZY/a11y")" || return 1
+    sesja_szyna || return 1
     atspi_czytnik_start || return 1
   fi
 

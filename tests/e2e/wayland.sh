@@ -50,14 +50,7 @@ weston_start() {
   X_PID=$!
   czekaj 20 test -S "$XDG_RUNTIME_DIR/$GNIAZDO" || blad "weston did not open its socket (see weston.log)" || return 1
 
-  local plik_szyny=$ROBOCZY/bus
-  w_tle dbus-daemon --session --nofork --print-address=4 4>"$plik_szyny" >>"$ARTEFAKTY/dbus.log" 2>&1
-  BUS_PID=$!
-  czekaj 20 test -s "$plik_szyny" || blad "the session bus did not start (see dbus.log)" || return 1
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$plik_szyny")
-  export DBUS_SESSION_BUS_ADDRESS
-  timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >"$ROBOCZY/a11y" 2>&1 || blad "the accessibility bus did not start: $(cat "$ROBOCZY/a11y")" || return 1
+  sesja_szyna
 }
 
 # The program as a Wayland session starts it: no DISPLAY, no platform asked for.
