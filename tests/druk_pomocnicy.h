@@ -37,7 +37,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-using platforma::Komunikat;
+using platforma::TKomunikat;
 
 namespace druk_testy {
 
@@ -289,7 +289,7 @@ inline QAbstractButton* Przycisk(QWidget* okno, QDialogButtonBox::StandardButton
 // its own, and no scheduler at all (the machine's printers are none of its business).
 class TTestDruku : public QObject {
 protected:
-    std::vector<Komunikat> FKomunikaty;
+    std::vector<TKomunikat> FKomunikaty;
     QTemporaryDir FKatalog;
 
     QString Plik(const char* nazwa) const { return FKatalog.filePath(QLatin1String(nazwa)); }

@@ -83,7 +83,7 @@ template <> char* toString(const Styl& s)
 
 class TestAbout : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
     TPrzegladarka FPrzegladarka;
 
     // Runs the About command; `akcja` runs while the window is up. Returns whether the

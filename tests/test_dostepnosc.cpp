@@ -158,7 +158,7 @@ Q_DECLARE_METATYPE(Tworca)
 class TestDostepnosc : public QObject {
     Q_OBJECT
 
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
 
     // Runs `akcja` inside the modal window the command opens once it is active.
     static void WOknie(QAction* polecenie, QWidget* oczekiwane, const std::function<void()>& akcja)

@@ -280,7 +280,7 @@ Q_DECLARE_METATYPE(Model)
 
 class TestKarty : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
 
     static void Modele()
     {

@@ -86,7 +86,7 @@ Q_DECLARE_METATYPE(Sposob)
 
 class TestMainForm : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
     QTemporaryDir FKatalog;
 
 private slots:
@@ -627,7 +627,7 @@ private slots:
             QCOMPARE(FKomunikaty.size(), raz);
             QCOMPARE(FKomunikaty.back().tytul, QStringLiteral("Brenvik"));
             QCOMPARE(FKomunikaty.back().tekst, QString::fromUtf8("Nie zainstalowano żadnej drukarki."));
-            QCOMPARE(FKomunikaty.back().ikona, platforma::Ikona::Blad);
+            QCOMPARE(FKomunikaty.back().ikona, platforma::TIkona::Blad);
         }
         QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
         QVERIFY(!frmMain->PrintDialog);
@@ -711,7 +711,7 @@ private slots:
         QCOMPARE(FKomunikaty.size(), size_t(1));
         QCOMPARE(FKomunikaty[0].tytul, QStringLiteral("Brenvik"));
         QCOMPARE(FKomunikaty[0].tekst, QStringLiteral("Polecenie przerwane."));
-        QCOMPARE(FKomunikaty[0].ikona, platforma::Ikona::Blad);
+        QCOMPARE(FKomunikaty[0].ikona, platforma::TIkona::Blad);
         QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
         // The handler never ran: no window opened, the view, the print command and the
         // window itself as they were.

@@ -47,7 +47,7 @@ Q_DECLARE_METATYPE(TWyjscie)
 
 class TestUstawienia : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
 
     QStringList Komunikaty() const
     {
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(Komunikaty(), (QStringList{ZleH, ZleS, ZleP}));
         for (const auto& k : FKomunikaty) {
             QCOMPARE(k.tytul, QStringLiteral("Błąd wprowadzania danych"));
-            QCOMPARE(k.ikona, platforma::Ikona::Informacja);
+            QCOMPARE(k.ikona, platforma::TIkona::Informacja);
         }
         QCOMPARE(Stan(), (Zapis{0, 0, 0, false}));
     }
