@@ -67,14 +67,14 @@ inline int LiczbaStron(const QString& pdf)
 
 // One picture of a page as pdfimages lists it: pixels, pixels per inch and how
 // it is stored ("image" for lossless, "jpeg", ...).
-struct Obraz {
+struct TObrazStrony {
     int szer = 0, wys = 0, ppiX = 0, ppiY = 0;
     QString kodowanie;
 };
 
-inline std::vector<Obraz> Obrazy(const QString& pdf)
+inline std::vector<TObrazStrony> Obrazy(const QString& pdf)
 {
-    std::vector<Obraz> obrazy;
+    std::vector<TObrazStrony> obrazy;
     const QStringList wiersze = Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio

@@ -63,26 +63,26 @@ QColor KolorTekstu(const QLabel* e)
 }
 
 // The compute command by one of its ways: the menu, Ctrl+L, the link, the icon.
-enum class Droga { Menu, Skrot, Link, Ikona };
+enum class TDroga { Menu, Skrot, Link, Ikona };
 
-void Oblicz(Droga droga)
+void Oblicz(TDroga droga)
 {
     switch (droga) {
-    case Droga::Menu: frmMain->mnuOblicz->trigger(); break;
-    case Droga::Skrot: QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier); break;
-    case Droga::Link: QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton); break;
-    case Droga::Ikona: QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton); break;
+    case TDroga::Menu: frmMain->mnuOblicz->trigger(); break;
+    case TDroga::Skrot: QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier); break;
+    case TDroga::Link: QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton); break;
+    case TDroga::Ikona: QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton); break;
     }
 }
 
 // How a command is given: its menu item, its shortcut, a click on a link or icon,
 // a click on the window's own background.
-enum class Sposob { Pozycja, Skrot, Klik, Tlo };
+enum class TSposob { Pozycja, Skrot, Klik, Tlo };
 
 }   // namespace
 
-Q_DECLARE_METATYPE(Droga)
-Q_DECLARE_METATYPE(Sposob)
+Q_DECLARE_METATYPE(TDroga)
+Q_DECLARE_METATYPE(TSposob)
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -251,16 +251,16 @@ private slots:
     // Compute before any settings were accepted: nothing at all happens.
     void obliczBezUstawien_data()
     {
-        QTest::addColumn<Droga>("droga");
-        QTest::newRow("menu") << Droga::Menu;
-        QTest::newRow("Ctrl+L") << Droga::Skrot;
-        QTest::newRow("link") << Droga::Link;
-        QTest::newRow("compute icon") << Droga::Ikona;
+        QTest::addColumn<TDroga>("droga");
+        QTest::newRow("menu") << TDroga::Menu;
+        QTest::newRow("Ctrl+L") << TDroga::Skrot;
+        QTest::newRow("link") << TDroga::Link;
+        QTest::newRow("compute icon") << TDroga::Ikona;
     }
 
     void obliczBezUstawien()
     {
-        QFETCH(Droga, droga);
+        QFETCH(TDroga, droga);
         const QStringList przed = TekstyWynikow();
         Oblicz(droga);
         QVERIFY(WidokPowitalny());
@@ -273,7 +273,7 @@ private slots:
 
     void obliczPoUstawieniach()
     {
-        QFETCH(Droga, droga);
+        QFETCH(TDroga, droga);
         QVERIFY(UstawAntene(Przyklad));
         Oblicz(droga);
         QVERIFY(WidokWynikow());
@@ -641,32 +641,32 @@ private slots:
     // "Brenvik" box from inside the slot, with the command ended where it failed.
     void kazdeZrodloPolecenia_data()
     {
-        QTest::addColumn<Sposob>("sposob");
+        QTest::addColumn<TSposob>("sposob");
         QTest::addColumn<QString>("zrodlo");
         QTest::addColumn<int>("klawisz");   // with Ctrl, for a shortcut
         QTest::addColumn<QString>("obsluga");
-        QTest::newRow("Drukuj") << Sposob::Pozycja << "mnuDrukuj" << 0 << "mnuDrukujClick";
-        QTest::newRow("Ctrl+P") << Sposob::Skrot << "" << int(Qt::Key_P) << "mnuDrukujClick";
-        QTest::newRow("Koniec") << Sposob::Pozycja << "mnuKoniec" << 0 << "mnuKoniecClick";
-        QTest::newRow("Ctrl+X") << Sposob::Skrot << "" << int(Qt::Key_X) << "mnuKoniecClick";
-        QTest::newRow("Ustawienia") << Sposob::Pozycja << "mnuUstawienia" << 0 << "mnuUstawieniaClick";
-        QTest::newRow("Ctrl+O") << Sposob::Skrot << "" << int(Qt::Key_O) << "mnuUstawieniaClick";
-        QTest::newRow("settings icon") << Sposob::Klik << "imgOpcje" << 0 << "imgOpcjeClick";
-        QTest::newRow("settings link") << Sposob::Klik << "lblOpcje" << 0 << "lblOpcjeClick";
-        QTest::newRow("Oblicz") << Sposob::Pozycja << "mnuOblicz" << 0 << "mnuObliczClick";
-        QTest::newRow("Ctrl+L") << Sposob::Skrot << "" << int(Qt::Key_L) << "mnuObliczClick";
-        QTest::newRow("compute link") << Sposob::Klik << "lblOblicz" << 0 << "lblObliczClick";
-        QTest::newRow("compute icon") << Sposob::Klik << "imgOblicz" << 0 << "imgObliczClick";
-        QTest::newRow("Altair XP") << Sposob::Pozycja << "mnuAltairXP" << 0 << "mnuAltairXPClick";
-        QTest::newRow("Altair Mini") << Sposob::Pozycja << "mnuAltairMini" << 0 << "mnuAltairMiniClick";
-        QTest::newRow("Mirach XP") << Sposob::Pozycja << "mnuMirachXP" << 0 << "mnuMirachXPClick";
-        QTest::newRow("About") << Sposob::Pozycja << "mnuAbout" << 0 << "mnuAboutClick";
-        QTest::newRow("background") << Sposob::Tlo << "" << 0 << "FormClick";
+        QTest::newRow("Drukuj") << TSposob::Pozycja << "mnuDrukuj" << 0 << "mnuDrukujClick";
+        QTest::newRow("Ctrl+P") << TSposob::Skrot << "" << int(Qt::Key_P) << "mnuDrukujClick";
+        QTest::newRow("Koniec") << TSposob::Pozycja << "mnuKoniec" << 0 << "mnuKoniecClick";
+        QTest::newRow("Ctrl+X") << TSposob::Skrot << "" << int(Qt::Key_X) << "mnuKoniecClick";
+        QTest::newRow("Ustawienia") << TSposob::Pozycja << "mnuUstawienia" << 0 << "mnuUstawieniaClick";
+        QTest::newRow("Ctrl+O") << TSposob::Skrot << "" << int(Qt::Key_O) << "mnuUstawieniaClick";
+        QTest::newRow("settings icon") << TSposob::Klik << "imgOpcje" << 0 << "imgOpcjeClick";
+        QTest::newRow("settings link") << TSposob::Klik << "lblOpcje" << 0 << "lblOpcjeClick";
+        QTest::newRow("Oblicz") << TSposob::Pozycja << "mnuOblicz" << 0 << "mnuObliczClick";
+        QTest::newRow("Ctrl+L") << TSposob::Skrot << "" << int(Qt::Key_L) << "mnuObliczClick";
+        QTest::newRow("compute link") << TSposob::Klik << "lblOblicz" << 0 << "lblObliczClick";
+        QTest::newRow("compute icon") << TSposob::Klik << "imgOblicz" << 0 << "imgObliczClick";
+        QTest::newRow("Altair XP") << TSposob::Pozycja << "mnuAltairXP" << 0 << "mnuAltairXPClick";
+        QTest::newRow("Altair Mini") << TSposob::Pozycja << "mnuAltairMini" << 0 << "mnuAltairMiniClick";
+        QTest::newRow("Mirach XP") << TSposob::Pozycja << "mnuMirachXP" << 0 << "mnuMirachXPClick";
+        QTest::newRow("About") << TSposob::Pozycja << "mnuAbout" << 0 << "mnuAboutClick";
+        QTest::newRow("background") << TSposob::Tlo << "" << 0 << "FormClick";
     }
 
     void kazdeZrodloPolecenia()
     {
-        QFETCH(Sposob, sposob);
+        QFETCH(TSposob, sposob);
         QFETCH(QString, zrodlo);
         QFETCH(int, klawisz);
         QFETCH(QString, obsluga);
@@ -690,20 +690,22 @@ private slots:
         const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
 
         switch (sposob) {
-        case Sposob::Pozycja: {
+        case TSposob::Pozycja: {
             auto* pozycja = frmMain->findChild<QAction*>(zrodlo);
             QVERIFY(pozycja);
             pozycja->trigger();
             break;
         }
-        case Sposob::Skrot: QTest::keyClick(frmMain, Qt::Key(klawisz), Qt::ControlModifier); break;
-        case Sposob::Klik: {
+        case TSposob::Skrot: QTest::keyClick(frmMain, Qt::Key(klawisz), Qt::ControlModifier); break;
+        case TSposob::Klik: {
             auto* w = frmMain->findChild<QWidget*>(zrodlo);
             QVERIFY(w);
             QTest::mouseClick(w, Qt::LeftButton);
             break;
         }
-        case Sposob::Tlo: QTest::mouseClick(frmMain->centralWidget(), Qt::LeftButton, {}, QPoint(561, 200)); break;
+        case TSposob::Tlo:
+            QTest::mouseClick(frmMain->centralWidget(), Qt::LeftButton, {}, QPoint(561, 200));
+            break;
         }
 
         QCOMPARE(uruchomione, QStringList{obsluga});
