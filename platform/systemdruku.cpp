@@ -41,11 +41,6 @@ namespace {
 using TZegar = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-[[noreturn]] void Blad(const QString& tekst)
-{
-    throw TBladDruku(tekst.toStdString());
-}
-
 // How long the window waits for the scheduler's list; a local scheduler answers
 // within milliseconds.
 constexpr int CzasPytaniaMs = 1500;
@@ -312,7 +307,7 @@ TDrukarki SprawdzSystemDrukowania()
     PracujWTle([pytanie] { pytanie->stan.store(Zapytaj(pytanie->drukarki)); }, CzasPytaniaMs);
     const TOdpowiedz wynik = pytanie->stan.load();
     if (wynik == TOdpowiedz::Czeka || wynik == TOdpowiedz::Milczy)
-        Blad(QStringLiteral("System drukowania nie odpowiada"));
+        PrzerwijDruk(QStringLiteral("System drukowania nie odpowiada"));
     return pytanie->drukarki;
 #else
     return {QPrinterInfo::availablePrinterNames(), {}};
@@ -356,7 +351,7 @@ TCzuwanieDruku::~TCzuwanieDruku()
 void TCzuwanieDruku::Sprawdz() const
 {
     if (Zawieszony())
-        Blad(QStringLiteral("System drukowania nie odpowiada"));
+        PrzerwijDruk(QStringLiteral("System drukowania nie odpowiada"));
 }
 
 bool TCzuwanieDruku::Zawieszony()
