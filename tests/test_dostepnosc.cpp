@@ -80,8 +80,8 @@ QString Wada(QAccessibleInterface* i)
 }
 
 // Walks what the user can reach: hidden parts are left out, as a reader leaves them.
-void Przejdz(QAccessibleInterface* i, QStringList& wady, int& wezly, std::map<QAccessible::Role, int>& role,
-             bool tezUkryte = false)
+void ObejdzDrzewo(QAccessibleInterface* i, QStringList& wady, int& wezly,
+                  std::map<QAccessible::Role, int>& role, bool tezUkryte = false)
 {
     for (int n = 0; n < i->childCount(); ++n) {
         QAccessibleInterface* d = i->child(n);
@@ -98,7 +98,7 @@ void Przejdz(QAccessibleInterface* i, QStringList& wady, int& wezly, std::map<QA
             wady << w;
         // A menu bar entry's drop-down is walked on its own, whole.
         if (d->role() != QAccessible::MenuItem)
-            Przejdz(d, wady, wezly, role, tezUkryte);
+            ObejdzDrzewo(d, wady, wezly, role, tezUkryte);
     }
 }
 
@@ -111,7 +111,7 @@ struct TWynik {
 TWynik Sprawdz(QWidget* okno)
 {
     TWynik w;
-    Przejdz(QAccessible::queryAccessibleInterface(okno), w.wady, w.wezly, w.role);
+    ObejdzDrzewo(QAccessible::queryAccessibleInterface(okno), w.wady, w.wezly, w.role);
     return w;
 }
 
@@ -269,10 +269,10 @@ private slots:
         QStringList wady;
         int wezly = 0;
         std::map<QAccessible::Role, int> role;
-        Przejdz(QAccessible::queryAccessibleInterface(frmMain->menuBar()), wady, wezly, role);
+        ObejdzDrzewo(QAccessible::queryAccessibleInterface(frmMain->menuBar()), wady, wezly, role);
         QCOMPARE(role[QAccessible::MenuItem], 4);
         for (QMenu* m : {frmMain->mnuPlik, frmMain->mnuKalkulator, frmMain->mnuAntenySektorowe})
-            Przejdz(QAccessible::queryAccessibleInterface(m), wady, wezly, role, true);
+            ObejdzDrzewo(QAccessible::queryAccessibleInterface(m), wady, wezly, role, true);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
         QCOMPARE(role[QAccessible::MenuItem], 4 + 2 + 2 + 3);
         QAccessibleInterface* plik = QAccessible::queryAccessibleInterface(frmMain->menuBar())->child(0);

@@ -30,18 +30,18 @@
 
 namespace {
 
-QString Tekst(const char* nazwa)
+QString TekstEtykiety(const char* nazwa)
 {
     auto* e = frmMain->findChild<QLabel*>(QLatin1String(nazwa));
     return e ? e->text() : QStringLiteral("<no %1>").arg(QLatin1String(nazwa));
 }
 
-QStringList TekstyWynikow()
+QStringList TekstyEtykietWynikow()
 {
     QStringList t;
     for (const char* n : {"lblWysokosc", "lblPochylenie", "lblKatPionowy", "lblWewnetrzna", "lblCentralna",
                           "lblZewnetrzna", "Label12", "Label7", "Label8", "Label9", "Label10", "Label11"})
-        t << Tekst(n);
+        t << TekstEtykiety(n);
     return t;
 }
 
@@ -261,11 +261,11 @@ private slots:
     void obliczBezUstawien()
     {
         QFETCH(TDroga, droga);
-        const QStringList przed = TekstyWynikow();
+        const QStringList przed = TekstyEtykietWynikow();
         Oblicz(droga);
         QVERIFY(WidokPowitalny());
         QVERIFY(!frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(), przed);
+        QCOMPARE(TekstyEtykietWynikow(), przed);
         QVERIFY(FKomunikaty.empty());
     }
 
@@ -278,7 +278,7 @@ private slots:
         Oblicz(droga);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(),
+        QCOMPARE(TekstyEtykietWynikow(),
                  (QStringList{"30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m", "30 m", "10 stopni",
                               "6 stopni", "130 m", "170 m", "244 m"}));
         QVERIFY(FKomunikaty.empty());
@@ -291,7 +291,7 @@ private slots:
         frmMain->mnuOblicz->trigger();
         QVERIFY(UstawAntene({"30", "90", "180"}));
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(TekstyWynikow(),
+        QCOMPARE(TekstyEtykietWynikow(),
                  (QStringList{"30 m", "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu", "30 m",
                               "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu"}));
         QVERIFY(FKomunikaty.empty());
@@ -304,15 +304,15 @@ private slots:
         QVERIFY(UstawAntene({"2", "45", "0"}));
         frmMain->Kalkulator().SetWysokosc(2.5);
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("2.5 m"));
+        QCOMPARE(TekstEtykiety("lblWysokosc"), QStringLiteral("2.5 m"));
         // A change of the regional settings reaches the application as LocaleChange.
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         QEvent zmiana(QEvent::LocaleChange);
         QApplication::sendEvent(qApp, &zmiana);
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("2,5 m"));
-        QCOMPARE(Tekst("Label12"), QStringLiteral("2,5 m"));
-        QCOMPARE(Tekst("lblCentralna"), QStringLiteral("2 m"));
+        QCOMPARE(TekstEtykiety("lblWysokosc"), QStringLiteral("2,5 m"));
+        QCOMPARE(TekstEtykiety("Label12"), QStringLiteral("2,5 m"));
+        QCOMPARE(TekstEtykiety("lblCentralna"), QStringLiteral("2 m"));
     }
 
     // The separator rule the window and the command line share: the region's own, a
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(&frmMain->Kalkulator(), kalkulator);
         QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("zmieniony"));   // named only once
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblZewnetrzna"), QStringLiteral("244 m"));
+        QCOMPARE(TekstEtykiety("lblZewnetrzna"), QStringLiteral("244 m"));
     }
 
     // The settings command leaves the view and the shown results alone.
@@ -440,7 +440,7 @@ private slots:
     {
         QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
-        const QStringList przed = TekstyWynikow();
+        const QStringList przed = TekstyEtykietWynikow();
         PoPokazaniuModalnego([](QWidget* okno) {
             QCOMPARE(okno, static_cast<QWidget*>(frmUstawienia));
             Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("50"));
@@ -449,9 +449,9 @@ private slots:
         QTest::keyClick(frmMain, Qt::Key_O, Qt::ControlModifier);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(), przed);
+        QCOMPARE(TekstyEtykietWynikow(), przed);
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("50 m"));
+        QCOMPARE(TekstEtykiety("lblWysokosc"), QStringLiteral("50 m"));
     }
 
     void ustawieniaZIkonyILinku_data()
@@ -617,7 +617,7 @@ private slots:
         QFETCH(bool, skrot);
         QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
-        const QStringList przed = TekstyWynikow();
+        const QStringList przed = TekstyEtykietWynikow();
         const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
         for (size_t raz = 1; raz <= 2; ++raz) {
             if (skrot)
@@ -633,7 +633,7 @@ private slots:
         QVERIFY(!frmMain->PrintDialog);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(), przed);
+        QCOMPARE(TekstyEtykietWynikow(), przed);
     }
 
     // Every source of every command runs it through the one command path: the other
@@ -780,7 +780,7 @@ private slots:
         QVERIFY(UstawAntene(Przyklad));
         QVERIFY(frmMain->MaKalkulator());
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblZewnetrzna"), QStringLiteral("244 m"));
+        QCOMPARE(TekstEtykiety("lblZewnetrzna"), QStringLiteral("244 m"));
     }
 
     // Painted before any activation, the window already shows its links.
