@@ -74,7 +74,7 @@ int BezWartosci(std::string_view podana, TWartosci wartosci, const TOtoczenie& o
     if (!wartosci.empty())
         return BladPolecenia("Nieoczekiwany argument po " + std::string(podana) + ": " + std::string(wartosci[0]),
                              o.bledy);
-    return Zapisz(o.wyjscie, tekst, o.bledy);
+    return ZapiszLubZglos(o.wyjscie, tekst, o.bledy);
 }
 
 // The words after a question: "-" alone or its values, then --odbiornik HR and, for a

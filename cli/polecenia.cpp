@@ -213,7 +213,7 @@ int Strumien(TZrodlo& wejscie, TUjscie& wyjscie, std::ostream& bledy, int ileSlo
     };
     // The answers so far, then their messages.
     const auto wypisz = [&]() -> int {
-        if (const int status = Zapisz(wyjscie, odpowiedzi, bledy))
+        if (const int status = ZapiszLubZglos(wyjscie, odpowiedzi, bledy))
             return status;
         odpowiedzi.clear();
         bledy << uwagi;
@@ -318,7 +318,7 @@ int Jedno(const TOdczyt& odczyt, bool zPochyleniem, std::string_view separator, 
     }
     DopiszZasiegi(tekst, *odczyt.kalkulator, separator, '\n');
     tekst += '\n';
-    return Zapisz(wyjscie, tekst, bledy);
+    return ZapiszLubZglos(wyjscie, tekst, bledy);
 }
 
 // A column of a stream's answer line, with the tab after it.
@@ -390,7 +390,7 @@ TOdczytProfilu UstawienieProfilu(std::string_view h, std::string_view p, std::st
     wynik.p = k.GetPochylenie();
     wynik.s = k.GetKatPionowy();
     wynik.hr = odbiornik;
-    if (auto blad = BladModelu(TProfil::Sprawdz(wynik.h, wynik.p, wynik.s, wynik.hr), wynik.h, wynik.hr)) {
+    if (auto blad = BladModelu(TProfil::BladDanych(wynik.h, wynik.p, wynik.s, wynik.hr), wynik.h, wynik.hr)) {
         wynik.rodzaj = TOdpowiedz::BezOdpowiedzi;
         wynik.bledy.push_back(std::move(*blad));
     }
@@ -574,7 +574,7 @@ int ProfilJedno(std::string_view h, std::string_view p, std::string_view s, std:
         DopiszZakres(tekst, "Także w granicach 3 dB", *przy);
     if (const auto przy = profil.ZakresPrzyMaszcie(Margines10))
         DopiszZakres(tekst, "Także w granicach 10 dB", *przy);
-    return Zapisz(wyjscie, tekst, bledy);
+    return ZapiszLubZglos(wyjscie, tekst, bledy);
 }
 
 int ProfilStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,
@@ -627,7 +627,7 @@ int PierscienJedno(std::string_view h, std::string_view s, std::string_view r1, 
     tekst += " dB na ";
     DopiszMetry(tekst, w.gdzieNajslabszy);
     tekst += " m\n";
-    return Zapisz(wyjscie, tekst, bledy);
+    return ZapiszLubZglos(wyjscie, tekst, bledy);
 }
 
 int PierscienStrumien(TZrodlo& wejscie, std::string_view separator, TUjscie& wyjscie, std::ostream& bledy,

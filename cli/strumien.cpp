@@ -38,7 +38,7 @@ int BladZapisu(const std::error_code& blad, std::ostream& bledy)
 
 }   // namespace
 
-int Zapisz(TUjscie& wyjscie, std::string_view tekst, std::ostream& bledy)
+int ZapiszLubZglos(TUjscie& wyjscie, std::string_view tekst, std::ostream& bledy)
 {
     if (tekst.empty())
         return WynikDobry;

@@ -40,7 +40,7 @@ public:
 // `tekst` written to `wyjscie` (nothing at all for an empty one): WynikDobry, or the
 // failure told on `bledy` and WynikBladWejsciaWyjscia. A reader that went away (with
 // SIGPIPE ignored, so the system did not end the program already) ends it without a word.
-int Zapisz(TUjscie& wyjscie, std::string_view tekst, std::ostream& bledy);
+int ZapiszLubZglos(TUjscie& wyjscie, std::string_view tekst, std::ostream& bledy);
 
 // What a failed read or write means, in Polish: the cases a user can meet with standard
 // input and output, the system's number for the rest.

@@ -13,7 +13,7 @@ constexpr int CyfryZnaczace = 15;
 
 // 15 significant digits of |wartosc| (finite, non-zero) and the decimal exponent
 // of the first: |wartosc| ~ d1.d2...d15 x 10^wykladnik.
-struct Cyfry {
+struct TCyfry {
     std::string cyfry;   // exactly 15 digits, the first non-zero
     int wykladnik = 0;
 };
@@ -22,13 +22,13 @@ struct Cyfry {
 // without the C library so that no locale's decimal point can slip in: digits are
 // at [0] and from [2] on, the exponent follows the 'e'. The digits are correctly
 // rounded from the exact binary value.
-struct Rozwiniecie {
+struct TRozwiniecie {
     // A double has at most 767 significant decimal digits; 780 after the first are exact.
     static constexpr int Dokladne = 780;
     char znaki[Dokladne + 16];
     std::size_t dlugosc = 0;
 
-    Rozwiniecie(double wartosc, int poPrzecinku)
+    TRozwiniecie(double wartosc, int poPrzecinku)
     {
         const auto wynik = std::to_chars(znaki, znaki + sizeof znaki, std::fabs(wartosc),
                                          std::chars_format::scientific, poPrzecinku);
@@ -54,20 +54,20 @@ struct Rozwiniecie {
     }
 };
 
-Cyfry ZaokraglijDo15(double wartosc)
+TCyfry ZaokraglijDo15(double wartosc)
 {
     // Forty-one correctly rounded digits decide the 16th, except where rounding them
     // may have carried a 4 followed by nines up into a 5 followed by zeros; only
     // then is the exact expansion needed.
     constexpr int Wstepne = 40;
-    Rozwiniecie r(wartosc, Wstepne);
+    TRozwiniecie r(wartosc, Wstepne);
     bool niepewne = r.Cyfra(CyfryZnaczace) == '5';
     for (int i = CyfryZnaczace + 1; niepewne && i <= Wstepne; ++i)
         niepewne = r.Cyfra(i) == '0';
     if (niepewne)
-        r = Rozwiniecie(wartosc, Rozwiniecie::Dokladne);
+        r = TRozwiniecie(wartosc, TRozwiniecie::Dokladne);
 
-    Cyfry wynik;
+    TCyfry wynik;
     wynik.wykladnik = r.Wykladnik();
     wynik.cyfry.reserve(CyfryZnaczace);
     for (int i = 0; i < CyfryZnaczace; ++i)
@@ -152,7 +152,7 @@ void DopiszLiczbe(std::string& tekst, double wartosc, std::string_view separator
         return;
     }
 
-    Cyfry c = ZaokraglijDo15(wartosc);
+    TCyfry c = ZaokraglijDo15(wartosc);
     UsunKoncoweZera(c.cyfry);
     if (wartosc < 0)
         tekst += '-';

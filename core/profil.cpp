@@ -35,7 +35,7 @@ double Bisekcja(double a, double b, G g)
 
 }   // namespace
 
-double TKsztalt::Poziom(double kat) const
+double TKsztalt::PoziomPodKatem(double kat) const
 {
     const double x = (kat - pochylenie) / katPionowy;
     return -std::min(12.0 * x * x, Podloga) + DbNaLn * std::log(std::sin(kat * Stopien));
@@ -59,7 +59,7 @@ TKsztalt Ksztalt(int pochylenie, int katPionowy)
         k.szczyt = k.podloga;
     else
         k.szczyt = Bisekcja(poczatek > 0.0 ? poczatek : 1e-9, k.podloga, nachylenie);
-    const double wSzczycie = k.Poziom(k.szczyt), uStopy = k.Poziom(90.0);
+    const double wSzczycie = k.PoziomPodKatem(k.szczyt), uStopy = k.PoziomPodKatem(90.0);
     // The nearer of equals: the foot of the mast.
     if (uStopy >= wSzczycie) {
         k.najlepszy = uStopy;
@@ -71,7 +71,7 @@ TKsztalt Ksztalt(int pochylenie, int katPionowy)
     return k;
 }
 
-TBladProfilu TProfil::Sprawdz(double wysokosc, int pochylenie, int katPionowy, double odbiornik)
+TBladProfilu TProfil::BladDanych(double wysokosc, int pochylenie, int katPionowy, double odbiornik)
 {
     if (!(odbiornik < wysokosc))
         return TBladProfilu::OdbiornikNieNizej;
@@ -114,7 +114,7 @@ std::vector<TOdcinek> TProfil::Katy(double margines) const
 {
     const TKsztalt& k = FKsztalt;
     const double prog = k.najlepszy - margines;
-    const auto g = [&](double kat) { return k.Poziom(kat) - prog; };
+    const auto g = [&](double kat) { return k.PoziomPodKatem(kat) - prog; };
     std::vector<TOdcinek> katy;   // in θ, from high (the mast) to low (far away)
     const auto dodaj = [&](double od, double do_) {
         if (!katy.empty() && katy.back().do_ == od)
@@ -209,7 +209,7 @@ TPierscien PochylenieDlaPierscienia(double wysokosc, int katPionowy, double odbi
                                     TKsztalty& ksztalty)
 {
     TPierscien wynik;
-    wynik.blad = TProfil::Sprawdz(wysokosc, 0, katPionowy, odbiornik);
+    wynik.blad = TProfil::BladDanych(wysokosc, 0, katPionowy, odbiornik);
     if (wynik.blad != TBladProfilu::Brak)
         return wynik;
     if (r1 > r2) {
@@ -241,15 +241,15 @@ TPierscien PochylenieDlaPierscienia(double wysokosc, int katPionowy, double odbi
     bool pierwszy = true;
     for (int p = 0; p <= 90; ++p) {
         const TKsztalt& k = wiazka[std::size_t(p)];
-        const double poziomOd = k.Poziom(katOd) - k.najlepszy;
-        const double poziomDo = k.Poziom(katDo) - k.najlepszy;
+        const double poziomOd = k.PoziomPodKatem(katOd) - k.najlepszy;
+        const double poziomDo = k.PoziomPodKatem(katDo) - k.najlepszy;
         double najslabszy = poziomOd, gdzie = r1;
         if (poziomDo < najslabszy) {
             najslabszy = poziomDo;
             gdzie = r2;
         }
         if (k.podloga < katOd && k.podloga > katDo) {
-            const double wPodlodze = k.Poziom(k.podloga) - k.najlepszy;
+            const double wPodlodze = k.PoziomPodKatem(k.podloga) - k.najlepszy;
             if (wPodlodze < najslabszy) {
                 najslabszy = wPodlodze;
                 gdzie = odleglosc(k.podloga);

@@ -59,7 +59,7 @@ struct TKsztalt {
     double najlepszyKat = 90.0;   // θ of the strongest point: θm, or 90° (the mast's foot)
 
     // −A(θ) + 20 · log10(sin θ), θ in degrees in (0, 90].
-    double Poziom(double kat) const;
+    double PoziomPodKatem(double kat) const;
 };
 
 TKsztalt Ksztalt(int pochylenie, int katPionowy);
@@ -74,7 +74,7 @@ class TProfil {
 public:
     // H and HR in metres, P and S in whole degrees. Fails for HR ≥ H, S = 0, and P or S
     // outside 0..90 and 1..180.
-    static TBladProfilu Sprawdz(double wysokosc, int pochylenie, int katPionowy, double odbiornik);
+    static TBladProfilu BladDanych(double wysokosc, int pochylenie, int katPionowy, double odbiornik);
     TProfil(double wysokosc, int pochylenie, int katPionowy, double odbiornik);
 
     double Wysokosc() const { return FWysokosc; }   // H − HR
@@ -136,6 +136,6 @@ private:
 };
 
 // A ring beyond 100 · (H − HR) is beyond every ray: the calculator itself puts no
-// coverage there. Fails for R1 > R2 and as TProfil::Sprawdz does.
+// coverage there. Fails for R1 > R2 and as TProfil::BladDanych does.
 TPierscien PochylenieDlaPierscienia(double wysokosc, int katPionowy, double odbiornik, double r1, double r2,
                                     TKsztalty& ksztalty);

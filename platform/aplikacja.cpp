@@ -114,7 +114,7 @@ QString TekstBledu(const QString& tekst)
 void ZglosBlad(const QString& tekst)
 {
     PokazKomunikat(QApplication::activeWindow(), QApplication::applicationName(), TekstBledu(tekst),
-                   Ikona::Blad);
+                   TIkona::Blad);
 }
 
 void WykonajPolecenie(const std::function<void()>& polecenie)

@@ -1,6 +1,8 @@
 #pragma once
 // The printing module's one kind of failure.
 
+#include <QString>
+
 #include <stdexcept>
 #include <string>
 
@@ -14,5 +16,11 @@ public:
     {
     }
 };
+
+// Ends the printing step in progress with `tekst` for the user.
+[[noreturn]] inline void PrzerwijDruk(const QString& tekst)
+{
+    throw TBladDruku(tekst.toStdString());
+}
 
 }   // namespace platforma

@@ -12,11 +12,11 @@ QString NazwaKroju(TKroj kroj)
 
 void ZastapBrakujaceCzcionki()
 {
-    struct Zastepstwo {
+    struct TZastepstwo {
         TKroj kroj;
         const char* zastepczy;
     };
-    static constexpr Zastepstwo zastepstwa[] = {
+    static constexpr TZastepstwo zastepstwa[] = {
         {TKroj::MsSansSerif, "Liberation Sans"},
         {TKroj::Verdana, "DejaVu Sans"},
     };

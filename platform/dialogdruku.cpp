@@ -8,21 +8,12 @@
 
 namespace platforma {
 
-namespace {
-
-[[noreturn]] void Blad(const QString& tekst)
-{
-    throw TBladDruku(tekst.toStdString());
-}
-
-}   // namespace
-
 void SprawdzDrukarki(const QPrinter& drukarka, const TDrukarki& drukarki)
 {
     // With no printer installed Qt quietly turns a new printer into a PDF writer
     // without a file, so the format says nothing here.
     if (drukarka.outputFileName().isEmpty() && drukarki.nazwy.isEmpty())
-        Blad(QStringLiteral("Nie zainstalowano żadnej drukarki"));
+        PrzerwijDruk(QStringLiteral("Nie zainstalowano żadnej drukarki"));
 }
 
 TPrintDialog::TPrintDialog(QPrinter* drukarka, QWidget* rodzic, const TDrukarki& drukarki)
@@ -60,7 +51,7 @@ void SprawdzWybor(const TPrintDialog& dialog, const QPrinter& drukarka)
     // Qt keeps the previous printer when the chosen one has gone away meanwhile. One
     // gone after Qt took it is refused by the scheduler at the job.
     if (drukarka.outputFormat() != QPrinter::NativeFormat || drukarka.printerName() != wybrana)
-        Blad(QStringLiteral("Drukarka „%1” jest niedostępna").arg(wybrana));
+        PrzerwijDruk(QStringLiteral("Drukarka „%1” jest niedostępna").arg(wybrana));
 }
 
 }   // namespace platforma

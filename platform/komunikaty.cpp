@@ -14,9 +14,9 @@ namespace platforma {
 
 namespace {
 
-Odpowiadacz& Przechwyt()
+TOdpowiadacz& Przechwyt()
 {
-    static Odpowiadacz odpowiadacz;
+    static TOdpowiadacz odpowiadacz;
     return odpowiadacz;
 }
 
@@ -53,14 +53,14 @@ void PoszerzDlaTytulu(QMessageBox& okno)
 
 }   // namespace
 
-void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& tekst, Ikona ikona)
+void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& tekst, TIkona ikona)
 {
     if (Przechwyt()) {
-        Przechwyt()(Komunikat{tytul, tekst, ikona});
+        Przechwyt()(TKomunikat{tytul, tekst, ikona});
         return;
     }
     QPointer<QWidget> fokus = QApplication::focusWidget();
-    QMessageBox okno(ikona == Ikona::Blad ? QMessageBox::Critical : QMessageBox::Information, tytul, tekst,
+    QMessageBox okno(ikona == TIkona::Blad ? QMessageBox::Critical : QMessageBox::Information, tytul, tekst,
                      QMessageBox::NoButton, wlasciciel);
     okno.setObjectName(QStringLiteral("Komunikat"));
     // A button of our own: the standard OK button carries the desktop theme's icon.
@@ -75,7 +75,7 @@ void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& te
         fokus->setFocus(Qt::OtherFocusReason);
 }
 
-void UstawOdpowiadacza(Odpowiadacz odpowiadacz)
+void UstawOdpowiadacza(TOdpowiadacz odpowiadacz)
 {
     Przechwyt() = std::move(odpowiadacz);
 }

@@ -8,21 +8,21 @@ class QWidget;
 
 namespace platforma {
 
-enum class Ikona { Informacja, Blad };
+enum class TIkona { Informacja, Blad };
 
-struct Komunikat {
+struct TKomunikat {
     QString tytul;
     QString tekst;
-    Ikona ikona;
+    TIkona ikona;
 };
 
 // A modal message box with one OK button that blocks every window of the program
 // until it is dismissed; the focus goes back where it was.
-void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& tekst, Ikona ikona);
+void PokazKomunikat(QWidget* wlasciciel, const QString& tytul, const QString& tekst, TIkona ikona);
 
 // While set, messages are handed to this function instead of being shown, so a
 // test can answer them without a real click. An empty function restores the boxes.
-using Odpowiadacz = std::function<void(const Komunikat&)>;
-void UstawOdpowiadacza(Odpowiadacz odpowiadacz);
+using TOdpowiadacz = std::function<void(const TKomunikat&)>;
+void UstawOdpowiadacza(TOdpowiadacz odpowiadacz);
 
 }   // namespace platforma

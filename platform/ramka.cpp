@@ -30,14 +30,14 @@ constexpr int NajwiekszyMargines = 1 << 15;
 
 #if defined(BRENVIK_XCB)
 
-struct ZwolnijXcb {
+struct TZwolnijXcb {
     void operator()(void* wskaznik) const { std::free(wskaznik); }
 };
-template <typename T> using OdpowiedzXcb = std::unique_ptr<T, ZwolnijXcb>;
+template <typename T> using TOdpowiedzXcb = std::unique_ptr<T, TZwolnijXcb>;
 
 xcb_atom_t Atom(xcb_connection_t* polaczenie, const char* nazwa)
 {
-    const OdpowiedzXcb<xcb_intern_atom_reply_t> odpowiedz(xcb_intern_atom_reply(
+    const TOdpowiedzXcb<xcb_intern_atom_reply_t> odpowiedz(xcb_intern_atom_reply(
         polaczenie, xcb_intern_atom(polaczenie, 0, std::strlen(nazwa), nazwa), nullptr));
     return odpowiedz ? odpowiedz->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -46,7 +46,7 @@ xcb_atom_t Atom(xcb_connection_t* polaczenie, const char* nazwa)
 std::vector<quint32> Wlasciwosc(xcb_connection_t* polaczenie, xcb_window_t okno, xcb_atom_t nazwa,
                                 xcb_atom_t typ)
 {
-    const OdpowiedzXcb<xcb_get_property_reply_t> odpowiedz(xcb_get_property_reply(
+    const TOdpowiedzXcb<xcb_get_property_reply_t> odpowiedz(xcb_get_property_reply(
         polaczenie, xcb_get_property(polaczenie, 0, okno, nazwa, typ, 0, 1024), nullptr));
     if (!odpowiedz || odpowiedz->format != 32)
         return {};

@@ -38,13 +38,8 @@ namespace platforma {
 
 namespace {
 
-using Zegar = std::chrono::steady_clock;
+using TZegar = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-[[noreturn]] void Blad(const QString& tekst)
-{
-    throw TBladDruku(tekst.toStdString());
-}
 
 // How long the window waits for the scheduler's list; a local scheduler answers
 // within milliseconds.
@@ -66,7 +61,7 @@ TOdpowiedz Zapytaj(TDrukarki& drukarki)
 {
     const cups::TCups& c = cups::Cups();
     auto termin = std::make_shared<cups::TTermin>();
-    termin->termin = Zegar::now() + std::chrono::milliseconds(CzasPytaniaMs);
+    termin->termin = TZegar::now() + std::chrono::milliseconds(CzasPytaniaMs);
     cups::TPolaczenie polaczenie = cups::Polacz(termin);
     if (!polaczenie)
         return TOdpowiedz::Brak;
@@ -109,17 +104,17 @@ TOdpowiedz Zapytaj(TDrukarki& drukarki)
 // The window's thread, while a TCzuwanieDruku lives: when the scheduler's silence on
 // the thread's connection began, the last step of waiting, whether a wait was given up
 // on, and whether the window's events are being handled from within a wait.
-Zegar::time_point GCiszaOd, GOstatniKrok;
+TZegar::time_point GCiszaOd, GOstatniKrok;
 std::atomic<bool> GZawieszony{false};
 bool GWewnatrz = false;
 // For the watch thread: when the window's event loop last ran (a timer of the
 // window's thread says so every tenth of a second, and each wait's step).
-std::atomic<Zegar::rep> GPetlaOstatnio{0};
+std::atomic<TZegar::rep> GPetlaOstatnio{0};
 constexpr int TaktPetliMs = 100;
 
 void PetlaBiegnie()
 {
-    GPetlaOstatnio = Zegar::now().time_since_epoch().count();
+    GPetlaOstatnio = TZegar::now().time_since_epoch().count();
 }
 
 // How long the scheduler may stay silent before the waits give up, and the step of
@@ -135,7 +130,7 @@ constexpr double KrokPoZawieszeniuS = 0.01;
 // printing system (keys and clicks, which could start one, wait).
 int NaCzekanie(http_t* polaczenie, void*)
 {
-    const Zegar::time_point teraz = Zegar::now();
+    const TZegar::time_point teraz = TZegar::now();
     if (teraz - GOstatniKrok > 3 * Krok)
         GCiszaOd = teraz - Krok;   // a new silence, which began a step ago
     GOstatniKrok = teraz;
@@ -259,7 +254,7 @@ struct TCzuwanieDruku::TStraznik {
         std::unique_lock blokada(FMutex);
         while (!FSygnal.wait_for(blokada, 50ms, [this] { return FKoniec; })) {
 #ifdef __linux__
-            const auto bez = Zegar::now() - Zegar::time_point(Zegar::duration(GPetlaOstatnio.load()));
+            const auto bez = TZegar::now() - TZegar::time_point(TZegar::duration(GPetlaOstatnio.load()));
             if (bez < (GZawieszony ? 150ms : Cierpliwosc))
                 continue;
             const int fd = CzekaNa(FWatekOkna);
@@ -312,7 +307,7 @@ TDrukarki SprawdzSystemDrukowania()
     PracujWTle([pytanie] { pytanie->stan.store(Zapytaj(pytanie->drukarki)); }, CzasPytaniaMs);
     const TOdpowiedz wynik = pytanie->stan.load();
     if (wynik == TOdpowiedz::Czeka || wynik == TOdpowiedz::Milczy)
-        Blad(QStringLiteral("System drukowania nie odpowiada"));
+        PrzerwijDruk(QStringLiteral("System drukowania nie odpowiada"));
     return pytanie->drukarki;
 #else
     return {QPrinterInfo::availablePrinterNames(), {}};
@@ -356,7 +351,7 @@ TCzuwanieDruku::~TCzuwanieDruku()
 void TCzuwanieDruku::Sprawdz() const
 {
     if (Zawieszony())
-        Blad(QStringLiteral("System drukowania nie odpowiada"));
+        PrzerwijDruk(QStringLiteral("System drukowania nie odpowiada"));
 }
 
 bool TCzuwanieDruku::Zawieszony()

@@ -17,9 +17,9 @@ QStringList WlasneLinie(const QString& tekst)
 
 // Removes the prefix ampersands of one line: "&&" becomes "&", a single "&" goes and
 // the character after it is the one underlined (the last such one counts).
-LiniaTekstu BezAmpersandow(const QString& tekst)
+TLiniaTekstu BezAmpersandow(const QString& tekst)
 {
-    LiniaTekstu linia;
+    TLiniaTekstu linia;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         if (tekst[i] == u'&' && i + 1 < tekst.size()) {
             ++i;
@@ -73,23 +73,23 @@ QStringList Zlam(const QString& tekst, int szerokosc, const std::function<int(co
 
 }   // namespace
 
-std::vector<LiniaTekstu> LinieTekstu(const QString& tekst, int szerokosc, FlagiTekstu flagi,
-                                     const std::function<int(const QString&)>& miara)
+std::vector<TLiniaTekstu> LinieTekstu(const QString& tekst, int szerokosc, TFlagiTekstu flagi,
+                                      const std::function<int(const QString&)>& miara)
 {
-    std::vector<LiniaTekstu> wynik;
+    std::vector<TLiniaTekstu> wynik;
     const bool prefiksy = !(flagi & BezPrefiksu);
     for (const QString& wlasna : WlasneLinie(tekst)) {
         if (!(flagi & LamanieSlow)) {
-            wynik.push_back(prefiksy ? BezAmpersandow(wlasna) : LiniaTekstu{wlasna});
+            wynik.push_back(prefiksy ? BezAmpersandow(wlasna) : TLiniaTekstu{wlasna});
             continue;
         }
         // With prefixes the width is that of what is drawn, so break the drawn text.
         // An underlined letter keeps its place in whichever line it falls.
-        const LiniaTekstu cala = prefiksy ? BezAmpersandow(wlasna) : LiniaTekstu{wlasna};
+        const TLiniaTekstu cala = prefiksy ? BezAmpersandow(wlasna) : TLiniaTekstu{wlasna};
         int przesuniecie = 0;
         for (const QString& linia : Zlam(cala.tekst, szerokosc, miara)) {
             const int poczatek = int(cala.tekst.indexOf(linia, przesuniecie));
-            LiniaTekstu l{linia};
+            TLiniaTekstu l{linia};
             if (cala.podkreslenie >= poczatek && cala.podkreslenie < poczatek + int(linia.size()))
                 l.podkreslenie = cala.podkreslenie - poczatek;
             przesuniecie = poczatek + int(linia.size());
@@ -99,7 +99,7 @@ std::vector<LiniaTekstu> LinieTekstu(const QString& tekst, int szerokosc, FlagiT
     return wynik;
 }
 
-int RysujTekst(QPainter& p, const QString& tekst, const QRect& obszar, FlagiTekstu flagi)
+int RysujTekst(QPainter& p, const QString& tekst, const QRect& obszar, TFlagiTekstu flagi)
 {
     const QFontMetrics miara(p.font());
     const auto linie = LinieTekstu(tekst, obszar.width(), flagi,
@@ -110,7 +110,7 @@ int RysujTekst(QPainter& p, const QString& tekst, const QRect& obszar, FlagiTeks
     // Qt's own opaque text fills a box of its own choosing; the box is filled here.
     p.setBackgroundMode(Qt::TransparentMode);
     int y = obszar.top();
-    for (const LiniaTekstu& linia : linie) {
+    for (const TLiniaTekstu& linia : linie) {
         if (y >= obszar.bottom() + 1)
             break;
         const int szerokosc = miara.horizontalAdvance(linia.tekst);

@@ -12,9 +12,9 @@ namespace platforma {
 namespace {
 
 // The grid's cells as a read-only model; the views and the accessibility layer read it.
-class ModelKomorek : public QAbstractTableModel {
+class TModelKomorek : public QAbstractTableModel {
 public:
-    explicit ModelKomorek(const TStringGrid& grid)
+    explicit TModelKomorek(const TStringGrid& grid)
         : FGrid(grid)
     {
     }
@@ -64,7 +64,7 @@ TStringGrid::TStringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int
     , FKomorki(std::size_t(kolumny) * std::size_t(wiersze))
 {
     setObjectName(nazwa);
-    FModel = new ModelKomorek(*this);
+    FModel = new TModelKomorek(*this);
     FModel->setParent(this);
     setModel(FModel);
     setFrameShape(QFrame::NoFrame);
@@ -102,7 +102,7 @@ QString TStringGrid::Cells(int ACol, int ARow) const
 void TStringGrid::UstawKomorke(int ACol, int ARow, const QString& tekst)
 {
     FKomorki.at(std::size_t(ARow) * FSzerokosci.size() + std::size_t(ACol)) = tekst;
-    static_cast<ModelKomorek*>(FModel)->Zmieniona(ACol, ARow);
+    static_cast<TModelKomorek*>(FModel)->Zmieniona(ACol, ARow);
 }
 
 void TStringGrid::SetColWidths(int kolumna, int piksele)
@@ -137,13 +137,13 @@ QColor TStringGrid::KolorLinii() const
     return palette().color(QPalette::Base) == srebrny ? QColor(0x80, 0x80, 0x80) : srebrny;
 }
 
-StanKomorki TStringGrid::Stan(int kolumna, int wiersz) const
+TStanKomorki TStringGrid::Stan(int kolumna, int wiersz) const
 {
     const QModelIndex i = FModel->index(wiersz, kolumna);
     return {selectionModel()->isSelected(i), currentIndex() == i};
 }
 
-void TStringGrid::RysujDomyslnie(QPainter& p, int kolumna, int wiersz, const QRect& obszar, StanKomorki stan)
+void TStringGrid::RysujDomyslnie(QPainter& p, int kolumna, int wiersz, const QRect& obszar, TStanKomorki stan)
 {
     const bool podswietlona = stan.zaznaczona && !(stan.biezaca && hasFocus());
     p.fillRect(obszar, palette().color(podswietlona ? QPalette::Highlight : QPalette::Base));
@@ -198,7 +198,7 @@ void TStringGrid::paintEvent(QPaintEvent* zdarzenie)
             const QRect obszar = CellRect(k, w);
             if (!obszar.intersects(brudny))
                 continue;
-            const StanKomorki stan = Stan(k, w);
+            const TStanKomorki stan = Stan(k, w);
             p.save();
             if (FDomyslneRysowanie)
                 RysujDomyslnie(p, k, w, obszar, stan);

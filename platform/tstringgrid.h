@@ -13,7 +13,7 @@ namespace platforma {
 class TStringGrid;
 
 // What the grid tells a cell's drawing about the cell.
-struct StanKomorki {
+struct TStanKomorki {
     bool zaznaczona = false;   // inside the selected range
     bool biezaca = false;      // the current cell
 };
@@ -53,7 +53,7 @@ public:
     // carries the grid's font, its text colour as pen and its background colour as
     // brush and (opaque) text background.
     using TRysowanieKomorki =
-        std::function<void(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, StanKomorki State)>;
+        std::function<void(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, TStanKomorki State)>;
 
     TStringGrid(QWidget* rodzic, const QString& nazwa, int kolumny, int wiersze);
     ~TStringGrid() override;
@@ -91,8 +91,8 @@ private:
 
     // What Cells(c, r) = tekst does.
     void UstawKomorke(int ACol, int ARow, const QString& tekst);
-    StanKomorki Stan(int kolumna, int wiersz) const;
-    void RysujDomyslnie(QPainter& p, int kolumna, int wiersz, const QRect& obszar, StanKomorki stan);
+    TStanKomorki Stan(int kolumna, int wiersz) const;
+    void RysujDomyslnie(QPainter& p, int kolumna, int wiersz, const QRect& obszar, TStanKomorki stan);
 
     std::vector<int> FSzerokosci;
     std::vector<int> FWysokosci;

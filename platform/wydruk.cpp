@@ -29,11 +29,6 @@ namespace {
 // The resolution the windows are laid out for.
 constexpr int DpiEkranu = 96;
 
-[[noreturn]] void Blad(const QString& tekst)
-{
-    throw TBladDruku(tekst.toStdString());
-}
-
 QString NazwaDrukarki(const QPrinter& drukarka)
 {
     return drukarka.printerName().isEmpty() ? QStringLiteral("?") : drukarka.printerName();
@@ -49,7 +44,7 @@ void Namaluj(const QPixmap& obraz, QPrinter& urzadzenie)
                                          QSize(urzadzenie.width(), urzadzenie.height()));
     QPainter malarz;
     if (!malarz.begin(&urzadzenie))
-        Blad(QStringLiteral("Nie można rozpocząć wydruku"));
+        PrzerwijDruk(QStringLiteral("Nie można rozpocząć wydruku"));
     // Without it the PDF holds the picture as JPEG, which rings around the
     // diagram's texts and one-pixel lines.
     malarz.setRenderHint(QPainter::LosslessImageRendering);
@@ -57,7 +52,7 @@ void Namaluj(const QPixmap& obraz, QPrinter& urzadzenie)
     // pixmap goes in, so a picture grabbed from a dense screen keeps its detail.
     malarz.drawPixmap(QRect(QPoint(0, 0), rozmiar), obraz);
     if (!malarz.end())
-        Blad(QStringLiteral("Nie można dokończyć wydruku"));
+        PrzerwijDruk(QStringLiteral("Nie można dokończyć wydruku"));
 }
 
 #ifdef BRENVIK_CUPS
@@ -200,7 +195,7 @@ TWynikZadania Wyslij(const QString& plik, const QByteArray& kolejka, const QStri
 QString WyslijWTle(const QString& plik, QPrinter& drukarka)
 {
     if (!cups::Cups().Kompletny())
-        Blad(QStringLiteral("System drukowania jest niedostępny"));
+        PrzerwijDruk(QStringLiteral("System drukowania jest niedostępny"));
     std::vector<std::pair<QByteArray, QByteArray>> ustawienia;
     ustawienia.emplace_back("media", drukarka.pageLayout().pageSize().key().toUtf8());
     ustawienia.emplace_back("copies", QByteArray::number(qMax(1, drukarka.copyCount())));
@@ -219,10 +214,10 @@ QString WyslijWTle(const QString& plik, QPrinter& drukarka)
                                    CzasZadaniaMs + 500);
     if (!gotowe) {
         termin->porzucone = true;
-        Blad(QStringLiteral("System drukowania nie odpowiada"));
+        PrzerwijDruk(QStringLiteral("System drukowania nie odpowiada"));
     }
     if (!wynik->blad.isEmpty())
-        Blad(wynik->blad);
+        PrzerwijDruk(wynik->blad);
     if (wynik->wstrzymana)
         return QStringLiteral("Drukarka „%1” jest wstrzymana. Wydruk czeka w kolejce, "
                               "aż drukarka zostanie wznowiona.")
@@ -236,7 +231,7 @@ QString DrukujPrzezSystem(const QPixmap& obraz, QPrinter& drukarka)
 {
     QTemporaryDir katalog;
     if (!katalog.isValid())
-        Blad(QStringLiteral("Nie można przygotować wydruku"));
+        PrzerwijDruk(QStringLiteral("Nie można przygotować wydruku"));
     const QString plik = katalog.filePath(QStringLiteral("wydruk.pdf"));
     {
         QPrinter strona(QPrinter::HighResolution);
@@ -272,7 +267,7 @@ long long PomnozPodziel(long long a, long long b, long long c)
 QSize RozmiarWydruku(QSize obraz, int dpiX, int dpiY, QSize obszar)
 {
     if (dpiX < 1 || dpiY < 1)
-        Blad(QStringLiteral("Drukarka podaje nieprawidłową rozdzielczość"));
+        PrzerwijDruk(QStringLiteral("Drukarka podaje nieprawidłową rozdzielczość"));
     long long szer = PomnozPodziel(obraz.width(), dpiX, DpiEkranu);
     long long wys = PomnozPodziel(obraz.height(), dpiY, DpiEkranu);
     if (obszar.isEmpty() || szer < 1 || wys < 1 || (szer <= obszar.width() && wys <= obszar.height()))
@@ -293,12 +288,12 @@ QSize RozmiarWydruku(QSize obraz, int dpiX, int dpiY, QSize obszar)
 QString DrukujObraz(const QPixmap& obraz, QPrinter& drukarka)
 {
     if (obraz.isNull())
-        Blad(QStringLiteral("Brak obrazu do wydruku"));
+        PrzerwijDruk(QStringLiteral("Brak obrazu do wydruku"));
     if (drukarka.outputFormat() == QPrinter::NativeFormat ? drukarka.printerName().isEmpty()
                                                           : drukarka.outputFileName().isEmpty())
-        Blad(QStringLiteral("Nie wybrano drukarki"));
+        PrzerwijDruk(QStringLiteral("Nie wybrano drukarki"));
     if (!drukarka.isValid())
-        Blad(QStringLiteral("Drukarka „%1” jest niedostępna").arg(NazwaDrukarki(drukarka)));
+        PrzerwijDruk(QStringLiteral("Drukarka „%1” jest niedostępna").arg(NazwaDrukarki(drukarka)));
     drukarka.setDocName(QString());
 #ifdef BRENVIK_CUPS
     if (drukarka.outputFormat() == QPrinter::NativeFormat)
@@ -311,7 +306,7 @@ QString DrukujObraz(const QPixmap& obraz, QPrinter& drukarka)
 QString DrukujWidzet(QWidget* widzet, QPrinter& drukarka)
 {
     if (!widzet)
-        Blad(QStringLiteral("Brak obrazu do wydruku"));
+        PrzerwijDruk(QStringLiteral("Brak obrazu do wydruku"));
     return DrukujObraz(widzet->grab(), drukarka);
 }
 

@@ -37,7 +37,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-using platforma::Komunikat;
+using platforma::TKomunikat;
 
 namespace druk_testy {
 
@@ -67,14 +67,14 @@ inline int LiczbaStron(const QString& pdf)
 
 // One picture of a page as pdfimages lists it: pixels, pixels per inch and how
 // it is stored ("image" for lossless, "jpeg", ...).
-struct Obraz {
+struct TObrazStrony {
     int szer = 0, wys = 0, ppiX = 0, ppiY = 0;
     QString kodowanie;
 };
 
-inline std::vector<Obraz> Obrazy(const QString& pdf)
+inline std::vector<TObrazStrony> Obrazy(const QString& pdf)
 {
-    std::vector<Obraz> obrazy;
+    std::vector<TObrazStrony> obrazy;
     const QStringList wiersze = Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
@@ -289,7 +289,7 @@ inline QAbstractButton* Przycisk(QWidget* okno, QDialogButtonBox::StandardButton
 // its own, and no scheduler at all (the machine's printers are none of its business).
 class TTestDruku : public QObject {
 protected:
-    std::vector<Komunikat> FKomunikaty;
+    std::vector<TKomunikat> FKomunikaty;
     QTemporaryDir FKatalog;
 
     QString Plik(const char* nazwa) const { return FKatalog.filePath(QLatin1String(nazwa)); }

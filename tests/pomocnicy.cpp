@@ -98,10 +98,10 @@ void PrzygotujAplikacje()
     platforma::ZastapBrakujaceCzcionki();
 }
 
-bool OtworzOkna(std::vector<platforma::Komunikat>& komunikaty)
+bool OtworzOkna(std::vector<platforma::TKomunikat>& komunikaty)
 {
     komunikaty.clear();
-    platforma::UstawOdpowiadacza([&komunikaty](const platforma::Komunikat& k) { komunikaty.push_back(k); });
+    platforma::UstawOdpowiadacza([&komunikaty](const platforma::TKomunikat& k) { komunikaty.push_back(k); });
     UtworzOkna();
     frmMain->show();
     frmMain->activateWindow();

@@ -23,7 +23,7 @@ void PrzygotujAplikacje();
 
 // The program's six windows for one test, the main window shown and active; the
 // messages the program shows are collected instead.
-bool OtworzOkna(std::vector<platforma::Komunikat>& komunikaty);
+bool OtworzOkna(std::vector<platforma::TKomunikat>& komunikaty);
 
 // Destroys them again, with any wait for a modal window still pending.
 void ZamknijOkna();

@@ -56,25 +56,24 @@ int Jasnosc(QRgb p)
     return qRed(p) + qGreen(p) + qBlue(p);
 }
 
-
-struct Styl {
+struct TStyl {
     bool pogrubiony;
     QColor kolor;
-    bool operator==(const Styl&) const = default;
+    bool operator==(const TStyl&) const = default;
 };
 
-Styl StylZamknij()
+TStyl StylZamknij()
 {
     return {frmAbout->lblClose->font().bold(), frmAbout->lblClose->palette().color(QPalette::WindowText)};
 }
 
-const Styl Zwykly{false, QColor(0, 0, 0)};
-const Styl NadLinkiem{true, QColor(0, 0, 192)};
+const TStyl Zwykly{false, QColor(0, 0, 0)};
+const TStyl NadLinkiem{true, QColor(0, 0, 192)};
 
 }   // namespace
 
 namespace QTest {
-template <> char* toString(const Styl& s)
+template <> char* toString(const TStyl& s)
 {
     return qstrdup(
         qPrintable(QStringLiteral("%1 %2").arg(s.pogrubiony ? "bold" : "regular", s.kolor.name())));
@@ -83,7 +82,7 @@ template <> char* toString(const Styl& s)
 
 class TestAbout : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
     TPrzegladarka FPrzegladarka;
 
     // Runs the About command; `akcja` runs while the window is up. Returns whether the
@@ -369,7 +368,7 @@ private slots:
     // closing and showing the window again leaves whatever style it had.
     void najechanieNaZamknij()
     {
-        QList<Styl> style;
+        QList<TStyl> style;
         QVERIFY(Pokaz([&] {
             style << StylZamknij();
             Najedz(frmAbout->lblClose);
@@ -380,13 +379,13 @@ private slots:
             style << StylZamknij();
             Zamknij();
         }));
-        QCOMPARE(style, (QList<Styl>{Zwykly, NadLinkiem, Zwykly, NadLinkiem}));
+        QCOMPARE(style, (QList<TStyl>{Zwykly, NadLinkiem, Zwykly, NadLinkiem}));
     }
 
     void stylPrzetrwaPokazanie()
     {
         // Set by the hover handler while the window is up, kept over the next showing.
-        Styl poPonownym;
+        TStyl poPonownym;
         QVERIFY(Pokaz([&] {
             Najedz(frmAbout->lblClose);
             Zamknij();

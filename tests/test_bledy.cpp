@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <vector>
 
-using platforma::Komunikat;
+using platforma::TKomunikat;
 
-Q_DECLARE_METATYPE(platforma::Ikona)
+Q_DECLARE_METATYPE(platforma::TIkona)
 
 namespace {
 
@@ -75,8 +75,8 @@ private slots:
     void wyjatekKonczyPolecenie()
     {
         const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
-        std::vector<Komunikat> komunikaty;
-        platforma::UstawOdpowiadacza([&](const Komunikat& k) { komunikaty.push_back(k); });
+        std::vector<TKomunikat> komunikaty;
+        platforma::UstawOdpowiadacza([&](const TKomunikat& k) { komunikaty.push_back(k); });
         QPushButton przycisk(QStringLiteral("Oblicz"));
         int poczatki = 0, konce = 0;
         QObject::connect(&przycisk, &QPushButton::clicked, [&] {
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(komunikaty.size(), size_t(1));
         QCOMPARE(komunikaty[0].tytul, QStringLiteral("Brenvik"));
         QCOMPARE(komunikaty[0].tekst, QStringLiteral("Invalid floating point operation."));
-        QCOMPARE(komunikaty[0].ikona, platforma::Ikona::Blad);
+        QCOMPARE(komunikaty[0].ikona, platforma::TIkona::Blad);
         QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane + 1);
 
         QTest::mouseClick(&przycisk, Qt::LeftButton);   // still alive and answering
@@ -119,8 +119,8 @@ private slots:
         QFETCH(int, rodzaj);
         QFETCH(QString, tekst);
         const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
-        std::vector<Komunikat> komunikaty;
-        platforma::UstawOdpowiadacza([&](const Komunikat& k) { komunikaty.push_back(k); });
+        std::vector<TKomunikat> komunikaty;
+        platforma::UstawOdpowiadacza([&](const TKomunikat& k) { komunikaty.push_back(k); });
         bool poBledzie = false;
         // A slot run by the event loop, as a menu item's or a timer's is.
         QTimer::singleShot(0, [&] {
@@ -133,10 +133,10 @@ private slots:
         });
         QTRY_VERIFY(poBledzie);
         QCOMPARE(komunikaty.size(), size_t(1));
-        const Komunikat& k = komunikaty.front();
+        const TKomunikat& k = komunikaty.front();
         QCOMPARE(k.tytul, QStringLiteral("Brenvik"));
         QCOMPARE(k.tekst, tekst);
-        QCOMPARE(k.ikona, platforma::Ikona::Blad);
+        QCOMPARE(k.ikona, platforma::TIkona::Blad);
         QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
     }
 
@@ -147,23 +147,23 @@ private slots:
     {
         QTest::addColumn<QString>("tytul");
         QTest::addColumn<QString>("tekst");
-        QTest::addColumn<platforma::Ikona>("ikona");
+        QTest::addColumn<platforma::TIkona>("ikona");
         QTest::addColumn<QMessageBox::Icon>("pokazana");
         QTest::newRow("input error") << QString::fromUtf8("Błąd wprowadzania danych")
                                      << QString::fromUtf8("Podałeś zły format wysokości")
-                                     << platforma::Ikona::Informacja << QMessageBox::Information;
+                                     << platforma::TIkona::Informacja << QMessageBox::Information;
         QTest::newRow("error report") << "Brenvik"
-                                      << "Brak drukarki." << platforma::Ikona::Blad << QMessageBox::Critical;
+                                      << "Brak drukarki." << platforma::TIkona::Blad << QMessageBox::Critical;
         QTest::newRow("long caption")
             << QString::fromUtf8("Błąd wprowadzania danych, bardzo długi tytuł okna") << "OK?"
-            << platforma::Ikona::Informacja << QMessageBox::Information;
+            << platforma::TIkona::Informacja << QMessageBox::Information;
     }
 
     void prawdziweOknoKomunikatu()
     {
         QFETCH(QString, tytul);
         QFETCH(QString, tekst);
-        QFETCH(platforma::Ikona, ikona);
+        QFETCH(platforma::TIkona, ikona);
         QFETCH(QMessageBox::Icon, pokazana);
 
         const QString styl = QApplication::style()->name();

@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(FKomunikaty.size(), size_t(1));
         QCOMPARE(FKomunikaty[0].tytul, QStringLiteral("Brenvik"));
         QCOMPARE(FKomunikaty[0].tekst, QString::fromUtf8("Nie zainstalowano żadnej drukarki."));
-        QCOMPARE(FKomunikaty[0].ikona, platforma::Ikona::Blad);
+        QCOMPARE(FKomunikaty[0].ikona, platforma::TIkona::Blad);
         QCOMPARE(Stan(), przed);
         QVERIFY(!frmMain->PrintDialog);
     }
@@ -159,7 +159,7 @@ private slots:
                 b->click();
         });
         platforma::PokazKomunikat(frmMain, QStringLiteral("Brenvik"), QStringLiteral("Tekst."),
-                                  platforma::Ikona::Blad);
+                                  platforma::TIkona::Blad);
         QCOMPARE(tytul, QStringLiteral("Brenvik"));
         QCOMPARE(przyciski, QStringList({"OK"}));
     }

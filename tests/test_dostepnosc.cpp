@@ -80,8 +80,8 @@ QString Wada(QAccessibleInterface* i)
 }
 
 // Walks what the user can reach: hidden parts are left out, as a reader leaves them.
-void Przejdz(QAccessibleInterface* i, QStringList& wady, int& wezly, std::map<QAccessible::Role, int>& role,
-             bool tezUkryte = false)
+void ObejdzDrzewo(QAccessibleInterface* i, QStringList& wady, int& wezly,
+                  std::map<QAccessible::Role, int>& role, bool tezUkryte = false)
 {
     for (int n = 0; n < i->childCount(); ++n) {
         QAccessibleInterface* d = i->child(n);
@@ -98,20 +98,20 @@ void Przejdz(QAccessibleInterface* i, QStringList& wady, int& wezly, std::map<QA
             wady << w;
         // A menu bar entry's drop-down is walked on its own, whole.
         if (d->role() != QAccessible::MenuItem)
-            Przejdz(d, wady, wezly, role, tezUkryte);
+            ObejdzDrzewo(d, wady, wezly, role, tezUkryte);
     }
 }
 
-struct Wynik {
+struct TWynik {
     QStringList wady;
     int wezly = 0;
     std::map<QAccessible::Role, int> role;
 };
 
-Wynik Sprawdz(QWidget* okno)
+TWynik Sprawdz(QWidget* okno)
 {
-    Wynik w;
-    Przejdz(QAccessible::queryAccessibleInterface(okno), w.wady, w.wezly, w.role);
+    TWynik w;
+    ObejdzDrzewo(QAccessible::queryAccessibleInterface(okno), w.wady, w.wezly, w.role);
     return w;
 }
 
@@ -149,16 +149,16 @@ QAction* Pozycja(int m)
 }
 
 // Builds one control into a test window.
-using Tworca = std::function<QWidget*(QWidget*)>;
+using TTworca = std::function<QWidget*(QWidget*)>;
 
 }   // namespace
 
-Q_DECLARE_METATYPE(Tworca)
+Q_DECLARE_METATYPE(TTworca)
 
 class TestDostepnosc : public QObject {
     Q_OBJECT
 
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
 
     // Runs `akcja` inside the modal window the command opens once it is active.
     static void WOknie(QAction* polecenie, QWidget* oczekiwane, const std::function<void()>& akcja)
@@ -175,41 +175,41 @@ private slots:
     // and its sound counterpart is not.
     void wykrywaWady_data()
     {
-        QTest::addColumn<Tworca>("utworz");
+        QTest::addColumn<TTworca>("utworz");
         QTest::addColumn<bool>("wada");
-        QTest::newRow("field unnamed") << Tworca([](QWidget* o) { return new QLineEdit(o); }) << true;
-        QTest::newRow("field named") << Tworca([](QWidget* o) {
+        QTest::newRow("field unnamed") << TTworca([](QWidget* o) { return new QLineEdit(o); }) << true;
+        QTest::newRow("field named") << TTworca([](QWidget* o) {
             auto* p = new QLineEdit(o);
             p->setAccessibleName(QStringLiteral("Wysokość"));
             return p;
         }) << false;
-        QTest::newRow("label empty") << Tworca([](QWidget* o) { return new QLabel(o); }) << true;
-        QTest::newRow("label") << Tworca([](QWidget* o) { return new QLabel(QStringLiteral("stopni"), o); })
+        QTest::newRow("label empty") << TTworca([](QWidget* o) { return new QLabel(o); }) << true;
+        QTest::newRow("label") << TTworca([](QWidget* o) { return new QLabel(QStringLiteral("stopni"), o); })
                                << false;
-        QTest::newRow("picture") << Tworca([](QWidget* o) {
+        QTest::newRow("picture") << TTworca([](QWidget* o) {
             auto* e = new QLabel(o);
             e->setPixmap(QPixmap(8, 8));
             return e;
         }) << false;
-        QTest::newRow("button unnamed") << Tworca([](QWidget* o) { return new QPushButton(o); }) << true;
-        QTest::newRow("clickable label") << Tworca([](QWidget* o) {
+        QTest::newRow("button unnamed") << TTworca([](QWidget* o) { return new QPushButton(o); }) << true;
+        QTest::newRow("clickable label") << TTworca([](QWidget* o) {
             auto* e = new QLabel(QStringLiteral("Oblicz"), o);
             e->setCursor(Qt::PointingHandCursor);
             return e;
         }) << true;
-        QTest::newRow("link") << Tworca([](QWidget* o) {
+        QTest::newRow("link") << TTworca([](QWidget* o) {
             auto* e = new platforma::TLabel(o, QStringLiteral("lnk"), {}, QStringLiteral("Oblicz"));
             e->setCursor(Qt::PointingHandCursor);
             e->UstawOdnosnik();
             return e;
         }) << false;
-        QTest::newRow("clickable picture") << Tworca([](QWidget* o) {
+        QTest::newRow("clickable picture") << TTworca([](QWidget* o) {
             auto* e = new platforma::TImage(o, QStringLiteral("img"), {0, 0, 8, 8}, QStringLiteral(":/assets/oblicz.bmp"));
             e->setCursor(Qt::PointingHandCursor);
             e->setAccessibleName(QStringLiteral("Oblicz"));
             return e;
         }) << true;
-        QTest::newRow("pressable picture") << Tworca([](QWidget* o) {
+        QTest::newRow("pressable picture") << TTworca([](QWidget* o) {
             auto* e = new platforma::TImage(o, QStringLiteral("img"), {0, 0, 8, 8}, QStringLiteral(":/assets/oblicz.bmp"));
             e->setCursor(Qt::PointingHandCursor);
             e->setAccessibleName(QStringLiteral("Oblicz"));
@@ -220,13 +220,13 @@ private slots:
 
     void wykrywaWady()
     {
-        QFETCH(Tworca, utworz);
+        QFETCH(TTworca, utworz);
         QFETCH(bool, wada);
         QWidget okno;
         utworz(&okno);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        const Wynik w = Sprawdz(&okno);
+        const TWynik w = Sprawdz(&okno);
         QCOMPARE(w.wezly, 1);
         QCOMPARE(!w.wady.isEmpty(), wada);
     }
@@ -248,7 +248,7 @@ private slots:
             QVERIFY(frmMain->lblZewnetrzna->isVisible());
         } else
             QVERIFY(frmMain->imgOpcje->isVisible());
-        const Wynik w = Sprawdz(frmMain);
+        const TWynik w = Sprawdz(frmMain);
         QVERIFY2(w.wady.isEmpty(), qPrintable(w.wady.join(QLatin1Char('\n'))));
         // The walk reached the window's content, not just its frame.
         auto ile = [&w](QAccessible::Role r) { return w.role.count(r) ? w.role.at(r) : 0; };
@@ -269,10 +269,10 @@ private slots:
         QStringList wady;
         int wezly = 0;
         std::map<QAccessible::Role, int> role;
-        Przejdz(QAccessible::queryAccessibleInterface(frmMain->menuBar()), wady, wezly, role);
+        ObejdzDrzewo(QAccessible::queryAccessibleInterface(frmMain->menuBar()), wady, wezly, role);
         QCOMPARE(role[QAccessible::MenuItem], 4);
         for (QMenu* m : {frmMain->mnuPlik, frmMain->mnuKalkulator, frmMain->mnuAntenySektorowe})
-            Przejdz(QAccessible::queryAccessibleInterface(m), wady, wezly, role, true);
+            ObejdzDrzewo(QAccessible::queryAccessibleInterface(m), wady, wezly, role, true);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
         QCOMPARE(role[QAccessible::MenuItem], 4 + 2 + 2 + 3);
         QAccessibleInterface* plik = QAccessible::queryAccessibleInterface(frmMain->menuBar())->child(0);
@@ -283,7 +283,7 @@ private slots:
     void ustawienia()
     {
         WOknie(frmMain->mnuUstawienia, frmUstawienia, [] {
-            const Wynik w = Sprawdz(frmUstawienia);
+            const TWynik w = Sprawdz(frmUstawienia);
             QVERIFY2(w.wady.isEmpty(), qPrintable(w.wady.join(QLatin1Char('\n'))));
             QCOMPARE(w.role.count(QAccessible::EditableText) ? w.role.at(QAccessible::EditableText) : 0, 3);
             // Each field is read by its row's label.
@@ -316,7 +316,7 @@ private slots:
         WOknie(Pozycja(model), karta, [&] {
             karta->PageControl1->SetActivePageIndex(strona);
             QApplication::processEvents();
-            const Wynik w = Sprawdz(karta);
+            const TWynik w = Sprawdz(karta);
             QVERIFY2(w.wady.isEmpty(), qPrintable(w.wady.join(QLatin1Char('\n'))));
             QCOMPARE(w.role.count(QAccessible::PageTab) ? w.role.at(QAccessible::PageTab) : 0, 4);
             const int komorki = w.role.count(QAccessible::Cell) ? w.role.at(QAccessible::Cell) : 0;
@@ -438,7 +438,7 @@ private slots:
         QVERIFY(i->state().invisible);
         QVERIFY(!i->actionInterface() || !i->actionInterface()->actionNames().contains(
                                              QAccessibleActionInterface::pressAction()));
-        const Wynik widok = Sprawdz(frmMain);
+        const TWynik widok = Sprawdz(frmMain);
         QCOMPARE(widok.role.count(QAccessible::Link), std::size_t(0));
         bool otwarte = false;
         PoPokazaniuModalnego([&](QWidget* okno) { otwarte = okno == frmUstawienia; });
@@ -579,7 +579,7 @@ private slots:
     {
         const auto fokus = FokusEtykiet(frmAbout);
         WOknie(frmMain->mnuAbout, frmAbout, [&] {
-            const Wynik w = Sprawdz(frmAbout);
+            const TWynik w = Sprawdz(frmAbout);
             QVERIFY2(w.wady.isEmpty(), qPrintable(w.wady.join(QLatin1Char('\n'))));
             QCOMPARE(w.role.count(QAccessible::Link) ? w.role.at(QAccessible::Link) : 0, 2);
             QVERIFY(w.role.count(QAccessible::StaticText) && w.role.at(QAccessible::StaticText) >= 4);

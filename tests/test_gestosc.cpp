@@ -69,7 +69,7 @@ TPara Wycinek(platforma::TImage* obraz, qreal gestosc)
 
 class TestGestosc : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
 
     // Checks every picture showing on `okno` now; `gdzie` names the view in messages.
     void SprawdzObrazy(QWidget* okno, const QString& gdzie)

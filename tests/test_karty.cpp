@@ -34,38 +34,38 @@ using platforma::LinieTekstu;
 
 namespace {
 
-enum class Model { AltairXP, AltairMini, MirachXP };
+enum class TModel { AltairXP, AltairMini, MirachXP };
 
-TKartaAnteny* Karta(Model m)
+TKartaAnteny* Karta(TModel m)
 {
     switch (m) {
-    case Model::AltairXP: return frmAltairXP;
-    case Model::AltairMini: return frmAltairMini;
-    case Model::MirachXP: return frmMirachXP;
+    case TModel::AltairXP: return frmAltairXP;
+    case TModel::AltairMini: return frmAltairMini;
+    case TModel::MirachXP: return frmMirachXP;
     }
     return nullptr;
 }
 
-QAction* Pozycja(Model m)
+QAction* Pozycja(TModel m)
 {
     switch (m) {
-    case Model::AltairXP: return frmMain->mnuAltairXP;
-    case Model::AltairMini: return frmMain->mnuAltairMini;
-    case Model::MirachXP: return frmMain->mnuMirachXP;
+    case TModel::AltairXP: return frmMain->mnuAltairXP;
+    case TModel::AltairMini: return frmMain->mnuAltairMini;
+    case TModel::MirachXP: return frmMain->mnuMirachXP;
     }
     return nullptr;
 }
 
 // The parameter table of the three models, row by row: the name, then the value of
 // the Altair XP, the Altair Mini and the Mirach XP (nullptr: as the Altair XP).
-struct WierszTabeli {
+struct TWierszTabeli {
     const char* nazwa;
     const char* xp;
     const char* mini;
     const char* mirach;
 };
 
-const WierszTabeli TabelaParametrow[13] = {
+const TWierszTabeli TabelaParametrow[13] = {
     {"  Zysk energetyczny", "  22 dBi", "  19 dBi", "  17 dBi"},
     {"  Częstotliwość pracy anteny", "  2400-2500 Mhz", nullptr, nullptr},
     {"  Kąt promieniowania w płaszczyźnie pionowej", "  6 stopni", "  9 stopni", "  15 stopni"},
@@ -93,11 +93,11 @@ QStringList Kolumna0()
     return t;
 }
 
-QStringList Kolumna1(Model m)
+QStringList Kolumna1(TModel m)
 {
     QStringList t;
     for (const auto& w : TabelaParametrow) {
-        const char* v = m == Model::AltairMini ? w.mini : m == Model::MirachXP ? w.mirach : w.xp;
+        const char* v = m == TModel::AltairMini ? w.mini : m == TModel::MirachXP ? w.mirach : w.xp;
         t << QString::fromUtf8(v ? v : w.xp);
     }
     return t;
@@ -146,7 +146,7 @@ QRect WOknie(const QWidget* w)
 // Runs `akcja` inside the data sheet opened from its menu entry, once the window is
 // active (its activation would otherwise move the focus under the action); true when
 // the action closed it (otherwise it is closed here).
-bool WKarcie(Model m, const std::function<void(TKartaAnteny*)>& akcja)
+bool WKarcie(TModel m, const std::function<void(TKartaAnteny*)>& akcja)
 {
     TKartaAnteny* karta = Karta(m);
     return WOknieModalnym(karta, [m] { Pozycja(m)->trigger(); }, [&] { akcja(karta); });
@@ -154,7 +154,7 @@ bool WKarcie(Model m, const std::function<void(TKartaAnteny*)>& akcja)
 
 // Runs `sprawdz` on the sheet's memo `notatka`, its page active and the sheet shown;
 // true when every check passed and the sheet was closed.
-bool WNotatce(Model model, const QString& notatka, const std::function<void(platforma::TMemo*)>& sprawdz)
+bool WNotatce(TModel model, const QString& notatka, const std::function<void(platforma::TMemo*)>& sprawdz)
 {
     bool sprawdzone = false;
     const bool zamknieta = WKarcie(model, [&](TKartaAnteny* k) {
@@ -206,39 +206,39 @@ QFont CzcionkaKomorek()
 }
 
 // What the clipboard or a drag holds.
-enum class Zawartosc { Brak, BezFormatow, PustyTekst, Tekst, TylkoObraz, Duzy };
+enum class TZawartosc { Brak, BezFormatow, PustyTekst, Tekst, TylkoObraz, Duzy };
 
-const char* NazwaZawartosci(Zawartosc z)
+const char* NazwaZawartosci(TZawartosc z)
 {
     switch (z) {
-    case Zawartosc::Brak: return "nothing";
-    case Zawartosc::BezFormatow: return "no format";
-    case Zawartosc::PustyTekst: return "empty text";
-    case Zawartosc::Tekst: return "text";
-    case Zawartosc::TylkoObraz: return "only a picture";
-    case Zawartosc::Duzy: return "10 MB";
+    case TZawartosc::Brak: return "nothing";
+    case TZawartosc::BezFormatow: return "no format";
+    case TZawartosc::PustyTekst: return "empty text";
+    case TZawartosc::Tekst: return "text";
+    case TZawartosc::TylkoObraz: return "only a picture";
+    case TZawartosc::Duzy: return "10 MB";
     }
     return "";
 }
 
 // The text a paste of `z` puts in.
-QString TekstZawartosci(Zawartosc z)
+QString TekstZawartosci(TZawartosc z)
 {
     switch (z) {
-    case Zawartosc::Tekst: return QString::fromUtf8("wklejony tekst\nz dwóch linii");
-    case Zawartosc::Duzy: return QString(10 * 1024 * 1024, QLatin1Char('7'));
+    case TZawartosc::Tekst: return QString::fromUtf8("wklejony tekst\nz dwóch linii");
+    case TZawartosc::Duzy: return QString(10 * 1024 * 1024, QLatin1Char('7'));
     default: return {};
     }
 }
 
-QMimeData* DaneZawartosci(Zawartosc z)
+QMimeData* DaneZawartosci(TZawartosc z)
 {
-    if (z == Zawartosc::Brak)
+    if (z == TZawartosc::Brak)
         return nullptr;
     auto* dane = new QMimeData;
-    if (z == Zawartosc::PustyTekst || z == Zawartosc::Tekst || z == Zawartosc::Duzy)
+    if (z == TZawartosc::PustyTekst || z == TZawartosc::Tekst || z == TZawartosc::Duzy)
         dane->setText(TekstZawartosci(z));
-    if (z == Zawartosc::TylkoObraz) {
+    if (z == TZawartosc::TylkoObraz) {
         QImage obraz(8, 8, QImage::Format_RGB32);
         obraz.fill(Qt::red);
         dane->setImageData(obraz);
@@ -246,9 +246,9 @@ QMimeData* DaneZawartosci(Zawartosc z)
     return dane;
 }
 
-void UstawSchowek(Zawartosc z)
+void UstawSchowek(TZawartosc z)
 {
-    if (z == Zawartosc::Brak)
+    if (z == TZawartosc::Brak)
         QGuiApplication::clipboard()->clear();
     else
         QGuiApplication::clipboard()->setMimeData(DaneZawartosci(z));
@@ -276,18 +276,18 @@ void NacisnijTab(QWidget* w, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory
 
 }   // namespace
 
-Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(TModel)
 
 class TestKarty : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
 
     static void Modele()
     {
-        QTest::addColumn<Model>("model");
-        QTest::newRow("Altair XP") << Model::AltairXP;
-        QTest::newRow("Altair Mini") << Model::AltairMini;
-        QTest::newRow("Mirach XP") << Model::MirachXP;
+        QTest::addColumn<TModel>("model");
+        QTest::newRow("Altair XP") << TModel::AltairXP;
+        QTest::newRow("Altair Mini") << TModel::AltairMini;
+        QTest::newRow("Mirach XP") << TModel::MirachXP;
     }
 
 private slots:
@@ -299,7 +299,7 @@ private slots:
 
     void okno_data()
     {
-        QTest::addColumn<Model>("model");
+        QTest::addColumn<TModel>("model");
         QTest::addColumn<QString>("tytul");
         QTest::addColumn<QSize>("klient");
         QTest::addColumn<int>("strony");   // PageControl1 height
@@ -311,15 +311,15 @@ private slots:
         QTest::addColumn<QRect>("image2");
         QTest::addColumn<QSize>("wykres");
         QTest::addColumn<QRect>("przycisk");
-        QTest::newRow("Altair XP") << Model::AltairXP << "Altair XP" << QSize(498, 464) << 417
+        QTest::newRow("Altair XP") << TModel::AltairXP << "Altair XP" << QSize(498, 464) << 417
                                    << QRect(184, 8, 65, 169) << QSize(65, 169) << QRect(16, 176, 465, 201)
                                    << 153 << QRect(8, 8, 470, 377) << QRect(16, 136, 217, 209)
                                    << QSize(211, 200) << QRect(352, 432, 137, 25);
-        QTest::newRow("Altair Mini") << Model::AltairMini << "Altair Mini" << QSize(502, 495) << 449
+        QTest::newRow("Altair Mini") << TModel::AltairMini << "Altair Mini" << QSize(502, 495) << 449
                                      << QRect(144, 32, 81, 137) << QSize(78, 132) << QRect(16, 200, 457, 201)
                                      << 153 << QRect(8, 16, 470, 377) << QRect(16, 144, 217, 201)
                                      << QSize(211, 200) << QRect(352, 464, 145, 25);
-        QTest::newRow("Mirach XP") << Model::MirachXP << "Mirach XP" << QSize(502, 495) << 449
+        QTest::newRow("Mirach XP") << TModel::MirachXP << "Mirach XP" << QSize(502, 495) << 449
                                    << QRect(144, 32, 201, 161) << QSize(170, 170) << QRect(16, 200, 457, 201)
                                    << 281 << QRect(8, 16, 470, 368) << QRect(16, 144, 217, 201)
                                    << QSize(222, 200) << QRect(352, 464, 145, 25);
@@ -327,7 +327,7 @@ private slots:
 
     void okno()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         QFETCH(QString, tytul);
         QFETCH(QSize, klient);
         QFETCH(int, strony);
@@ -393,17 +393,17 @@ private slots:
         QCOMPARE(k->Image3->Obraz().deviceIndependentSize().toSize(), wykres);
 
         // Texts and fonts of the labels; each label as large as its text.
-        struct Etykieta {
+        struct TEtykieta {
             platforma::TLabel* l;
             const char* tekst;
             int piksele;
             QColor kolor;
         };
-        for (const Etykieta& e :
-             {Etykieta{k->lblInstallOpis, "Procedura Instalacji anteny", 13, QColor(0, 0, 0xff)},
-              Etykieta{k->Label1, "Polaryzacja anteny:", 13, QColor(0, 0, 0x80)},
-              Etykieta{k->Label2, "Polaryzacja pozioma", 12, QColor(0, 0, 0x80)},
-              Etykieta{k->Label3, "Polaryzacja pionowa", 12, QColor(0, 0, 0x80)}}) {
+        for (const TEtykieta& e :
+             {TEtykieta{k->lblInstallOpis, "Procedura Instalacji anteny", 13, QColor(0, 0, 0xff)},
+              TEtykieta{k->Label1, "Polaryzacja anteny:", 13, QColor(0, 0, 0x80)},
+              TEtykieta{k->Label2, "Polaryzacja pozioma", 12, QColor(0, 0, 0x80)},
+              TEtykieta{k->Label3, "Polaryzacja pionowa", 12, QColor(0, 0, 0x80)}}) {
             QCOMPARE(e.l->text(), QString::fromUtf8(e.tekst));
             QCOMPARE(e.l->font().family(), QStringLiteral("Verdana"));
             QCOMPARE(e.l->font().pixelSize(), e.piksele);
@@ -427,7 +427,7 @@ private slots:
 
     void tabela()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         platforma::TStringGrid* g = Karta(model)->StringGrid1;
         QCOMPARE(g->ColCount(), 2);
         QCOMPARE(g->RowCount(), 13);
@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(g->frameShape(), QFrame::NoFrame);
         const QList<int> altair{24, 24, 24, 24, 24, 24, 24, 32, 25, 31, 24, 34, 43};
         const QList<int> mirach{24, 24, 24, 24, 24, 24, 24, 24, 25, 31, 24, 34, 43};
-        const QList<int>& wysokosci = model == Model::MirachXP ? mirach : altair;
+        const QList<int>& wysokosci = model == TModel::MirachXP ? mirach : altair;
         QStringList k0, k1;
         for (int r = 0; r < 13; ++r) {
             QCOMPARE(g->RowHeights(r), wysokosci[r]);
@@ -456,7 +456,7 @@ private slots:
 
     void tabelaObraz()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         bool sprawdzone = false;
         QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
             k->PageControl1->SetActivePageIndex(2);
@@ -469,7 +469,7 @@ private slots:
             int dol = 0;   // below the last row's line
             for (int r = 0; r < 13; ++r)
                 dol += g->RowHeights(r) + 1;
-            QCOMPARE(dol, model == Model::MirachXP ? 362 : 370);
+            QCOMPARE(dol, model == TModel::MirachXP ? 362 : 370);
             for (int y = 0; y < dol; ++y) {
                 QCOMPARE(przed.pixel(278, y), srebrny);
                 QCOMPARE(przed.pixel(469, y), srebrny);
@@ -525,7 +525,7 @@ private slots:
 
     void tekstyMieszczaSieWWierszach()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         platforma::TStringGrid* g = Karta(model)->StringGrid1;
         const QFontMetrics miara(g->font());
         QCOMPARE(g->font(), CzcionkaKomorek());
@@ -538,7 +538,7 @@ private slots:
             for (int k = 0; k < 2; ++k)
                 QVERIFY2(int(linie(k, r).size()) * miara.height() <= g->RowHeights(r),
                          qPrintable(QStringLiteral("row %1, column %2").arg(r).arg(k)));
-        if (model == Model::MirachXP)
+        if (model == TModel::MirachXP)
             QCOMPARE(linie(1, 7).size(), std::size_t(1));
     }
 
@@ -569,7 +569,7 @@ private slots:
         QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(frmMirachXP->StringGrid1);
         QVERIFY(dostep && dostep->tableInterface());
         QCOMPARE(dostep->text(QAccessible::Name), QStringLiteral("Parametry techniczne"));
-        const QStringList k1 = Kolumna1(Model::MirachXP);
+        const QStringList k1 = Kolumna1(TModel::MirachXP);
         for (int r = 0; r < 13; ++r) {
             QCOMPARE(dostep->tableInterface()->cellAt(r, 0)->text(QAccessible::Name), Kolumna0()[r]);
             QCOMPARE(dostep->tableInterface()->cellAt(r, 1)->text(QAccessible::Name), k1[r]);
@@ -580,40 +580,40 @@ private slots:
 
     void instalacja_data()
     {
-        QTest::addColumn<Model>("model");
+        QTest::addColumn<TModel>("model");
         QTest::addColumn<QStringList>("linie");
-        QTest::newRow("Altair XP") << Model::AltairXP << InstalacjaAltairow;
-        QTest::newRow("Altair Mini") << Model::AltairMini << InstalacjaAltairow;
-        QTest::newRow("Mirach XP") << Model::MirachXP << InstalacjaMiracha;
+        QTest::newRow("Altair XP") << TModel::AltairXP << InstalacjaAltairow;
+        QTest::newRow("Altair Mini") << TModel::AltairMini << InstalacjaAltairow;
+        QTest::newRow("Mirach XP") << TModel::MirachXP << InstalacjaMiracha;
     }
 
     void instalacja()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         QFETCH(QStringList, linie);
         QCOMPARE(Karta(model)->Memo1->Lines(), linie);
     }
 
     void opis_data()
     {
-        QTest::addColumn<Model>("model");
+        QTest::addColumn<TModel>("model");
         QTest::addColumn<int>("liczbaLinii");
         QTest::addColumn<QStringList>("nazwy");   // the model's names, in the order they appear
-        QTest::newRow("Altair XP") << Model::AltairXP << 12 << QStringList{"Altair XP"};
-        QTest::newRow("Altair Mini") << Model::AltairMini << 11 << QStringList{"ALTAIR MINI", "ALTAIR XP"};
-        QTest::newRow("Mirach XP") << Model::MirachXP << 12 << QStringList{"MIRACH XP", "Mirach XP"};
+        QTest::newRow("Altair XP") << TModel::AltairXP << 12 << QStringList{"Altair XP"};
+        QTest::newRow("Altair Mini") << TModel::AltairMini << 11 << QStringList{"ALTAIR MINI", "ALTAIR XP"};
+        QTest::newRow("Mirach XP") << TModel::MirachXP << 12 << QStringList{"MIRACH XP", "Mirach XP"};
     }
 
     void opis()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         QFETCH(int, liczbaLinii);
         QFETCH(QStringList, nazwy);
         const QStringList linie = Karta(model)->memOpis->Lines();
         QCOMPARE(linie.size(), liczbaLinii);
         for (int i = 0; i < linie.size(); ++i) {
             QVERIFY2(linie[i].size() <= 69, qPrintable(linie[i]));
-            const bool ostatniaMini = model == Model::AltairMini && i == linie.size() - 1;
+            const bool ostatniaMini = model == TModel::AltairMini && i == linie.size() - 1;
             QCOMPARE(linie[i].endsWith(QLatin1Char(' ')), !ostatniaMini);
             QVERIFY(!linie[i].trimmed().isEmpty());
         }
@@ -624,7 +624,7 @@ private slots:
             QVERIFY2(i >= 0, qPrintable(nazwa));
             od = i + nazwa.size();
         }
-        if (model == Model::MirachXP) {   // capitals only at the start
+        if (model == TModel::MirachXP) {   // capitals only at the start
             QCOMPARE(tekst.count(QStringLiteral("MIRACH XP")), 1);
             QVERIFY(tekst.indexOf(QStringLiteral("MIRACH XP")) < tekst.indexOf(QStringLiteral("Mirach XP")));
         }
@@ -636,7 +636,7 @@ private slots:
 
     void opisMiesciSieBezZawijania()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         QVERIFY(WNotatce(model, QStringLiteral("memOpis"), [&](platforma::TMemo* m) {
             QVERIFY(!m->verticalScrollBar()->isVisible());
             QCOMPARE(m->viewport()->width(), m->width());
@@ -654,11 +654,11 @@ private slots:
 
     void instalacjaPrzewijana()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         QVERIFY(WNotatce(model, QStringLiteral("Memo1"), [&](platforma::TMemo* m) {
             const int wysokosc = WysokoscTekstu(m);
             QVERIFY(!m->verticalScrollBar()->isVisible());
-            if (model != Model::MirachXP)   // 13 lines in 153 px overflow in any font
+            if (model != TModel::MirachXP)   // 13 lines in 153 px overflow in any font
                 QVERIFY(wysokosc > m->viewport()->height());
             for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next()) {
                 for (auto ruch : {QTextCursor::StartOfBlock, QTextCursor::EndOfBlock}) {
@@ -686,12 +686,12 @@ private slots:
     // line in the memo's full width.
     void notatkiBezZawijania_data()
     {
-        QTest::addColumn<Model>("model");
+        QTest::addColumn<TModel>("model");
         QTest::addColumn<QString>("notatka");
         QTest::addColumn<bool>("wydluzona");
-        for (const auto& [model, nazwa] : {std::pair(Model::AltairXP, "Altair XP"),
-                                           std::pair(Model::AltairMini, "Altair Mini"),
-                                           std::pair(Model::MirachXP, "Mirach XP")})
+        for (const auto& [model, nazwa] :
+             {std::pair(TModel::AltairXP, "Altair XP"), std::pair(TModel::AltairMini, "Altair Mini"),
+              std::pair(TModel::MirachXP, "Mirach XP")})
             for (const char* notatka : {"memOpis", "Memo1"})
                 for (bool wydluzona : {false, true})
                     QTest::addRow("%s, %s, %s", nazwa, notatka, wydluzona ? "lengthened" : "as stored")
@@ -700,7 +700,7 @@ private slots:
 
     void notatkiBezZawijania()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         QFETCH(QString, notatka);
         QFETCH(bool, wydluzona);
         QVERIFY(WNotatce(model, notatka, [&](platforma::TMemo* m) {
@@ -732,19 +732,19 @@ private slots:
     // Text below the lower edge is reached with the caret keys and with the wheel.
     void notatkaPrzewijana_data()
     {
-        QTest::addColumn<Model>("model");
+        QTest::addColumn<TModel>("model");
         QTest::addColumn<QString>("notatka");
         QTest::addColumn<QString>("droga");
         for (const char* droga : {"Ctrl+End", "Down", "wheel"}) {
-            QTest::addRow("Altair XP, installation, %s", droga) << Model::AltairXP << "Memo1" << droga;
-            QTest::addRow("Mirach XP, description, %s", droga) << Model::MirachXP << "memOpis" << droga;
-            QTest::addRow("Altair Mini, description, %s", droga) << Model::AltairMini << "memOpis" << droga;
+            QTest::addRow("Altair XP, installation, %s", droga) << TModel::AltairXP << "Memo1" << droga;
+            QTest::addRow("Mirach XP, description, %s", droga) << TModel::MirachXP << "memOpis" << droga;
+            QTest::addRow("Altair Mini, description, %s", droga) << TModel::AltairMini << "memOpis" << droga;
         }
     }
 
     void notatkaPrzewijana()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         QFETCH(QString, notatka);
         QFETCH(QString, droga);
         QVERIFY(WNotatce(model, notatka, [&](platforma::TMemo* m) {
@@ -792,10 +792,11 @@ private slots:
         QTest::addColumn<int>("zawartosc");
         QTest::addColumn<QString>("droga");
         for (const char* droga : {"Ctrl+V", "Shift+Insert", "drop"}) {
-            for (int z = 0; z <= int(Zawartosc::Duzy); ++z) {
-                if (Zawartosc(z) == Zawartosc::Brak && droga == QLatin1String("drop"))
+            for (int z = 0; z <= int(TZawartosc::Duzy); ++z) {
+                if (TZawartosc(z) == TZawartosc::Brak && droga == QLatin1String("drop"))
                     continue;   // a drop always carries data
-                QTest::addRow("%s, %s", NazwaZawartosci(Zawartosc(z)), droga) << z << QString::fromLatin1(droga);
+                QTest::addRow("%s, %s", NazwaZawartosci(TZawartosc(z)), droga)
+                    << z << QString::fromLatin1(droga);
             }
         }
     }
@@ -804,13 +805,13 @@ private slots:
     {
         QFETCH(int, zawartosc);
         QFETCH(QString, droga);
-        const auto z = Zawartosc(zawartosc);
+        const auto z = TZawartosc(zawartosc);
         const QString wklejany = TekstZawartosci(z);
         int sygnaly = 0;
         platforma::UstawSluchaczaSygnalu([&sygnaly] { ++sygnaly; });
         const auto bezSluchacza = qScopeGuard([] { platforma::UstawSluchaczaSygnalu({}); });
         int sprawdzone = 0;
-        for (Model model : {Model::AltairXP, Model::AltairMini, Model::MirachXP}) {
+        for (TModel model : {TModel::AltairXP, TModel::AltairMini, TModel::MirachXP}) {
             QVERIFY(WKarcie(model, [&](TKartaAnteny* k) {
                 for (platforma::TMemo* m : {k->memOpis, k->Memo1}) {
                     k->PageControl1->SetActivePageIndex(m == k->memOpis ? 0 : 1);
@@ -827,7 +828,7 @@ private slots:
                         const std::unique_ptr<QMimeData> dane(DaneZawartosci(z));
                         QDragEnterEvent wejscie(punkt, Qt::CopyAction, dane.get(), Qt::LeftButton, Qt::NoModifier);
                         QApplication::sendEvent(m->viewport(), &wejscie);
-                        if (z != Zawartosc::PustyTekst)
+                        if (z != TZawartosc::PustyTekst)
                             QCOMPARE(wejscie.isAccepted(), !wklejany.isEmpty());
                         QDragMoveEvent ruch(punkt, Qt::CopyAction, dane.get(), Qt::LeftButton, Qt::NoModifier);
                         QApplication::sendEvent(m->viewport(), &ruch);
@@ -854,7 +855,7 @@ private slots:
         }
         QCOMPARE(sprawdzone, 6);
         // A paste cut at the limit beeps, as a full edit control does.
-        QCOMPARE(sygnaly, z == Zawartosc::Duzy ? 6 : 0);
+        QCOMPARE(sygnaly, z == TZawartosc::Duzy ? 6 : 0);
         QGuiApplication::clipboard()->clear();
     }
 
@@ -863,18 +864,18 @@ private slots:
     // Every way of closing; what is typed stays; the next opening starts on "Opis".
     void zamykanie_data()
     {
-        QTest::addColumn<Model>("model");
+        QTest::addColumn<TModel>("model");
         QTest::addColumn<QString>("droga");
         for (const char* droga : {"Zamknij", "Escape", "close box", "Enter on Zamknij", "Escape in the table",
                                   "Space on Zamknij"}) {
-            QTest::addRow("Altair XP, %s", droga) << Model::AltairXP << QString::fromLatin1(droga);
-            QTest::addRow("Mirach XP, %s", droga) << Model::MirachXP << QString::fromLatin1(droga);
+            QTest::addRow("Altair XP, %s", droga) << TModel::AltairXP << QString::fromLatin1(droga);
+            QTest::addRow("Mirach XP, %s", droga) << TModel::MirachXP << QString::fromLatin1(droga);
         }
     }
 
     void zamykanie()
     {
-        QFETCH(Model, model);
+        QFETCH(TModel, model);
         QFETCH(QString, droga);
         int wynik = -1;
         TKartaAnteny* karta = Karta(model);
@@ -936,7 +937,7 @@ private slots:
         QFETCH(int, klawisz);
         bool otwarta = false;
         QString memo;
-        QVERIFY(!WKarcie(Model::AltairMini, [&](TKartaAnteny* k) {
+        QVERIFY(!WKarcie(TModel::AltairMini, [&](TKartaAnteny* k) {
             k->PageControl1->SetActivePageIndex(strona);
             QWidget* w = kontrolka == QLatin1String("tabs") ? k->PageControl1->Zakladki()
                                                             : k->findChild<QWidget*>(kontrolka);
@@ -954,7 +955,7 @@ private slots:
     // What the user typed stays until the program ends, in that window only.
     void edycjaZostaje()
     {
-        QVERIFY(WKarcie(Model::AltairXP, [](TKartaAnteny* k) {
+        QVERIFY(WKarcie(TModel::AltairXP, [](TKartaAnteny* k) {
             k->memOpis->setFocus(Qt::TabFocusReason);
             k->memOpis->moveCursor(QTextCursor::Start);
             QTest::keyClicks(k->memOpis, QStringLiteral("Moja notatka. "));
@@ -965,7 +966,7 @@ private slots:
             QTest::keyClick(k->btnClose, Qt::Key_Escape);
         }));
         QStringList opis, instalacja;
-        QVERIFY(WKarcie(Model::AltairXP, [&](TKartaAnteny* k) {
+        QVERIFY(WKarcie(TModel::AltairXP, [&](TKartaAnteny* k) {
             opis = k->memOpis->Lines();
             instalacja = k->Memo1->Lines();
             k->reject();
@@ -992,7 +993,7 @@ private slots:
         QFETCH(int, strona);
         QFETCH(QStringList, kolejnosc);
         QStringList odwiedzone;
-        QVERIFY(WKarcie(Model::MirachXP, [&](TKartaAnteny* k) {
+        QVERIFY(WKarcie(TModel::MirachXP, [&](TKartaAnteny* k) {
             k->PageControl1->SetActivePageIndex(strona);
             k->PageControl1->Zakladki()->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < kolejnosc.size(); ++i) {
@@ -1035,7 +1036,7 @@ private slots:
         QFETCH(int, po);
         int wynik = -1;
         QString memo;
-        QVERIFY(WKarcie(Model::AltairXP, [&](TKartaAnteny* k) {
+        QVERIFY(WKarcie(TModel::AltairXP, [&](TKartaAnteny* k) {
             k->PageControl1->SetActivePageIndex(strona);
             QWidget* w = kontrolka == QLatin1String("tabs") ? k->PageControl1->Zakladki()
                                                             : k->findChild<QWidget*>(kontrolka);
@@ -1089,7 +1090,7 @@ private slots:
         QFETCH(int, modyfikatory);
         QFETCH(int, klawisz);
         QFETCH(int, po);
-        QVERIFY(WKarcie(Model(model), [&](TKartaAnteny* k) {
+        QVERIFY(WKarcie(TModel(model), [&](TKartaAnteny* k) {
             k->PageControl1->SetActivePageIndex(strona);
             QTabBar* zakladki = k->PageControl1->Zakladki();
             QWidget* w = kontrolka == QLatin1String("tabs") ? zakladki : k->findChild<QWidget*>(kontrolka);
@@ -1111,7 +1112,7 @@ private slots:
     // shows, the current one is drawn pressed in.
     void zakladkiPlaskie()
     {
-        QVERIFY(WKarcie(Model::AltairXP, [](TKartaAnteny* k) {
+        QVERIFY(WKarcie(TModel::AltairXP, [](TKartaAnteny* k) {
             QVERIFY(QTest::qWaitForWindowExposed(k));
             QTabBar* zakladki = k->PageControl1->Zakladki();
             k->PageControl1->SetActivePageIndex(1);
@@ -1141,11 +1142,11 @@ private slots:
     void miniMaWykresyAltairaXP()
     {
         QImage xp[2], mini[2];
-        for (Model m : {Model::AltairXP, Model::AltairMini}) {
+        for (TModel m : {TModel::AltairXP, TModel::AltairMini}) {
             QVERIFY(WKarcie(m, [&](TKartaAnteny* k) {
                 k->PageControl1->SetActivePageIndex(3);
                 QVERIFY(QTest::qWaitForWindowExposed(k));
-                QImage* cel = m == Model::AltairXP ? xp : mini;
+                QImage* cel = m == TModel::AltairXP ? xp : mini;
                 cel[0] = Obraz(k->Image2).copy(0, 0, 217, 200);
                 cel[1] = Obraz(k->Image3).copy(0, 0, 217, 200);
                 k->reject();

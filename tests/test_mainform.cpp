@@ -30,18 +30,18 @@
 
 namespace {
 
-QString Tekst(const char* nazwa)
+QString TekstEtykiety(const char* nazwa)
 {
     auto* e = frmMain->findChild<QLabel*>(QLatin1String(nazwa));
     return e ? e->text() : QStringLiteral("<no %1>").arg(QLatin1String(nazwa));
 }
 
-QStringList TekstyWynikow()
+QStringList TekstyEtykietWynikow()
 {
     QStringList t;
     for (const char* n : {"lblWysokosc", "lblPochylenie", "lblKatPionowy", "lblWewnetrzna", "lblCentralna",
                           "lblZewnetrzna", "Label12", "Label7", "Label8", "Label9", "Label10", "Label11"})
-        t << Tekst(n);
+        t << TekstEtykiety(n);
     return t;
 }
 
@@ -63,30 +63,30 @@ QColor KolorTekstu(const QLabel* e)
 }
 
 // The compute command by one of its ways: the menu, Ctrl+L, the link, the icon.
-enum class Droga { Menu, Skrot, Link, Ikona };
+enum class TDroga { Menu, Skrot, Link, Ikona };
 
-void Oblicz(Droga droga)
+void Oblicz(TDroga droga)
 {
     switch (droga) {
-    case Droga::Menu: frmMain->mnuOblicz->trigger(); break;
-    case Droga::Skrot: QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier); break;
-    case Droga::Link: QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton); break;
-    case Droga::Ikona: QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton); break;
+    case TDroga::Menu: frmMain->mnuOblicz->trigger(); break;
+    case TDroga::Skrot: QTest::keyClick(frmMain, Qt::Key_L, Qt::ControlModifier); break;
+    case TDroga::Link: QTest::mouseClick(frmMain->lblOblicz, Qt::LeftButton); break;
+    case TDroga::Ikona: QTest::mouseClick(frmMain->imgOblicz, Qt::LeftButton); break;
     }
 }
 
 // How a command is given: its menu item, its shortcut, a click on a link or icon,
 // a click on the window's own background.
-enum class Sposob { Pozycja, Skrot, Klik, Tlo };
+enum class TSposob { Pozycja, Skrot, Klik, Tlo };
 
 }   // namespace
 
-Q_DECLARE_METATYPE(Droga)
-Q_DECLARE_METATYPE(Sposob)
+Q_DECLARE_METATYPE(TDroga)
+Q_DECLARE_METATYPE(TSposob)
 
 class TestMainForm : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
     QTemporaryDir FKatalog;
 
 private slots:
@@ -251,21 +251,21 @@ private slots:
     // Compute before any settings were accepted: nothing at all happens.
     void obliczBezUstawien_data()
     {
-        QTest::addColumn<Droga>("droga");
-        QTest::newRow("menu") << Droga::Menu;
-        QTest::newRow("Ctrl+L") << Droga::Skrot;
-        QTest::newRow("link") << Droga::Link;
-        QTest::newRow("compute icon") << Droga::Ikona;
+        QTest::addColumn<TDroga>("droga");
+        QTest::newRow("menu") << TDroga::Menu;
+        QTest::newRow("Ctrl+L") << TDroga::Skrot;
+        QTest::newRow("link") << TDroga::Link;
+        QTest::newRow("compute icon") << TDroga::Ikona;
     }
 
     void obliczBezUstawien()
     {
-        QFETCH(Droga, droga);
-        const QStringList przed = TekstyWynikow();
+        QFETCH(TDroga, droga);
+        const QStringList przed = TekstyEtykietWynikow();
         Oblicz(droga);
         QVERIFY(WidokPowitalny());
         QVERIFY(!frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(), przed);
+        QCOMPARE(TekstyEtykietWynikow(), przed);
         QVERIFY(FKomunikaty.empty());
     }
 
@@ -273,12 +273,12 @@ private slots:
 
     void obliczPoUstawieniach()
     {
-        QFETCH(Droga, droga);
+        QFETCH(TDroga, droga);
         QVERIFY(UstawAntene(Przyklad));
         Oblicz(droga);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(),
+        QCOMPARE(TekstyEtykietWynikow(),
                  (QStringList{"30 m", "10 stopni", "6 stopni", "130 m", "170 m", "244 m", "30 m", "10 stopni",
                               "6 stopni", "130 m", "170 m", "244 m"}));
         QVERIFY(FKomunikaty.empty());
@@ -291,7 +291,7 @@ private slots:
         frmMain->mnuOblicz->trigger();
         QVERIFY(UstawAntene({"30", "90", "180"}));
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(TekstyWynikow(),
+        QCOMPARE(TekstyEtykietWynikow(),
                  (QStringList{"30 m", "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu", "30 m",
                               "90 stopni", "180 stopni", "bez zasięgu", "0 m", "brak zasiegu"}));
         QVERIFY(FKomunikaty.empty());
@@ -304,15 +304,15 @@ private slots:
         QVERIFY(UstawAntene({"2", "45", "0"}));
         frmMain->Kalkulator().SetWysokosc(2.5);
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("2.5 m"));
+        QCOMPARE(TekstEtykiety("lblWysokosc"), QStringLiteral("2.5 m"));
         // A change of the regional settings reaches the application as LocaleChange.
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         QEvent zmiana(QEvent::LocaleChange);
         QApplication::sendEvent(qApp, &zmiana);
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("2,5 m"));
-        QCOMPARE(Tekst("Label12"), QStringLiteral("2,5 m"));
-        QCOMPARE(Tekst("lblCentralna"), QStringLiteral("2 m"));
+        QCOMPARE(TekstEtykiety("lblWysokosc"), QStringLiteral("2,5 m"));
+        QCOMPARE(TekstEtykiety("Label12"), QStringLiteral("2,5 m"));
+        QCOMPARE(TekstEtykiety("lblCentralna"), QStringLiteral("2 m"));
     }
 
     // The separator rule the window and the command line share: the region's own, a
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(&frmMain->Kalkulator(), kalkulator);
         QCOMPARE(frmMain->lblOpcje->text(), QStringLiteral("zmieniony"));   // named only once
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblZewnetrzna"), QStringLiteral("244 m"));
+        QCOMPARE(TekstEtykiety("lblZewnetrzna"), QStringLiteral("244 m"));
     }
 
     // The settings command leaves the view and the shown results alone.
@@ -440,7 +440,7 @@ private slots:
     {
         QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
-        const QStringList przed = TekstyWynikow();
+        const QStringList przed = TekstyEtykietWynikow();
         PoPokazaniuModalnego([](QWidget* okno) {
             QCOMPARE(okno, static_cast<QWidget*>(frmUstawienia));
             Wpisz(frmUstawienia->mskWysokosc, QStringLiteral("50"));
@@ -449,9 +449,9 @@ private slots:
         QTest::keyClick(frmMain, Qt::Key_O, Qt::ControlModifier);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(), przed);
+        QCOMPARE(TekstyEtykietWynikow(), przed);
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblWysokosc"), QStringLiteral("50 m"));
+        QCOMPARE(TekstEtykiety("lblWysokosc"), QStringLiteral("50 m"));
     }
 
     void ustawieniaZIkonyILinku_data()
@@ -617,7 +617,7 @@ private slots:
         QFETCH(bool, skrot);
         QVERIFY(UstawAntene(Przyklad));
         frmMain->mnuOblicz->trigger();
-        const QStringList przed = TekstyWynikow();
+        const QStringList przed = TekstyEtykietWynikow();
         const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
         for (size_t raz = 1; raz <= 2; ++raz) {
             if (skrot)
@@ -627,13 +627,13 @@ private slots:
             QCOMPARE(FKomunikaty.size(), raz);
             QCOMPARE(FKomunikaty.back().tytul, QStringLiteral("Brenvik"));
             QCOMPARE(FKomunikaty.back().tekst, QString::fromUtf8("Nie zainstalowano żadnej drukarki."));
-            QCOMPARE(FKomunikaty.back().ikona, platforma::Ikona::Blad);
+            QCOMPARE(FKomunikaty.back().ikona, platforma::TIkona::Blad);
         }
         QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
         QVERIFY(!frmMain->PrintDialog);
         QVERIFY(WidokWynikow());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
-        QCOMPARE(TekstyWynikow(), przed);
+        QCOMPARE(TekstyEtykietWynikow(), przed);
     }
 
     // Every source of every command runs it through the one command path: the other
@@ -641,32 +641,32 @@ private slots:
     // "Brenvik" box from inside the slot, with the command ended where it failed.
     void kazdeZrodloPolecenia_data()
     {
-        QTest::addColumn<Sposob>("sposob");
+        QTest::addColumn<TSposob>("sposob");
         QTest::addColumn<QString>("zrodlo");
         QTest::addColumn<int>("klawisz");   // with Ctrl, for a shortcut
         QTest::addColumn<QString>("obsluga");
-        QTest::newRow("Drukuj") << Sposob::Pozycja << "mnuDrukuj" << 0 << "mnuDrukujClick";
-        QTest::newRow("Ctrl+P") << Sposob::Skrot << "" << int(Qt::Key_P) << "mnuDrukujClick";
-        QTest::newRow("Koniec") << Sposob::Pozycja << "mnuKoniec" << 0 << "mnuKoniecClick";
-        QTest::newRow("Ctrl+X") << Sposob::Skrot << "" << int(Qt::Key_X) << "mnuKoniecClick";
-        QTest::newRow("Ustawienia") << Sposob::Pozycja << "mnuUstawienia" << 0 << "mnuUstawieniaClick";
-        QTest::newRow("Ctrl+O") << Sposob::Skrot << "" << int(Qt::Key_O) << "mnuUstawieniaClick";
-        QTest::newRow("settings icon") << Sposob::Klik << "imgOpcje" << 0 << "imgOpcjeClick";
-        QTest::newRow("settings link") << Sposob::Klik << "lblOpcje" << 0 << "lblOpcjeClick";
-        QTest::newRow("Oblicz") << Sposob::Pozycja << "mnuOblicz" << 0 << "mnuObliczClick";
-        QTest::newRow("Ctrl+L") << Sposob::Skrot << "" << int(Qt::Key_L) << "mnuObliczClick";
-        QTest::newRow("compute link") << Sposob::Klik << "lblOblicz" << 0 << "lblObliczClick";
-        QTest::newRow("compute icon") << Sposob::Klik << "imgOblicz" << 0 << "imgObliczClick";
-        QTest::newRow("Altair XP") << Sposob::Pozycja << "mnuAltairXP" << 0 << "mnuAltairXPClick";
-        QTest::newRow("Altair Mini") << Sposob::Pozycja << "mnuAltairMini" << 0 << "mnuAltairMiniClick";
-        QTest::newRow("Mirach XP") << Sposob::Pozycja << "mnuMirachXP" << 0 << "mnuMirachXPClick";
-        QTest::newRow("About") << Sposob::Pozycja << "mnuAbout" << 0 << "mnuAboutClick";
-        QTest::newRow("background") << Sposob::Tlo << "" << 0 << "FormClick";
+        QTest::newRow("Drukuj") << TSposob::Pozycja << "mnuDrukuj" << 0 << "mnuDrukujClick";
+        QTest::newRow("Ctrl+P") << TSposob::Skrot << "" << int(Qt::Key_P) << "mnuDrukujClick";
+        QTest::newRow("Koniec") << TSposob::Pozycja << "mnuKoniec" << 0 << "mnuKoniecClick";
+        QTest::newRow("Ctrl+X") << TSposob::Skrot << "" << int(Qt::Key_X) << "mnuKoniecClick";
+        QTest::newRow("Ustawienia") << TSposob::Pozycja << "mnuUstawienia" << 0 << "mnuUstawieniaClick";
+        QTest::newRow("Ctrl+O") << TSposob::Skrot << "" << int(Qt::Key_O) << "mnuUstawieniaClick";
+        QTest::newRow("settings icon") << TSposob::Klik << "imgOpcje" << 0 << "imgOpcjeClick";
+        QTest::newRow("settings link") << TSposob::Klik << "lblOpcje" << 0 << "lblOpcjeClick";
+        QTest::newRow("Oblicz") << TSposob::Pozycja << "mnuOblicz" << 0 << "mnuObliczClick";
+        QTest::newRow("Ctrl+L") << TSposob::Skrot << "" << int(Qt::Key_L) << "mnuObliczClick";
+        QTest::newRow("compute link") << TSposob::Klik << "lblOblicz" << 0 << "lblObliczClick";
+        QTest::newRow("compute icon") << TSposob::Klik << "imgOblicz" << 0 << "imgObliczClick";
+        QTest::newRow("Altair XP") << TSposob::Pozycja << "mnuAltairXP" << 0 << "mnuAltairXPClick";
+        QTest::newRow("Altair Mini") << TSposob::Pozycja << "mnuAltairMini" << 0 << "mnuAltairMiniClick";
+        QTest::newRow("Mirach XP") << TSposob::Pozycja << "mnuMirachXP" << 0 << "mnuMirachXPClick";
+        QTest::newRow("About") << TSposob::Pozycja << "mnuAbout" << 0 << "mnuAboutClick";
+        QTest::newRow("background") << TSposob::Tlo << "" << 0 << "FormClick";
     }
 
     void kazdeZrodloPolecenia()
     {
-        QFETCH(Sposob, sposob);
+        QFETCH(TSposob, sposob);
         QFETCH(QString, zrodlo);
         QFETCH(int, klawisz);
         QFETCH(QString, obsluga);
@@ -690,20 +690,22 @@ private slots:
         const int zlapane = platforma::TAplikacja::ZlapaneWNotify();
 
         switch (sposob) {
-        case Sposob::Pozycja: {
+        case TSposob::Pozycja: {
             auto* pozycja = frmMain->findChild<QAction*>(zrodlo);
             QVERIFY(pozycja);
             pozycja->trigger();
             break;
         }
-        case Sposob::Skrot: QTest::keyClick(frmMain, Qt::Key(klawisz), Qt::ControlModifier); break;
-        case Sposob::Klik: {
+        case TSposob::Skrot: QTest::keyClick(frmMain, Qt::Key(klawisz), Qt::ControlModifier); break;
+        case TSposob::Klik: {
             auto* w = frmMain->findChild<QWidget*>(zrodlo);
             QVERIFY(w);
             QTest::mouseClick(w, Qt::LeftButton);
             break;
         }
-        case Sposob::Tlo: QTest::mouseClick(frmMain->centralWidget(), Qt::LeftButton, {}, QPoint(561, 200)); break;
+        case TSposob::Tlo:
+            QTest::mouseClick(frmMain->centralWidget(), Qt::LeftButton, {}, QPoint(561, 200));
+            break;
         }
 
         QCOMPARE(uruchomione, QStringList{obsluga});
@@ -711,7 +713,7 @@ private slots:
         QCOMPARE(FKomunikaty.size(), size_t(1));
         QCOMPARE(FKomunikaty[0].tytul, QStringLiteral("Brenvik"));
         QCOMPARE(FKomunikaty[0].tekst, QStringLiteral("Polecenie przerwane."));
-        QCOMPARE(FKomunikaty[0].ikona, platforma::Ikona::Blad);
+        QCOMPARE(FKomunikaty[0].ikona, platforma::TIkona::Blad);
         QCOMPARE(platforma::TAplikacja::ZlapaneWNotify(), zlapane);
         // The handler never ran: no window opened, the view, the print command and the
         // window itself as they were.
@@ -778,7 +780,7 @@ private slots:
         QVERIFY(UstawAntene(Przyklad));
         QVERIFY(frmMain->MaKalkulator());
         frmMain->mnuOblicz->trigger();
-        QCOMPARE(Tekst("lblZewnetrzna"), QStringLiteral("244 m"));
+        QCOMPARE(TekstEtykiety("lblZewnetrzna"), QStringLiteral("244 m"));
     }
 
     // Painted before any activation, the window already shows its links.

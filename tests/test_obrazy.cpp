@@ -327,7 +327,7 @@ bool Czerwony(QRgb c)
 
 class TestObrazy : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
 
 private slots:
     void initTestCase() { PrzygotujAplikacje(); }

@@ -85,7 +85,7 @@ void TestProfil::wzorcowyProfil()
     const QList<QByteArray> p = wiersz.split('\t');
     const double h = p[1].toDouble(), hr = p[4].toDouble();
     const int pochylenie = p[2].toInt(), s = p[3].toInt();
-    const TBladProfilu blad = TProfil::Sprawdz(h, pochylenie, s, hr);
+    const TBladProfilu blad = TProfil::BladDanych(h, pochylenie, s, hr);
     if (p[5] == "blad") {
         QCOMPARE(NazwaBledu(blad), p[6].constData());
         return;
@@ -222,7 +222,7 @@ void TestProfil::zleWartosci()
     QFETCH(int, s);
     QFETCH(double, hr);
     QFETCH(QByteArray, blad);
-    QCOMPARE(NazwaBledu(TProfil::Sprawdz(h, p, s, hr)), blad.constData());
+    QCOMPARE(NazwaBledu(TProfil::BladDanych(h, p, s, hr)), blad.constData());
 }
 
 // Every tilt and beam width the model takes: the strongest point is no lower than any

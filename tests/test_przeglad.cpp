@@ -48,15 +48,15 @@ double Niezaleznie(int h, double stopnie)
 
 // What the sweep compares with, worked out once: the echoed settings' texts and, per
 // tilt and beam angle, the three directions and the tangents of their magnitudes.
-struct Wzorce {
+struct TWzorce {
     std::vector<std::string> wysokosci, katy;
-    struct Kierunki {
+    struct TKierunki {
         double stopnie[3];
         double tangensy[3];
     };
-    std::vector<Kierunki> kierunki;   // [p * (NajwiekszyKat + 1) + s]
+    std::vector<TKierunki> kierunki;   // [p * (NajwiekszyKat + 1) + s]
 
-    Wzorce()
+    TWzorce()
     {
         for (int h = 0; h <= NajwiekszaWysokosc; ++h)
             wysokosci.push_back(std::to_string(h) + " m");
@@ -64,29 +64,29 @@ struct Wzorce {
             katy.push_back(std::to_string(k) + " stopni");
         for (int p = 0; p <= NajwiekszePochylenie; ++p)
             for (int s = 0; s <= NajwiekszyKat; ++s) {
-                Kierunki k{{-(p + s / 2.0), -double(p), -(p - s / 2.0)}, {}};
+                TKierunki k{{-(p + s / 2.0), -double(p), -(p - s / 2.0)}, {}};
                 for (int i = 0; i < 3; ++i)
                     k.tangensy[i] = std::fabs(std::tan(k.stopnie[i] * std::numbers::pi / 180.0));
                 kierunki.push_back(k);
             }
     }
-    const Kierunki& Dla(int p, int s) const { return kierunki[std::size_t(p * (NajwiekszyKat + 1) + s)]; }
+    const TKierunki& Dla(int p, int s) const { return kierunki[std::size_t(p * (NajwiekszyKat + 1) + s)]; }
 };
 
-struct Promien {
+struct TPromien {
     const char* nazwa;
     std::string TTekstyWynikow::*tekst;
     std::string_view brak;   // its no-coverage text
 };
 
-const Promien Promienie[] = {
+const TPromien Promienie[] = {
     {"inner", &TTekstyWynikow::Wewnetrzna, BezZasiegu},
     {"axis", &TTekstyWynikow::Centralna, BezZasiegu},
     {"outer", &TTekstyWynikow::Zewnetrzna, BrakZasiegu},
 };
 
 // The first fault in the texts `t` shown for one setting, empty when there is none.
-std::string SprawdzTeksty(const Wzorce& w, int h, int p, int s, const TTekstyWynikow& t)
+std::string SprawdzTeksty(const TWzorce& w, int h, int p, int s, const TTekstyWynikow& t)
 {
     const auto ustawienie = [&] {
         return " at H=" + std::to_string(h) + " P=" + std::to_string(p) + " S=" + std::to_string(s);
@@ -94,9 +94,9 @@ std::string SprawdzTeksty(const Wzorce& w, int h, int p, int s, const TTekstyWyn
     if (t.Wysokosc != w.wysokosci[h] || t.Pochylenie != w.katy[p] || t.KatPionowy != w.katy[s])
         return "settings echoed as \"" + t.Wysokosc + "\", \"" + t.Pochylenie + "\", \"" + t.KatPionowy + "\""
             + ustawienie();
-    const Wzorce::Kierunki& kierunki = w.Dla(p, s);
+    const TWzorce::TKierunki& kierunki = w.Dla(p, s);
     for (int i = 0; i < 3; ++i) {
-        const Promien& r = Promienie[i];
+        const TPromien& r = Promienie[i];
         const std::string& tekst = t.*r.tekst;
         if (tekst == r.brak)
             continue;
@@ -127,7 +127,7 @@ TTekstyWynikow Teksty(int h, int p, int s)
 }
 
 // The first fault in the texts the program shows for one setting.
-std::string Sprawdz(const Wzorce& w, int h, int p, int s)
+std::string Sprawdz(const TWzorce& w, int h, int p, int s)
 {
     TTekstyWynikow t;
     try {
@@ -168,7 +168,7 @@ private slots:
     // All 16.47 million settings, the heights shared out among the machine's cores.
     void kazdeUstawienie()
     {
-        const Wzorce wzorce;
+        const TWzorce wzorce;
         const int watkow = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
         std::atomic<int> nastepna{0};
         std::atomic<long long> sprawdzone{0};
@@ -220,7 +220,7 @@ private slots:
         for (const char* zly : {"", " m", "013 m", "13m", "1,5 m", "-3 m", "13 m ", "1e3 m"})
             QCOMPARE(Metry(zly), -1LL);
         QVERIFY(std::fabs(Niezaleznie(30, -10) - 170.138455) < 1e-6);
-        const Wzorce wzorce;
+        const TWzorce wzorce;
         QCOMPARE(wzorce.Dla(10, 6).stopnie[2], -7.0);
         QVERIFY(Sprawdz(wzorce, 30, 10, 6).empty());
     }
@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, pole);
         QFETCH(QString, tekst);
         QFETCH(QString, zgloszenie);
-        const Wzorce wzorce;
+        const TWzorce wzorce;
         TTekstyWynikow t = Teksty(h, p, s);
         if (!pole.isEmpty()) {
             std::string* zmieniane = Pole(t, pole);

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(FKomunikaty.size(), size_t(1));
         QCOMPARE(FKomunikaty[0].tytul, QStringLiteral("Brenvik"));
         QCOMPARE(FKomunikaty[0].tekst, QString::fromUtf8("System drukowania nie odpowiada."));
-        QCOMPARE(FKomunikaty[0].ikona, platforma::Ikona::Blad);
+        QCOMPARE(FKomunikaty[0].ikona, platforma::TIkona::Blad);
         // Ticks every 50 ms of the wait; a frozen loop gives none. Only a generous bound on time.
         QVERIFY2(tykniecia >= 5, qPrintable(QString::number(tykniecia)));
         QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));

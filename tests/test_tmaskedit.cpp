@@ -334,23 +334,20 @@ private slots:
         QTest::addColumn<QString>("klawisze");
         QTest::addColumn<QString>("stan");
         QTest::addColumn<QString>("tekst");
-        struct Wiersz {
+        struct TWiersz {
             const char* zawartosc;
             const char* klawisze;
             const char* stan;
             const char* tekst;
         };
-        for (const Wiersz& w : {Wiersz{"nothing", "12 ^A ^V", "[_]__", ""},
-                                Wiersz{"no format", "12 ^A ^V", "[_]__", ""},
-                                Wiersz{"empty text", "12 ^A ^V", "[_]__", ""},
-                                Wiersz{"only a picture", "12 ^A ^V", "[_]__", ""},
-                                Wiersz{"text", "12 ^A ^V", "4_6|", "4 6"},
-                                Wiersz{"10 MB", "12 ^A ^V", "888|", "888"},
-                                Wiersz{"10 MB", "12 <Home> <Right> ^V", "188|", "188"},
-                                Wiersz{"10 MB", "123 ^V", "123|", "123"},
-                                Wiersz{"10 MB behind a pair", "^V", "_88|", " 88"},
-                                Wiersz{"10 MB", "12 ^A middle", "[12_]", "12"},
-                                Wiersz{"text", "12 middle", "12[_]", "12"}}) {
+        for (const TWiersz& w :
+             {TWiersz{"nothing", "12 ^A ^V", "[_]__", ""}, TWiersz{"no format", "12 ^A ^V", "[_]__", ""},
+              TWiersz{"empty text", "12 ^A ^V", "[_]__", ""},
+              TWiersz{"only a picture", "12 ^A ^V", "[_]__", ""}, TWiersz{"text", "12 ^A ^V", "4_6|", "4 6"},
+              TWiersz{"10 MB", "12 ^A ^V", "888|", "888"},
+              TWiersz{"10 MB", "12 <Home> <Right> ^V", "188|", "188"},
+              TWiersz{"10 MB", "123 ^V", "123|", "123"}, TWiersz{"10 MB behind a pair", "^V", "_88|", " 88"},
+              TWiersz{"10 MB", "12 ^A middle", "[12_]", "12"}, TWiersz{"text", "12 middle", "12[_]", "12"}}) {
             for (const char* klawisz : {"^V", "<S-Ins>"}) {
                 QString klawisze = QString::fromLatin1(w.klawisze);
                 if (!klawisze.contains(QLatin1String("^V")) && QLatin1String(klawisz) != QLatin1String("^V"))

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-using platforma::LiniaTekstu;
 using platforma::LinieTekstu;
+using platforma::TLiniaTekstu;
 
 namespace {
 
@@ -24,7 +24,7 @@ int Miara10(const QString& t)
     return int(t.size()) * 10;
 }
 
-QStringList Teksty(const std::vector<LiniaTekstu>& linie)
+QStringList Teksty(const std::vector<TLiniaTekstu>& linie)
 {
     QStringList t;
     for (const auto& l : linie)
@@ -215,7 +215,7 @@ private slots:
         grid.SetRowHeights(1, 20);
         grid.SetDefaultDrawing(false);
         QMap<QPair<int, int>, QRect> prostokaty;
-        grid.OnDrawCell = [&](QPainter&, int k, int w, const QRect& r, platforma::StanKomorki) {
+        grid.OnDrawCell = [&](QPainter&, int k, int w, const QRect& r, platforma::TStanKomorki) {
             prostokaty[{k, w}] = r;
         };
         const QImage obraz = Obraz(&grid);

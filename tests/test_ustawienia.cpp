@@ -21,14 +21,14 @@
 
 namespace {
 
-struct Zapis {
+struct TZapis {
     double h;
     int p, s;
     bool ok;
-    bool operator==(const Zapis&) const = default;
+    bool operator==(const TZapis&) const = default;
 };
 
-Zapis Stan()
+TZapis Stan()
 {
     const TKalkulator& k = frmMain->Kalkulator();
     return {k.GetWysokosc(), k.GetPochylenie(), k.GetKatPionowy(), frmMain->UstawieniaOK()};
@@ -47,7 +47,7 @@ Q_DECLARE_METATYPE(TWyjscie)
 
 class TestUstawienia : public QObject {
     Q_OBJECT
-    std::vector<platforma::Komunikat> FKomunikaty;
+    std::vector<platforma::TKomunikat> FKomunikaty;
 
     QStringList Komunikaty() const
     {
@@ -152,7 +152,7 @@ private slots:
             WpiszUstawienie(Przyklad);
             QTest::keyClick(frmUstawienia->mskKatPionowy, Qt::Key_Return);
         }));
-        QCOMPARE(Stan(), (Zapis{30, 10, 6, true}));
+        QCOMPARE(Stan(), (TZapis{30, 10, 6, true}));
         QVERIFY(FKomunikaty.empty());
         frmMain->mnuOblicz->trigger();
         QCOMPARE(frmMain->lblWewnetrzna->text(), QStringLiteral("130 m"));
@@ -167,9 +167,9 @@ private slots:
         QCOMPARE(Komunikaty(), (QStringList{ZleH, ZleS, ZleP}));
         for (const auto& k : FKomunikaty) {
             QCOMPARE(k.tytul, QStringLiteral("Błąd wprowadzania danych"));
-            QCOMPARE(k.ikona, platforma::Ikona::Informacja);
+            QCOMPARE(k.ikona, platforma::TIkona::Informacja);
         }
-        QCOMPARE(Stan(), (Zapis{0, 0, 0, false}));
+        QCOMPARE(Stan(), (TZapis{0, 0, 0, false}));
     }
 
     // Each field is entered by Tab (all of it selected) and typed as a key script.
@@ -223,19 +223,19 @@ private slots:
         QFETCH(bool, ok);
         QCOMPARE(UstawAntene({h, p, s}), ok);
         QCOMPARE(Komunikaty(), komunikaty);
-        QCOMPARE(Stan(), (Zapis{wysokosc, pochylenie, katPionowy, ok}));
+        QCOMPARE(Stan(), (TZapis{wysokosc, pochylenie, katPionowy, ok}));
     }
 
     // After a failed OK only S is missing; correcting it closes and accepts.
     void poprawienieKataPionowego()
     {
         QVERIFY(!UstawAntene({Przyklad.h, Przyklad.p, QStringLiteral("<Del>")}));
-        QCOMPARE(Stan(), (Zapis{30, 10, 0, false}));
+        QCOMPARE(Stan(), (TZapis{30, 10, 0, false}));
         QVERIFY(WDialoguUstawien([] {
             Wpisz(frmUstawienia->mskKatPionowy, QStringLiteral("6"));
             QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
         }));
-        QCOMPARE(Stan(), (Zapis{30, 10, 6, true}));
+        QCOMPARE(Stan(), (TZapis{30, 10, 6, true}));
         QCOMPARE(Komunikaty(), QStringList{ZleS});
     }
 
@@ -249,7 +249,7 @@ private slots:
             QTest::mouseClick(frmUstawienia->btnOK, Qt::LeftButton);
             QTest::mouseClick(frmUstawienia->btnAnuluj, Qt::LeftButton);
         }));
-        QCOMPARE(Stan(), (Zapis{50, 10, 6, true}));
+        QCOMPARE(Stan(), (TZapis{50, 10, 6, true}));
     }
 
     // Cancelling writes nothing; the typed texts wait for the next opening.
@@ -277,7 +277,7 @@ private slots:
                 break;
             }
         }));
-        QCOMPARE(Stan(), (Zapis{0, 0, 0, false}));
+        QCOMPARE(Stan(), (TZapis{0, 0, 0, false}));
         QVERIFY(FKomunikaty.empty());
         // The first Escape restored the field it was pressed in.
         const QString kat = wyjscie == TWyjscie::DwaEscape ? QString() : Przyklad.s;
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(frmUstawienia->mskWysokosc->Tekst(), QStringLiteral("2 5"));
         QCOMPARE(frmUstawienia->mskPochylenie->Tekst(), QStringLiteral("123"));
         QCOMPARE(Komunikaty(), QStringList{ZleH});
-        QCOMPARE(Stan(), (Zapis{0, 90, 6, false}));
+        QCOMPARE(Stan(), (TZapis{0, 90, 6, false}));
     }
 
     // A click anywhere in a field puts the next digit in its first position.

@@ -101,7 +101,8 @@ TWynik Strumien(const QString& wejscie)
 
 // The whole command line, arguments after the program's name, standard input given, and
 // what draws --wykres's picture.
-TWynik Polecenie(const QStringList& argumenty, const QString& wejscie = {}, const TRysujWykres& rysuj = {})
+TWynik UruchomWiersz(const QStringList& argumenty, const QString& wejscie = {},
+                     const TRysujWykres& rysuj = {})
 {
     const std::vector<std::string> teksty = [&] {
         std::vector<std::string> t;
@@ -145,7 +146,7 @@ void SprawdzPolecenie()
 {
     QFETCH(QStringList, argumenty);
     QFETCH(QString, wejscie);
-    SprawdzWynik(Polecenie(argumenty, wejscie));
+    SprawdzWynik(UruchomWiersz(argumenty, wejscie));
 }
 
 const QString Wysokosc = QStringLiteral("brenvik: Podałeś zły format wysokości\n");
@@ -613,7 +614,8 @@ private slots:
         QFETCH(QStringList, bezOdbiornika);
         QFETCH(QString, wejscie);
         QFETCH(QString, wejscieBez);
-        const TWynik z = Polecenie(zOdbiornikiem, wejscie), bez = Polecenie(bezOdbiornika, wejscieBez);
+        const TWynik z = UruchomWiersz(zOdbiornikiem, wejscie),
+                     bez = UruchomWiersz(bezOdbiornika, wejscieBez);
         QCOMPARE(z.status, 0);
         QCOMPARE(z.bledy, QString());
         QVERIFY(!z.wyjscie.isEmpty());
@@ -715,7 +717,7 @@ private slots:
         QFETCH(int, s);
         QFETCH(int, hr);
         QFETCH(QString, podsumowanie);
-        const TWynik w = Polecenie(argumenty);
+        const TWynik w = UruchomWiersz(argumenty);
         QCOMPARE(w.status, 0);
         QCOMPARE(w.bledy, QString());
         const int pusty = w.wyjscie.indexOf(QStringLiteral("\n\n"));
@@ -805,13 +807,14 @@ private slots:
             }();
             return std::error_code(blad, std::generic_category());
         };
-        const TWynik w = Polecenie({"--profil", "30", "91", "6", "--wykres", "x/p.png", "--odbiornik", "2"}, {}, rysuj);
+        const TWynik w = UruchomWiersz(
+            {"--profil", "30", "91", "6", "--wykres", "x/p.png", "--odbiornik", "2"}, {}, rysuj);
         QCOMPARE(wywolan, 1);
         QCOMPARE(w.status, status);
         QCOMPARE(w.bledy, bledy);
         QCOMPARE(w.wyjscie.isEmpty(), status != 0);
         if (status == 0)
-            QCOMPARE(w.wyjscie, Polecenie({"--profil", "30", "91", "6", "--odbiornik", "2"}).wyjscie);
+            QCOMPARE(w.wyjscie, UruchomWiersz({"--profil", "30", "91", "6", "--odbiornik", "2"}).wyjscie);
     }
 
     // The tilt for a ring: P and the three levels, the model's, to a tenth.
@@ -892,11 +895,12 @@ private slots:
             pytania.append(QStringLiteral("%1 %2 %3 %4").arg(h).arg(s).arg(r1).arg(r2));
             wejscie += pytania.back() + '\n';
         }
-        const QStringList odpowiedzi = Polecenie({"--pochylenie", "-", "--od", "--do"}, wejscie).wyjscie.split('\n');
+        const QStringList odpowiedzi = UruchomWiersz({"--pochylenie", "-", "--od", "--do"}, wejscie)
+                                           .wyjscie.split('\n');
         QCOMPARE(odpowiedzi.size(), pytania.size() + 1);
         for (int i = 0; i < pytania.size(); ++i) {
             const QStringList v = pytania[i].split(' ');
-            const TWynik w = Polecenie({"--pochylenie", v[0], v[1], "--od", v[2], "--do", v[3]});
+            const TWynik w = UruchomWiersz({"--pochylenie", v[0], v[1], "--od", v[2], "--do", v[3]});
             const QStringList kolumny = odpowiedzi[i].split('\t');
             if (w.status) {
                 QCOMPARE(kolumny[4], QStringLiteral("-"));
@@ -928,8 +932,8 @@ private slots:
                 std::vector<int> cele = staleCele;
                 cele.insert(cele.end(), {100 * h - 1, 100 * h, 100 * h + 1});
                 for (int p = 0; p <= 90; ++p) {
-                    const TWynik w =
-                        Polecenie({"--oblicz", QString::number(h), QString::number(p), QString::number(s)});
+                    const TWynik w = UruchomWiersz(
+                        {"--oblicz", QString::number(h), QString::number(p), QString::number(s)});
                     QCOMPARE(w.status, 0);
                     teksty[p] = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
                     QCOMPARE(teksty[p].size(), 3);
@@ -946,8 +950,8 @@ private slots:
                     if (z < 0 || z > 999999)
                         continue;
                     const QByteArray gdzie = QStringLiteral("H=%1 S=%2 ZASIEG=%3").arg(h).arg(s).arg(z).toUtf8();
-                    const TWynik w =
-                        Polecenie({"--pochylenie", QString::number(h), QString::number(s), QString::number(z)});
+                    const TWynik w = UruchomWiersz(
+                        {"--pochylenie", QString::number(h), QString::number(s), QString::number(z)});
                     ++sprawdzone;
                     int pierwsze = 91;
                     for (int p = 0; p <= 90 && pierwsze == 91; ++p) {

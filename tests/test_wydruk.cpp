@@ -21,7 +21,7 @@ class TestWydruk : public TTestDruku {
         platforma::DrukujWidzet(frmMain->centralWidget(), drukarka);
 
         QCOMPARE(LiczbaStron(pdf), 1);
-        const std::vector<Obraz> obrazy = Obrazy(pdf);
+        const std::vector<TObrazStrony> obrazy = Obrazy(pdf);
         QCOMPARE(obrazy.size(), size_t(1));
         QCOMPARE(QSize(obrazy[0].szer, obrazy[0].wys), ekran.size());
         // 96 pixels per inch, times the screen's ratio: 5.854 × 4.688 inches.
@@ -200,7 +200,7 @@ private slots:
         platforma::DrukujObraz(obraz, drukarka);
         QCOMPARE(LiczbaStron(pdf), 1);
 
-        const std::vector<Obraz> obrazy = Obrazy(pdf);
+        const std::vector<TObrazStrony> obrazy = Obrazy(pdf);
         QCOMPARE(obrazy.size(), size_t(1));
         QCOMPARE(QSize(obrazy[0].szer, obrazy[0].wys), piksele);
         QCOMPARE(obrazy[0].ppiX, ppi);
@@ -231,7 +231,7 @@ private slots:
         platforma::DrukujWidzet(frmMain->centralWidget(), drukarka);
 
         QCOMPARE(LiczbaStron(pdf), 1);
-        const std::vector<Obraz> obrazy = Obrazy(pdf);
+        const std::vector<TObrazStrony> obrazy = Obrazy(pdf);
         QCOMPARE(obrazy.size(), size_t(1));
         // 562 pixels (times the screen's ratio) across the 3.5 inches of the printable width.
         QCOMPARE(obrazy[0].ppiX, qRound(562 * frmMain->devicePixelRatioF() / 3.5));

@@ -6,7 +6,7 @@ TfrmAltairMini* frmAltairMini = nullptr;
 
 namespace {
 
-const TKartaAnteny::Wymiary WymiaryAltairMini{
+const TKartaAnteny::TWymiary WymiaryAltairMini{
     .pozycja = {219, 64},
     .klient = {502, 495},
     .wysokoscStron = 449,

@@ -6,7 +6,7 @@ TfrmAltairXP* frmAltairXP = nullptr;
 
 namespace {
 
-const TKartaAnteny::Wymiary WymiaryAltairXP{
+const TKartaAnteny::TWymiary WymiaryAltairXP{
     .pozycja = {196, 83},
     .klient = {498, 464},
     .wysokoscStron = 417,

@@ -6,7 +6,7 @@ TfrmMirachXP* frmMirachXP = nullptr;
 
 namespace {
 
-const TKartaAnteny::Wymiary WymiaryMirachXP{
+const TKartaAnteny::TWymiary WymiaryMirachXP{
     .pozycja = {189, 89},
     .klient = {502, 495},
     .wysokoscStron = 449,

@@ -93,7 +93,7 @@ std::optional<int> TfrmUstawienia::Konwertuj(const platforma::TMaskEdit* pole, s
     if (!wartosc)
         platforma::PokazKomunikat(this, QString::fromUtf8(TytulBledu),
                                   QString::fromUtf8(komunikat.data(), qsizetype(komunikat.size())),
-                                  platforma::Ikona::Informacja);
+                                  platforma::TIkona::Informacja);
     return wartosc;
 }
 

@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-TKartaAnteny::TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& w,
-                           const Tresc& t)
+TKartaAnteny::TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const TWymiary& w,
+                           const TTrescKarty& t)
     : platforma::TDialog(rodzic, QLatin1String(nazwa), tytul, w.klient, w.pozycja)
 {
     platforma::UstawTlo(this, palette().color(QPalette::Button));
@@ -20,7 +20,7 @@ TKartaAnteny::TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& ty
     FormCreate(t.wartosci);
 }
 
-void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
+void TKartaAnteny::UtworzKontrolki(const TWymiary& w, const TTrescKarty& t)
 {
     using platforma::Czcionka;
     using platforma::TKroj;
@@ -78,7 +78,7 @@ void TKartaAnteny::UtworzKontrolki(const Wymiary& w, const Tresc& t)
         StringGrid1->SetRowHeights(r, w.wysokosciWierszy[r]);
     StringGrid1->setAccessibleName(QStringLiteral("Parametry techniczne"));
     StringGrid1->OnDrawCell = [this](QPainter& c, int kolumna, int wiersz, const QRect& r,
-                                     platforma::StanKomorki s) {
+                                     platforma::TStanKomorki s) {
         StringGrid1DrawCell(c, kolumna, wiersz, r, s);
     };
 
@@ -117,7 +117,7 @@ void TKartaAnteny::FormCreate(const std::array<const char*, LiczbaParametrow>& w
 }
 
 void TKartaAnteny::StringGrid1DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect,
-                                       const platforma::StanKomorki&)
+                                       const platforma::TStanKomorki&)
 {
     const QRect obszar = Rect;
     const QString tekst = std::as_const(*StringGrid1).Cells(ACol, ARow);

@@ -17,7 +17,7 @@ class TImage;
 class TLabel;
 class TMemo;
 class TStringGrid;
-struct StanKomorki;
+struct TStanKomorki;
 }   // namespace platforma
 
 // What the three antenna data sheets share: a fixed dialog at a screen place of its own, with
@@ -29,7 +29,7 @@ public:
     static constexpr int LiczbaParametrow = ::LiczbaParametrow;
 
     // The sizes in which the models' windows differ; positions relative to the parent.
-    struct Wymiary {
+    struct TWymiary {
         QPoint pozycja;                                       // the window's, on the screen
         QSize klient;                                         // client area
         int wysokoscStron;                                    // PageControl1
@@ -46,11 +46,8 @@ public:
         std::array<int, LiczbaParametrow> wysokosciWierszy;   // StringGrid1, rows 0 to 12
     };
 
-    // A model's content (ui/tresciKart.h).
-    using Tresc = TTrescKarty;
-
-    TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const Wymiary& wymiary,
-                 const Tresc& tresc);
+    TKartaAnteny(QWidget* rodzic, const char* nazwa, const QString& tytul, const TWymiary& wymiary,
+                 const TTrescKarty& tresc);
 
     platforma::TPageControl* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
@@ -77,9 +74,9 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    void UtworzKontrolki(const Wymiary& w, const Tresc& t);
+    void UtworzKontrolki(const TWymiary& w, const TTrescKarty& t);
     void FormCreate(const std::array<const char*, LiczbaParametrow>& wartosci);
     void StringGrid1DrawCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect,
-                             const platforma::StanKomorki& State);
+                             const platforma::TStanKomorki& State);
     void btnCloseClick();
 };

@@ -475,7 +475,8 @@ void TfrmMain::mnuDrukujClick()
     platforma::SprawdzWybor(*PrintDialog, drukarka);
     const QString uwaga = platforma::DrukujWidzet(centralWidget(), drukarka);
     if (!uwaga.isEmpty())
-        platforma::PokazKomunikat(this, QApplication::applicationName(), uwaga, platforma::Ikona::Informacja);
+        platforma::PokazKomunikat(this, QApplication::applicationName(), uwaga,
+                                  platforma::TIkona::Informacja);
 }
 
 void TfrmMain::mnuKoniecClick()

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Zegar = std::chrono::steady_clock;
+using TZegar = std::chrono::steady_clock;
 
 xcb_atom_t Atom(xcb_connection_t* x, const char* nazwa)
 {
@@ -31,7 +31,7 @@ xcb_atom_t Atom(xcb_connection_t* x, const char* nazwa)
     return a;
 }
 
-long long Ms(Zegar::duration d)
+long long Ms(TZegar::duration d)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
 }
@@ -64,16 +64,16 @@ int main(int argc, char* argv[])
     }
     std::free(g);
 
-    const Zegar::time_point poczatek = Zegar::now();
-    const Zegar::time_point koniec = poczatek + std::chrono::milliseconds(long(sekundy * 1000));
+    const TZegar::time_point poczatek = TZegar::now();
+    const TZegar::time_point koniec = poczatek + std::chrono::milliseconds(long(sekundy * 1000));
     uint32_t numer = 0;       // the ping waiting for its answer, 0 for none
-    Zegar::time_point wyslany{};
-    Zegar::time_point nastepny = poczatek;
+    TZegar::time_point wyslany{};
+    TZegar::time_point nastepny = poczatek;
     long long najdluzej = 0;
     int wyslane = 0, odebrane = 0;
     const int fd = xcb_get_file_descriptor(x);
-    while (Zegar::now() < koniec) {
-        const Zegar::time_point teraz = Zegar::now();
+    while (TZegar::now() < koniec) {
+        const TZegar::time_point teraz = TZegar::now();
         if (!numer && teraz >= nastepny) {
             xcb_client_message_event_t z{};
             z.response_type = XCB_CLIENT_MESSAGE;
@@ -93,13 +93,13 @@ int main(int argc, char* argv[])
             if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
                 const auto* z = reinterpret_cast<xcb_client_message_event_t*>(e);
                 if (z->type == protokoly && z->data.data32[0] == ping && numer && z->data.data32[1] == numer) {
-                    const long long ms = Ms(Zegar::now() - wyslany);
+                    const long long ms = Ms(TZegar::now() - wyslany);
                     if (ms > najdluzej)
                         najdluzej = ms;
                     if (++odebrane == 1 && gotowy)
                         std::fclose(std::fopen(gotowy, "w"));
                     numer = 0;
-                    nastepny = Zegar::now() + std::chrono::milliseconds(50);
+                    nastepny = TZegar::now() + std::chrono::milliseconds(50);
                 }
             }
             std::free(e);
@@ -109,8 +109,8 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    if (numer && Ms(Zegar::now() - wyslany) > najdluzej)
-        najdluzej = Ms(Zegar::now() - wyslany);
+    if (numer && Ms(TZegar::now() - wyslany) > najdluzej)
+        najdluzej = Ms(TZegar::now() - wyslany);
     std::printf("longest %lld pings %d answered %d\n", najdluzej, wyslane, odebrane);
     xcb_disconnect(x);
     return 0;

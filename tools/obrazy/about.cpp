@@ -107,11 +107,11 @@ QImage Godlo(int skala)
     p.drawPath(ksztalt);
 
     // Bars from the left, each a little higher: light green to deep blue.
-    struct Slupek {
+    struct TSlupek {
         double wysokosc;
         QColor gora, dol;
     };
-    const Slupek slupki[] = {
+    const TSlupek slupki[] = {
         {12, QColor(150, 214, 120), QColor(70, 160, 60)},
         {21, QColor(110, 200, 150), QColor(40, 140, 90)},
         {30, QColor(100, 170, 220), QColor(30, 100, 170)},
@@ -119,7 +119,7 @@ QImage Godlo(int skala)
     };
     const double podstawa = 50.5;
     double x = 12;
-    for (const Slupek& s : slupki) {
+    for (const TSlupek& s : slupki) {
         const QRectF slupek(x, podstawa - s.wysokosc, 8, s.wysokosc);
         QLinearGradient wypelnienie(slupek.topLeft(), slupek.topRight());
         wypelnienie.setColorAt(0, s.gora);

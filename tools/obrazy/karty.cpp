@@ -63,7 +63,7 @@ double Szyk(double kat, double szerokoscWiazki, double tyl, double dno)
 // radius follows the level linearly; below -50 dB the scale runs down to the centre
 // circle at -60 dB.
 
-struct Siatka {
+struct TSiatka {
     QPointF srodek;
     double promien;   // of the 0 dB ring
 };
@@ -73,7 +73,7 @@ const QColor KolorSiatki(0x90, 0x90, 0x90);
 const QColor KolorPierscienia(0xe0, 0x00, 0x00);
 constexpr double Dno = -60;
 
-double Promien(const Siatka& s, double db)
+double Promien(const TSiatka& s, double db)
 {
     const double poziomy[] = {0, -10, -30, -50, Dno};
     const double ulamki[] = {1.0, 0.75, 0.5, 0.25, 0.09};
@@ -88,7 +88,7 @@ double Promien(const Siatka& s, double db)
 }
 
 // A point at `kat` degrees clockwise from the top, as the diagram's angles run.
-QPointF Punkt(const Siatka& s, double kat, double r)
+QPointF Punkt(const TSiatka& s, double kat, double r)
 {
     return PunktNaOkregu(s.srodek, r, kat - 90.0);
 }
@@ -98,7 +98,7 @@ QFont Czcionka(int piksele, bool pogrubiona = false)
     return CzcionkaPikselowa(QStringLiteral("Liberation Sans"), piksele, pogrubiona);
 }
 
-void RysujPlat(QPainter& p, const Siatka& s, const std::function<double(double)>& wzor,
+void RysujPlat(QPainter& p, const TSiatka& s, const std::function<double(double)>& wzor,
                const QColor& wypelnienie, const QColor& obrys)
 {
     QPolygonF plat;
@@ -111,7 +111,7 @@ void RysujPlat(QPainter& p, const Siatka& s, const std::function<double(double)>
     p.drawPolygon(plat);
 }
 
-void RysujSiatke(QPainter& p, const Siatka& s)
+void RysujSiatke(QPainter& p, const TSiatka& s)
 {
     const QColor& linia = KolorSiatki;
     const double wnetrze = Promien(s, Dno);
@@ -128,7 +128,7 @@ void RysujSiatke(QPainter& p, const Siatka& s)
     p.drawEllipse(s.srodek, wnetrze, wnetrze);
 }
 
-void RysujOpisy(QPainter& p, const Siatka& s)
+void RysujOpisy(QPainter& p, const TSiatka& s)
 {
     p.setFont(Czcionka(9));
     p.setPen(Qt::black);
@@ -150,7 +150,7 @@ void RysujOpisy(QPainter& p, const Siatka& s)
 }
 
 // The thick -3 dB ring, with its leader line to a label at the upper right.
-void RysujPierscienPolowy(QPainter& p, const Siatka& s)
+void RysujPierscienPolowy(QPainter& p, const TSiatka& s)
 {
     const QColor& czerwony = KolorPierscienia;
     const double r = Promien(s, -3);
@@ -172,7 +172,7 @@ QImage Wykres(QSize rozmiar, int skala, double srodekX, const std::function<doub
               const QColor& wypelnienie, const QColor& obrys)
 {
     QImage obraz = Plotno(rozmiar, skala);
-    const Siatka s{{srodekX, 100.5}, 80};
+    const TSiatka s{{srodekX, 100.5}, 80};
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

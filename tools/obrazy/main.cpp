@@ -32,7 +32,7 @@ namespace {
 
 constexpr int JakoscJpeg = 92;
 
-bool Blad(const QString& komunikat)
+bool WypiszBlad(const QString& komunikat)
 {
     std::fprintf(stderr, "brenvik_obrazy: %s\n", qPrintable(komunikat));
     return false;
@@ -60,7 +60,7 @@ bool Zapisz(const TObraz& o, const QString& sciezka)
         const QByteArray dane = PlikIkony(WpisyIkony(o));
         QFile f(sciezka);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dane) != dane.size())
-            return Blad(QStringLiteral("cannot write %1").arg(sciezka));
+            return WypiszBlad(QStringLiteral("cannot write %1").arg(sciezka));
         return true;
     }
     const char* format = rozszerzenie == QLatin1String("jpg") ? "JPG"
@@ -68,9 +68,9 @@ bool Zapisz(const TObraz& o, const QString& sciezka)
         : rozszerzenie == QLatin1String("png")                ? "PNG"
                                                               : nullptr;
     if (!format)
-        return Blad(QStringLiteral("%1: no writer for this extension").arg(o.plik));
+        return WypiszBlad(QStringLiteral("%1: no writer for this extension").arg(o.plik));
     if (!o.obraz.save(sciezka, format, format[0] == 'J' ? JakoscJpeg : -1))
-        return Blad(QStringLiteral("cannot write %1").arg(sciezka));
+        return WypiszBlad(QStringLiteral("cannot write %1").arg(sciezka));
     return true;
 }
 
@@ -91,9 +91,10 @@ bool SprawdzBityBmp(const QString& sciezka, int bity)
 {
     const int zapisane = BityBmp(sciezka);
     if (zapisane < 0)
-        return Blad(QStringLiteral("%1: not a readable BMP").arg(sciezka));
+        return WypiszBlad(QStringLiteral("%1: not a readable BMP").arg(sciezka));
     if (zapisane != bity)
-        return Blad(QStringLiteral("%1: %2 bits per pixel, wanted %3").arg(sciezka).arg(zapisane).arg(bity));
+        return WypiszBlad(
+            QStringLiteral("%1: %2 bits per pixel, wanted %3").arg(sciezka).arg(zapisane).arg(bity));
     return true;
 }
 
@@ -105,12 +106,12 @@ bool Sprawdz(const TObraz& o, const QString& sciezka)
     QImageReader czytnik(sciezka);
     for (size_t i = 0; i < wpisy.size(); ++i) {
         if (i > 0 && !czytnik.jumpToNextImage())
-            return Blad(QStringLiteral("%1: entry %2 missing").arg(sciezka).arg(i + 1));
+            return WypiszBlad(QStringLiteral("%1: entry %2 missing").arg(sciezka).arg(i + 1));
         const QImage wczytany = czytnik.read();
         if (wczytany.isNull())
-            return Blad(QStringLiteral("%1: unreadable (%2)").arg(sciezka, czytnik.errorString()));
+            return WypiszBlad(QStringLiteral("%1: unreadable (%2)").arg(sciezka, czytnik.errorString()));
         if (wczytany.size() != wpisy[i].size())
-            return Blad(
+            return WypiszBlad(
                 QStringLiteral("%1: %2 x %3").arg(sciezka).arg(wczytany.width()).arg(wczytany.height()));
     }
     if (Rozszerzenie(o) == QLatin1String("bmp"))
@@ -134,16 +135,16 @@ bool SprawdzPodwojny(const QString& sciezka, const QString& zwykly)
     const QSize rozmiar = QImageReader(sciezka).size();
     const QSize wzorzec = QImageReader(zwykly).size();
     if (!wzorzec.isValid() || rozmiar != wzorzec * 2)
-        return Blad(QStringLiteral("%1: %2 x %3, its ordinary file %4 x %5")
-                        .arg(sciezka)
-                        .arg(rozmiar.width())
-                        .arg(rozmiar.height())
-                        .arg(wzorzec.width())
-                        .arg(wzorzec.height()));
+        return WypiszBlad(QStringLiteral("%1: %2 x %3, its ordinary file %4 x %5")
+                              .arg(sciezka)
+                              .arg(rozmiar.width())
+                              .arg(rozmiar.height())
+                              .arg(wzorzec.width())
+                              .arg(wzorzec.height()));
     const QString glebia = Glebia(sciezka);
     const QString glebiaWzorca = Glebia(zwykly);
     if (glebia != glebiaWzorca)
-        return Blad(QStringLiteral("%1: %2, its ordinary file %3").arg(sciezka, glebia, glebiaWzorca));
+        return WypiszBlad(QStringLiteral("%1: %2, its ordinary file %3").arg(sciezka, glebia, glebiaWzorca));
     return true;
 }
 
@@ -209,7 +210,7 @@ int main(int argc, char** argv)
     }
     const QDir katalog(QString::fromLocal8Bit(argv[1]));
     if (!katalog.exists() && !QDir().mkpath(katalog.path())) {
-        Blad(QStringLiteral("cannot create %1").arg(katalog.path()));
+        WypiszBlad(QStringLiteral("cannot create %1").arg(katalog.path()));
         return 1;
     }
     OstrzezOBrakujacychCzcionkach();
@@ -217,7 +218,7 @@ int main(int argc, char** argv)
         const QString sciezka = katalog.filePath(o.plik);
         const QString podkatalog = QFileInfo(sciezka).path();
         if (!QDir().mkpath(podkatalog)) {
-            Blad(QStringLiteral("cannot create %1").arg(podkatalog));
+            WypiszBlad(QStringLiteral("cannot create %1").arg(podkatalog));
             return 1;
         }
         if (!Zapisz(o, sciezka) || !Sprawdz(o, sciezka))
