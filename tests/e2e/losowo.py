@@ -13,7 +13,8 @@ About, or just the main window), play with it and close it again; and drops from
 another program (upusc.py). The X primary selection, the clipboard and the drops get
 hostile contents: empty, text with letters, control characters or right-to-left marks,
 bytes that are no UTF-8, only an image, 10 MB, or no owner at all (ours quits). The
-selections are owned by xclip processes started and ended here.
+selections are owned by processes of the clipboard tests' owner helper (wrogi_schowek,
+named by BRENVIK_WROGI_SCHOWEK), started and ended here.
 
 It fails when
   - the program ends other than by its own exit command (Ctrl+X, "Koniec", Alt+F4 or
@@ -62,6 +63,8 @@ KOMUNIKATY = {BLAD_DANYCH, RAPORT}
 START = 30          # the main window active after a start
 ZAMKNIECIE = 10     # an episode's windows closed and the main window active again
 KONIEC = 10         # the program gone after its own exit command
+# The owner of the selections, ordinary and hostile: the clipboard tests' helper.
+WROGI_SCHOWEK = os.environ.get("BRENVIK_WROGI_SCHOWEK", "")
 ZAWIESZENIE = 10    # the longest the program may take to answer the accessibility bus
 
 
@@ -231,8 +234,8 @@ def zawartosc(rodzaj, rng):
 
 
 class Schowki:
-    """Owners of the primary selection and the clipboard: each an xclip process of
-    ours, started and ended here."""
+    """Owners of the primary selection and the clipboard: each a process of the owner
+    helper, started and ended here."""
 
     def __init__(self, roboczy, srodowisko, log):
         self.roboczy = roboczy
@@ -241,10 +244,13 @@ class Schowki:
         self.procesy = {}
         self.stan = {"primary": "bez właściciela", "clipboard": "bez właściciela"}
 
-    def _cele(self, wybor):
-        wynik = subprocess.run(["xclip", "-o", "-selection", wybor, "-t", "TARGETS"], capture_output=True,
-                               timeout=10, env=self.srodowisko)
-        return wynik.returncode, wynik.stdout.decode("latin-1").split()
+    def _wlasciciel_okno(self, wybor):
+        """The selection's owner window as the server has it, 0 for nobody."""
+        wynik = subprocess.run([WROGI_SCHOWEK, "wlasciciel", wybor], capture_output=True, timeout=10,
+                               env=self.srodowisko)
+        if wynik.returncode != 0:
+            raise Porazka(f"could not ask the X server who owns the {wybor} selection")
+        return int(wynik.stdout)
 
     def _zakoncz(self, wybor):
         p = self.procesy.pop(wybor, None)
@@ -265,33 +271,36 @@ class Schowki:
             self._wlasciciel(wybor, b"x", "UTF8_STRING")
             self._zakoncz(wybor)
             koniec = time.monotonic() + 5
-            while self._cele(wybor)[0] == 0:
+            while self._wlasciciel_okno(wybor) != 0:
                 if time.monotonic() > koniec:
-                    raise Porazka(f"the {wybor} selection still has an owner after ours quit, offering "
-                                  f"{' '.join(self._cele(wybor)[1])}")
+                    raise Porazka(f"the {wybor} selection still has an owner after ours quit")
                 time.sleep(0.05)
         else:
             dane, cel = zawartosc(rodzaj, rng)
             self._wlasciciel(wybor, dane, cel)
         self.stan[wybor] = rodzaj
 
+    def _uruchom(self, wybor, argumenty, opis):
+        """Starts the helper for the selection and waits for its word that the server
+        gave it the selection."""
+        plik = os.path.join(self.roboczy, f"wlasciciel-{wybor}")
+        with open(plik, "wb") as wyjscie:
+            self.procesy[wybor] = subprocess.Popen([WROGI_SCHOWEK, *argumenty], stdin=subprocess.DEVNULL,
+                                                   stdout=wyjscie, stderr=self.log, env=self.srodowisko)
+        koniec = time.monotonic() + 10
+        while True:
+            with open(plik, "rb") as f:
+                if b"gotowe" in f.read():
+                    return
+            if self.procesy[wybor].poll() is not None or time.monotonic() > koniec:
+                raise Porazka(f"{opis} did not take the {wybor} selection")
+            time.sleep(0.03)
+
     def _wlasciciel(self, wybor, dane, cel):
         plik = os.path.join(self.roboczy, f"schowek-{wybor}")
         with open(plik, "wb") as f:
             f.write(dane)
-        self.procesy[wybor] = subprocess.Popen(
-            ["xclip", "-quiet", "-selection", wybor, "-t", cel, plik], stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=self.log, env=self.srodowisko)
-        koniec = time.monotonic() + 5
-        while True:
-            # xclip offers exactly these two; the program, if it still owns the
-            # selection, offers more
-            rc, cele = self._cele(wybor)
-            if rc == 0 and sorted(cele) == sorted(["TARGETS", cel]):
-                return
-            if self.procesy[wybor].poll() is not None or time.monotonic() > koniec:
-                raise Porazka(f"xclip did not take the {wybor} selection")
-            time.sleep(0.03)
+        self._uruchom(wybor, ["dane", wybor, f"{cel}={plik}"], "the owner helper")
 
     def zakoncz(self):
         for wybor in list(self.procesy):
@@ -317,7 +326,7 @@ class Fuzzer:
         self.ziarno = a.ziarno
         self.plan = random.Random(a.ziarno)
         self.log_programu = open(os.path.join(a.artefakty, "brenvik.log"), "ab")
-        self.log_pomocnikow = open(os.path.join(a.artefakty, "xclip.log"), "ab")
+        self.log_pomocnikow = open(os.path.join(a.artefakty, "wlasciciele.log"), "ab")
         self.krok = Dziennik(os.path.join(a.artefakty, "kroki.txt"))
         zn, _, wart = a.znacznik.partition("=")
         self.srodowisko = dict(os.environ, **{zn: wart})
@@ -901,13 +910,11 @@ def main():
 
 
 # --- hostile clipboard owners and a screen reader's writes (wrogi_schowek.sh's) -----
-# With BRENVIK_WROGI_SCHOWEK naming the wrogi_schowek helper (CTest sets it), a new
-# content for a selection is now and then an owner that never sends its text, never ends
+# A new content for a selection is now and then an owner that never sends its text, never ends
 # a transfer in parts, dies in one, or answers nothing; and an opened data sheet now and
 # then gets a screen reader's write of 300,000 characters, or a letter with 100,000
 # accents, into its description memo, which must leave at most 30,000 there and the
 # program answering.
-WROGI_SCHOWEK = os.environ.get("BRENVIK_WROGI_SCHOWEK")
 WROGIE = ["milczy", "bez-konca", "umiera", "zawieszony"]
 CZYTNIK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "czytnik.py")
 _wystaw_zwykle = Schowki.wystaw
@@ -915,28 +922,17 @@ _otworz_zwykle = Fuzzer.otworz
 
 
 def _wystaw_albo_wrogi(self, wybor, rodzaj, rng):
-    if not WROGI_SCHOWEK or rng.random() >= 0.2:
+    if rng.random() >= 0.2:
         return _wystaw_zwykle(self, wybor, rodzaj, rng)
     rodzaj = rng.choice(WROGIE)
     self._zakoncz(wybor)
-    plik = os.path.join(self.roboczy, f"wrogi-{wybor}")
-    with open(plik, "wb") as wyjscie:
-        self.procesy[wybor] = subprocess.Popen([WROGI_SCHOWEK, rodzaj, wybor], stdin=subprocess.DEVNULL,
-                                               stdout=wyjscie, stderr=self.log, env=self.srodowisko)
-    koniec = time.monotonic() + 5
-    while True:
-        with open(plik, "rb") as f:
-            if b"gotowe" in f.read():
-                break
-        if self.procesy[wybor].poll() is not None or time.monotonic() > koniec:
-            raise Porazka(f"the hostile owner {rodzaj} did not take the {wybor} selection")
-        time.sleep(0.03)
+    self._uruchom(wybor, [rodzaj, wybor], f"the hostile owner {rodzaj}")
     self.stan[wybor] = "hostile owner " + rodzaj
 
 
 def _otworz_i_czytnik(self, rng, tytul, sposoby):
     otwarte = _otworz_zwykle(self, rng, tytul, sposoby)
-    if not (WROGI_SCHOWEK and otwarte and tytul in KARTY) or rng.random() >= 0.25:
+    if not (otwarte and tytul in KARTY) or rng.random() >= 0.25:
         return otwarte
     polecenie, tresc = rng.choice(["zapisz", "wstaw"]), rng.choice(["slowo", "akcenty"])
     self.krok(f"screen reader: {polecenie} {tresc} into memo 'Opis' of {tytul!r}")

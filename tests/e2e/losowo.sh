@@ -6,8 +6,9 @@
 # ends other than by its own exit command, if a settings field shows anything but
 # digits and blanks, if a window can no longer be closed, or if the program freezes.
 #
-#     tests/e2e/losowo.sh path/to/brenvik [RUN]
+#     BRENVIK_WROGI_SCHOWEK=path/to/wrogi_schowek tests/e2e/losowo.sh path/to/brenvik [RUN]
 #
+# The helper owns the selections (CTest names it).
 # RUN names one of several runs side by side (its logs go to e2e-losowo-RUN).
 #
 # The seed is random unless E2E_ZIARNO gives it, and is printed at the start and with a
@@ -30,8 +31,12 @@ else
 fi
 echo "e2e: seed $ZIARNO (rerun with E2E_ZIARNO=$ZIARNO)"
 
-if ! command -v xclip >/dev/null || ! "$PYTHON" -c "import Xlib" 2>/dev/null; then
-  echo "FAIL environment: xclip or python3-xlib is not installed (tools/debian-packages.txt lists them)"
+if [ ! -x "${BRENVIK_WROGI_SCHOWEK:-}" ]; then
+  echo "FAIL environment: BRENVIK_WROGI_SCHOWEK must name the clipboard owner helper (build/tests/wrogi_schowek)"
+  exit 1
+fi
+if ! "$PYTHON" -c "import Xlib" 2>/dev/null; then
+  echo "FAIL environment: python3-xlib is not installed (tools/debian-packages.txt lists it)"
   exit 1
 fi
 

@@ -6,7 +6,7 @@ the source side of the X drag-and-drop protocol (XDND, version 5).
 
 WINDOW is the top-level client window under the point (its XdndAware property is
 checked), X and Y are screen coordinates, TYPE the one MIME type offered (text/plain,
-image/png, ...), FILE the bytes handed over when the target asks for them; more than
+image/png, ...; "-" offers none, as data without a single format does), FILE the bytes handed over when the target asks for them; more than
 fits one X request go in the INCR way. Prints what the target answered: "dropped"
 when it took the drop and said it had finished, "refused" when it would not take it.
 Exits 1 when the target did not answer within a few seconds.
@@ -27,7 +27,9 @@ def main():
     d = display.Display()
     a = {n: d.intern_atom(n) for n in (
         "XdndAware", "XdndSelection", "XdndEnter", "XdndPosition", "XdndStatus", "XdndDrop", "XdndLeave",
-        "XdndFinished", "XdndActionCopy", "XdndTypeList", "INCR", "TARGETS", typ)}
+        "XdndFinished", "XdndActionCopy", "XdndTypeList", "INCR", "TARGETS")}
+    typy = [] if typ == "-" else [d.intern_atom(typ)]
+    a[typ] = typy[0] if typy else X.NONE
     cel = d.create_resource_object("window", okno_id)
     aware = cel.get_full_property(a["XdndAware"], Xatom.ATOM)
     if aware is None:
@@ -51,8 +53,8 @@ def main():
         """A SelectionRequest for the drop's data."""
         wlasciwosc = e.property or e.target
         if e.target == a["TARGETS"]:
-            e.requestor.change_property(wlasciwosc, Xatom.ATOM, 32, [a["TARGETS"], a[typ]])
-        elif e.target == a[typ]:
+            e.requestor.change_property(wlasciwosc, Xatom.ATOM, 32, [a["TARGETS"], *typy])
+        elif typy and e.target == a[typ]:
             if len(dane) <= kawalek:
                 e.requestor.change_property(wlasciwosc, a[typ], 8, dane)
             else:
@@ -78,7 +80,7 @@ def main():
             del przekazy[e.window.id]
         d.flush()
 
-    wyslij(a["XdndEnter"], wersja << 24, a[typ])
+    wyslij(a["XdndEnter"], wersja << 24, *typy)
     wyslij(a["XdndPosition"], 0, (x << 16) | y, X.CurrentTime, a["XdndActionCopy"])
     stan = "enter"
     koniec = time.monotonic() + CZEKAJ

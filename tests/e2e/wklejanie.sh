@@ -3,11 +3,11 @@
 # selection owned by nobody, or by another program offering data without a format, an
 # empty text, only a picture, a short text or 10 MB of one word. In each state every
 # memo of the three data sheets gets a middle click, Ctrl+V, Shift+Insert and a drop
-# from the other program's window, and so does every settings field. The program must
-# live through each, the memos must take just the text (up to their limit) and the
-# fields only digits and blanks, and every window must still close.
+# of the same content from outside (upusc.py), and so does every settings field. The
+# program must live through each, the memos must take just the text (up to their limit)
+# and the fields only digits and blanks, and every window must still close.
 #
-#     tests/e2e/wklejanie.sh path/to/brenvik path/to/schowek_x11 [STATE]
+#     tests/e2e/wklejanie.sh path/to/brenvik path/to/wrogi_schowek [STATE]
 #
 # STATE (nikt, brak_formatow, pusty_tekst, obraz, tekst, duzy) runs that clipboard state
 # alone, in a session of its own, so that the states run side by side; without it all
@@ -20,17 +20,19 @@ source "$TUTAJ/sesja.sh"
 STANY=(nikt brak_formatow pusty_tekst obraz tekst duzy)
 JEDEN=${3:-}
 if [ -n "$JEDEN" ] && [[ " ${STANY[*]} " != *" $JEDEN "* ]]; then
-  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-SCHOWEK_X11 [$(IFS='|'; echo "${STANY[*]}")]" >&2
+  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [$(IFS='|'; echo "${STANY[*]}")]" >&2
   exit 2
 fi
-wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-SCHOWEK_X11 [STATE]" "${@:1:2}"
-SCHOWEK=$DRUGI_PROGRAM
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [STATE]" "${@:1:2}"
+WLASCICIEL=$DRUGI_PROGRAM
 sesja_artefakty "e2e-wklejanie${JEDEN:+-$JEDEN}"
 
 OKNO_USTAWIEN="Ustawienie anteny"
-ZRODLO="Zrodlo przeciagania"
-ZRODLO_PID=""
+WLASCICIEL_PID=""
 STAN=""
+# What a drop from outside carries in this state: one MIME type ("-" for none) and its file.
+UPUSZCZANE_TYP=""
+UPUSZCZANE=""
 
 zyje() {
   program_dziala || blad "the program ended (status $(program_status)) on $1, with $STAN"
@@ -39,65 +41,70 @@ zyje() {
 # --- the other program ------------------------------------------------------------
 
 schowek_stop() {
-  if [ -n "$ZRODLO_PID" ]; then
-    kill -TERM "$ZRODLO_PID" 2>/dev/null
-    wait "$ZRODLO_PID" 2>/dev/null
-    ZRODLO_PID=""
+  if [ -n "$WLASCICIEL_PID" ]; then
+    kill -TERM "$WLASCICIEL_PID" 2>/dev/null
+    wait "$WLASCICIEL_PID" 2>/dev/null
+    WLASCICIEL_PID=""
   fi
 }
 
 # schowek KIND: the clipboard and the selection owned by nobody (nikt) or by the
-# other program with content KIND.
+# other program with content KIND, which a drop from outside carries too.
 schowek() {
   schowek_stop
   STAN=$1
+  UPUSZCZANE_TYP=""
   [ "$1" = nikt ] && return 0
-  local plik=$ROBOCZY/schowek.$1
-  w_tle env QT_QPA_PLATFORM=xcb "$SCHOWEK" "$1" >"$plik" 2>>"$ARTEFAKTY/schowek.log"
-  ZRODLO_PID=$!
+  local plik=$ROBOCZY/schowek.$1 oferta=() tekst=(UTF8_STRING STRING text/plain "text/plain;charset=utf-8")
+  UPUSZCZANE=$ROBOCZY/upuszczane.$1
+  case $1 in
+    brak-formatow) : >"$UPUSZCZANE"; UPUSZCZANE_TYP=- ;;
+    pusty-tekst) : >"$UPUSZCZANE"; UPUSZCZANE_TYP=text/plain ;;
+    tekst) printf 5x7 >"$UPUSZCZANE"; UPUSZCZANE_TYP=text/plain ;;
+    duzy) head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' 7 >"$UPUSZCZANE"; UPUSZCZANE_TYP=text/plain ;;
+    obraz)
+      convert -size 16x16 xc:blue "png:$UPUSZCZANE" || blad "could not make the picture" || return 1
+      UPUSZCZANE_TYP=image/png ;;
+  esac
+  case $1 in
+    brak-formatow) ;;
+    obraz) oferta=("image/png=$UPUSZCZANE") ;;
+    *) for t in "${tekst[@]}"; do oferta+=("$t=$UPUSZCZANE"); done ;;
+  esac
+  w_tle "$WLASCICIEL" dane "${oferta[@]}" >"$plik" 2>>"$ARTEFAKTY/schowek.log"
+  WLASCICIEL_PID=$!
   czekaj 20 grep -q gotowe "$plik" || blad "the other program did not take the clipboard with $1" || return 1
-  czekaj 10 okno_widoczne "$ZRODLO" || blad "the other program's window did not show" || return 1
 }
 
 # --- pointer ----------------------------------------------------------------------
 
-# na_ekranie TITLE X Y: the screen point of (X, Y) in the window's client area.
+# na_ekranie ID X Y: the screen point of (X, Y) in the window's client area.
 na_ekranie() {
-  local id
-  id=$(okno_id "$1")
-  [ -n "$id" ] || return 1
-  xwininfo -id "$id" | awk -v x="$2" -v y="$3" '
+  xwininfo -id "$1" | awk -v x="$2" -v y="$3" '
     /Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF} END {print ax + x, ay + y}'
 }
 
-# przeciagnij_do TITLE X Y: a drag from the other program's window, dropped at (X, Y)
-# of the window TITLE. The pauses over the target let the two programs agree on the
-# drop before the button is released.
-przeciagnij_do() {
-  local zx zy cx cy
-  read -r zx zy < <(na_ekranie "$ZRODLO" 60 30) || blad "no window \"$ZRODLO\"" || return 1
-  read -r cx cy < <(na_ekranie "$1" "$2" "$3") || blad "no window \"$1\"" || return 1
-  xdotool mousemove --sync "$zx" "$zy" sleep 0.1 mousedown 1 sleep 0.1 \
-    mousemove --sync $((zx + 20)) $((zy + 20)) sleep 0.1 \
-    mousemove --sync $(((zx + cx) / 2)) $(((zy + cy) / 2)) sleep 0.1 \
-    mousemove --sync "$cx" "$cy" sleep 0.3 mousemove --sync $((cx + 2)) $((cy + 1)) sleep 0.3 mouseup 1
+# upusc_do ID X Y WHAT: a drop from outside at (X, Y) of the window, which must answer it.
+upusc_do() {
+  local x y wynik
+  read -r x y < <(na_ekranie "$1" "$2" "$3") || blad "no window for the drop into $4" || return 1
+  wynik=$(timeout 60 "$PYTHON" "$TUTAJ/upusc.py" "$1" "$x" "$y" "$UPUSZCZANE_TYP" "$UPUSZCZANE" 2>&1) ||
+    blad "the drop into $4 with $STAN: $wynik" || return 1
+  echo "drop into $4 with $STAN: $wynik" >>"$ARTEFAKTY/upuszczenia.txt"
 }
 
 # wklej_do TITLE X Y WHAT [bez-upuszczenia]: a click at (X, Y) of the window to put
-# the caret there, the middle button, Ctrl+V and Shift+Insert, then (unless told
-# otherwise) a drop from the other program.
+# the caret there, the middle button, Ctrl+V and Shift+Insert (one xdotool call: the
+# events reach the program in order), then (unless told otherwise) a drop from outside.
 wklej_do() {
   local id
   id=$(okno_id "$1")
   [ -n "$id" ] || blad "no window \"$1\" for $4" || return 1
-  xdotool mousemove --window "$id" "$2" "$3" sleep 0.1 click 1 sleep 0.2 click 2
-  zyje "a middle click into $4" || return 1
-  klawisze "$1" ctrl+v || return 1
-  zyje "Ctrl+V in $4" || return 1
-  klawisze "$1" shift+Insert || return 1
-  zyje "Shift+Insert in $4" || return 1
-  if [ -n "$ZRODLO_PID" ] && [ -z "${5:-}" ]; then
-    przeciagnij_do "$1" "$2" "$3" || return 1
+  czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
+  xdotool mousemove --window "$id" "$2" "$3" click 1 click 2 key --delay 20 ctrl+v shift+Insert
+  zyje "a middle click, Ctrl+V and Shift+Insert into $4" || return 1
+  if [ -n "$UPUSZCZANE_TYP" ] && [ -z "${5:-}" ]; then
+    upusc_do "$id" "$2" "$3" "$4" || return 1
     zyje "a drop into $4" || return 1
   fi
 }

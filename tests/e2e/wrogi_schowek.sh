@@ -7,16 +7,26 @@
 # edit menu's "Wklej") and each write the window must answer _NET_WM_PING within
 # 2.5 s. Then the settings fields' edit menu by real right clicks, in Polish.
 #
-#     tests/e2e/wrogi_schowek.sh path/to/brenvik path/to/wrogi_schowek
+#     tests/e2e/wrogi_schowek.sh path/to/brenvik path/to/wrogi_schowek [GROUP]
+#
+# GROUP (milczy, bez_konca, umiera, zawieszony, zapis, menu) runs that owner's pastes, the
+# screen reader's two writes or the edit menu alone, in a session of its own, so that the
+# groups run side by side; without it all of them, one after another.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
-wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK" "$@"
+GRUPY=(milczy bez_konca umiera zawieszony zapis menu)
+GRUPA=${3:-}
+if [ -n "$GRUPA" ] && [[ " ${GRUPY[*]} " != *" $GRUPA "* ]]; then
+  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [$(IFS='|'; echo "${GRUPY[*]}")]" >&2
+  exit 2
+fi
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [GROUP]" "${@:1:2}"
 WROGI=$DRUGI_PROGRAM
 CZYTNIK=$TUTAJ/czytnik.py
-sesja_artefakty e2e-wrogi-schowek
+sesja_artefakty "e2e-wrogi-schowek${GRUPA:+-$GRUPA}"
 
 OKNO_USTAWIEN="Ustawienie anteny"
 KARTA="Altair XP"
@@ -48,13 +58,16 @@ wlasciciel() {
   czekaj 20 grep -q gotowe "$plik" || blad "the owner $1 did not take the clipboard"
 }
 
-# odpowiada TITLE WHAT: the window TITLE answered every ping of the next 3 s within
+# odpowiada TITLE WHAT: the window TITLE answered every ping of the next 2 s within
 # NAJDLUZEJ_MS; WHAT says what had just been done.
 odpowiada() {
   local id ms
+  program_dziala || blad "the program ended (status $(program_status)) after $2" || return 1
+  # A search of the windows can miss when another window (an owner that dies) goes in
+  # the middle of it: the window is looked for again until the deadline.
+  czekaj 10 okno_widoczne "$1" || blad "no window \"$1\" after $2" || return 1
   id=$(okno_id "$1")
-  [ -n "$id" ] || blad "no window \"$1\" after $2" || return 1
-  ms=$("$WROGI" ping "$id" 3) || blad "could not ping \"$1\"" || return 1
+  ms=$("$WROGI" ping "$id" 2) || blad "could not ping \"$1\"" || return 1
   echo "     $2: longest answer ${ms} ms" >>"$ARTEFAKTY/czasy.txt"
   program_dziala || blad "the program ended (status $(program_status)) after $2" || return 1
   ((ms <= NAJDLUZEJ_MS)) || blad "\"$1\" did not answer for $ms ms after $2"
@@ -65,7 +78,7 @@ klik() {
   local id
   id=$(okno_id "$1")
   [ -n "$id" ] || blad "no window \"$1\"" || return 1
-  xdotool mousemove --window "$id" "$2" "$3" sleep 0.1 click "$4"
+  xdotool mousemove --window "$id" "$2" "$3" click "$4"
 }
 
 # --- the pastes -----------------------------------------------------------------
@@ -194,18 +207,26 @@ start() {
 }
 
 koniec() {
-  cat "$ARTEFAKTY/czasy.txt"
+  [ ! -f "$ARTEFAKTY/czasy.txt" ] || cat "$ARTEFAKTY/czasy.txt"
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
-  [ "$(program_status)" = 0 ] || blad "the program did not end cleanly"
+  # program_status in the shell itself: a command substitution's subshell cannot wait
+  # for a program that is still ending, and would report a status it never had.
+  local rc
+  program_status >"$ROBOCZY/status"
+  rc=$(<"$ROBOCZY/status")
+  [ "$rc" = 0 ] || blad "the program did not end cleanly (status $rc)"
 }
 
-scenariusze \
-  "start:the program starts in Polish" \
-  "milczy:pastes from an owner that never sends its text" \
-  "bez_konca:pastes from an owner whose transfer never ends" \
-  "umiera:pastes from an owner that dies in the middle" \
-  "zawieszony:pastes from a hung owner" \
-  "zapis_slowa:a screen reader writes 300,000 characters of one word into a memo" \
-  "wstawienie_akcentow:a screen reader inserts a letter with 100,000 accents into a memo" \
-  "menu:the height field's edit menu by right clicks" \
-  "koniec:the program ends by its exit command"
+OPISY=(
+  "milczy:milczy:pastes from an owner that never sends its text"
+  "bez_konca:bez_konca:pastes from an owner whose transfer never ends"
+  "umiera:umiera:pastes from an owner that dies in the middle"
+  "zawieszony:zawieszony:pastes from a hung owner"
+  "zapis:zapis_slowa:a screen reader writes 300,000 characters of one word into a memo"
+  "zapis:wstawienie_akcentow:a screen reader inserts a letter with 100,000 accents into a memo"
+  "menu:menu:the height field's edit menu by right clicks")
+WYBRANE=()
+for o in "${OPISY[@]}"; do
+  [ -z "$GRUPA" ] || [ "${o%%:*}" = "$GRUPA" ] && WYBRANE+=("${o#*:}")
+done
+scenariusze "start:the program starts in Polish" "${WYBRANE[@]}" "koniec:the program ends by its exit command"
