@@ -3,6 +3,8 @@
 
     czytnik.py --pid PID --okno TITLE --nazwa NAME tekst
         prints the text of the control NAME in window TITLE
+    czytnik.py --pid PID --okno TITLE --nazwa NAME dlugosc
+        prints how many characters it holds
     czytnik.py --pid PID --okno TITLE --nazwa NAME zapisz|wstaw slowo|akcenty
         writes 300,000 characters of one word, or a letter with 100,000 accents, as the
         whole text (set_text_contents) or at the start (insert_text); prints the
@@ -104,6 +106,9 @@ def main():
     k = kontrolka(app, a.okno, a.nazwa)
     if a.polecenie == "tekst":
         print(tekst(k))
+        return
+    if a.polecenie == "dlugosc":
+        print(k.get_text_iface().get_character_count())
         return
     nowy = "w" * 300000 if a.tresc == "slowo" else "a" + "\u0301" * 100000
     e = k.get_editable_text_iface()

@@ -176,7 +176,7 @@ koniec_programu() {
   czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back, active: \"$(aktywne_okno)\"" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
   czekaj 10 program_zakonczony || blad "Ctrl+X did not end the program" || return 1
-  program_status >/dev/null
+  program_status
 }
 
 NIE_ODPOWIADA="System drukowania nie odpowiada."

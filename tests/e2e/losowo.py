@@ -936,6 +936,15 @@ def _otworz_i_czytnik(self, rng, tytul, sposoby):
         return otwarte
     polecenie, tresc = rng.choice(["zapisz", "wstaw"]), rng.choice(["slowo", "akcenty"])
     self.krok(f"screen reader: {polecenie} {tresc} into memo 'Opis' of {tytul!r}")
+    # Typing is not held to the limit of text from outside, so earlier steps may have
+    # left more than 30,000 characters; a write from outside must not add to them.
+    przed = subprocess.run([sys.executable, CZYTNIK, "--pid", str(self.program.pid), "--okno", tytul,
+                            "--nazwa", "Opis", "dlugosc"], capture_output=True, timeout=60,
+                           env=self.srodowisko)
+    if przed.returncode != 0:
+        raise Porazka(f"the screen reader could not read the memo of {tytul!r}: {przed.stderr.decode()[-300:]}")
+    # A whole-text write replaces them all, so it never leaves more than 30,000.
+    granica = 30000 if polecenie == "zapisz" else max(30000, int(przed.stdout))
     t0 = time.monotonic()
     wynik = subprocess.run([sys.executable, CZYTNIK, "--pid", str(self.program.pid), "--okno", tytul,
                             "--nazwa", "Opis", polecenie, tresc], capture_output=True, timeout=120,
@@ -946,9 +955,9 @@ def _otworz_i_czytnik(self, rng, tytul, sposoby):
         raise Porazka(f"the screen reader's {polecenie} into {tytul!r} failed: {wynik.stderr.decode()[-300:]}")
     if czas > ZAWIESZENIE:
         raise Porazka(f"the screen reader's {polecenie} into {tytul!r} took {czas:.0f} s")
-    if int(wynik.stdout) > 30000:
+    if int(wynik.stdout) > granica:
         raise Porazka(f"after the screen reader's {polecenie} the memo of {tytul!r} holds {int(wynik.stdout)} "
-                      "characters")
+                      f"characters, {int(przed.stdout)} before")
     self.odpowiada()
     return otwarte
 

@@ -188,7 +188,8 @@ start_i_koniec() {
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
   czekaj 10 program_zakonczony || blad "the program is still running 10 s after Ctrl+X" || return 1
   local rc
-  rc=$(program_status)
+  program_status
+  rc=$KOD_PROGRAMU
   [ "$rc" -eq 0 ] || blad "the program exited with status $rc" || return 1
 }
 

@@ -168,12 +168,15 @@ program_start() {
   APP_PID=$!
 }
 
-# program_status: waits for the program to end and prints its exit status.
+# program_status: waits for the program to end and sets KOD_PROGRAMU to its exit
+# status. Called in the script's own shell, never in $(...): a command substitution's
+# subshell cannot wait for the program, and reports a status it never had when the
+# program is still ending.
+KOD_PROGRAMU=""
 program_status() {
-  local rc=0
-  wait "$APP_PID" || rc=$?
+  KOD_PROGRAMU=0
+  wait "$APP_PID" || KOD_PROGRAMU=$?
   APP_PID=""
-  echo "$rc"
 }
 
 # program_zatrzymaj: ends the program if it still runs (between scenarios that need a

@@ -117,6 +117,20 @@ poddaje_sie() {
 }
 sprawdz "a wait that gives up says what it waited for" poddaje_sie
 
+# The program's exit status, read while it is still ending: the status it ends with,
+# whichever of the waiter and the program comes first.
+status_konczacego() {
+  local kod
+  for kod in 0 7 139; do
+    (sleep 0.3; exit "$kod") &
+    APP_PID=$!
+    program_status
+    [ "$KOD_PROGRAMU" = "$kod" ] || { echo "     ended with $kod, read $KOD_PROGRAMU"; return 1; }
+    [ -z "$APP_PID" ] || return 1
+  done
+}
+sprawdz "program_status gives the status of a program still ending" status_konczacego
+
 echo "e2e: $zdane passed, $niezdane failed"
 ((niezdane == 0)) && rm -rf "$FIKSTURY"
 ((niezdane == 0))

@@ -37,7 +37,8 @@ zakoncz() {
   local rc
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
   czekaj 10 program_zakonczony || blad "Ctrl+X did not end the program" || return 1
-  rc=$(program_status)
+  program_status
+  rc=$KOD_PROGRAMU
   [ "$rc" = 0 ] || blad "the program ended with status $rc" || return 1
 }
 

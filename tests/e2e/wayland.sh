@@ -87,7 +87,8 @@ koniec() {
   local rc
   czekaj 10 nacisnij "menu item" Koniec || blad "nothing to press for \"Koniec\"" || return 1
   czekaj 20 program_zakonczony || blad "\"Koniec\" did not end the program" || return 1
-  rc=$(program_status)
+  program_status
+  rc=$KOD_PROGRAMU
   [ "$rc" = 0 ] || blad "the program ended with status $rc" || return 1
 }
 

@@ -35,7 +35,9 @@ UPUSZCZANE_TYP=""
 UPUSZCZANE=""
 
 zyje() {
-  program_dziala || blad "the program ended (status $(program_status)) on $1, with $STAN"
+  program_dziala && return 0
+  program_status
+  blad "the program ended (status $KOD_PROGRAMU) on $1, with $STAN"
 }
 
 # --- the other program ------------------------------------------------------------

@@ -62,14 +62,14 @@ wlasciciel() {
 # NAJDLUZEJ_MS; WHAT says what had just been done.
 odpowiada() {
   local id ms
-  program_dziala || blad "the program ended (status $(program_status)) after $2" || return 1
+  program_dziala || { program_status; blad "the program ended (status $KOD_PROGRAMU) after $2"; } || return 1
   # A search of the windows can miss when another window (an owner that dies) goes in
   # the middle of it: the window is looked for again until the deadline.
   czekaj 10 okno_widoczne "$1" || blad "no window \"$1\" after $2" || return 1
   id=$(okno_id "$1")
   ms=$("$WROGI" ping "$id" 2) || blad "could not ping \"$1\"" || return 1
   echo "     $2: longest answer ${ms} ms" >>"$ARTEFAKTY/czasy.txt"
-  program_dziala || blad "the program ended (status $(program_status)) after $2" || return 1
+  program_dziala || { program_status; blad "the program ended (status $KOD_PROGRAMU) after $2"; } || return 1
   ((ms <= NAJDLUZEJ_MS)) || blad "\"$1\" did not answer for $ms ms after $2"
 }
 
@@ -209,12 +209,8 @@ start() {
 koniec() {
   [ ! -f "$ARTEFAKTY/czasy.txt" ] || cat "$ARTEFAKTY/czasy.txt"
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
-  # program_status in the shell itself: a command substitution's subshell cannot wait
-  # for a program that is still ending, and would report a status it never had.
-  local rc
-  program_status >"$ROBOCZY/status"
-  rc=$(<"$ROBOCZY/status")
-  [ "$rc" = 0 ] || blad "the program did not end cleanly (status $rc)"
+  program_status
+  [ "$KOD_PROGRAMU" = 0 ] || blad "the program did not end cleanly (status $KOD_PROGRAMU)"
 }
 
 OPISY=(
