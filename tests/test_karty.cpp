@@ -7,6 +7,7 @@
 #include "ui/kartaAnteny.h"
 #include "platform/kontrolki.h"
 #include "ui/mainForm.h"
+#include "tests/piksele.h"
 #include "tests/pomocnicy.h"
 #include "platform/sygnal.h"
 #include "platform/tekst.h"
@@ -180,25 +181,9 @@ int WysokoscTekstu(platforma::TMemo* m)
     return wysokosc;
 }
 
-QImage Obraz(QWidget* w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QColor Piksel(const QImage& obraz, int x, int y)
-{
-    return QColor(obraz.pixel(x, y));
-}
-
-// Whether any pixel of `obszar` differs from `kolor`.
-bool CosPoza(const QImage& obraz, const QRect& obszar, QRgb kolor)
-{
-    for (int y = obszar.top(); y <= obszar.bottom(); ++y)
-        for (int x = obszar.left(); x <= obszar.right(); ++x)
-            if (obraz.pixel(x, y) != kolor)
-                return true;
-    return false;
-}
+using piksele::CosPoza;
+using piksele::Obraz;
+using piksele::Piksel;
 
 QFont CzcionkaKomorek()
 {

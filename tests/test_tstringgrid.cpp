@@ -3,6 +3,7 @@
 #include "platform/czcionki.h"
 #include "platform/tekst.h"
 #include "platform/tstringgrid.h"
+#include "tests/piksele.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,25 +33,9 @@ QStringList Teksty(const std::vector<TLiniaTekstu>& linie)
     return t;
 }
 
-QImage Obraz(QWidget* w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QColor Piksel(const QImage& obraz, int x, int y)
-{
-    return QColor(obraz.pixel(x, y));
-}
-
-// Whether any pixel of `obszar` differs from `kolor`.
-bool CosPoza(const QImage& obraz, const QRect& obszar, QRgb kolor)
-{
-    for (int y = obszar.top(); y <= obszar.bottom(); ++y)
-        for (int x = obszar.left(); x <= obszar.right(); ++x)
-            if (obraz.pixel(x, y) != kolor)
-                return true;
-    return false;
-}
+using piksele::CosPoza;
+using piksele::Obraz;
+using piksele::Piksel;
 
 QFont CzcionkaKomorek()
 {
