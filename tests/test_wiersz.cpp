@@ -924,8 +924,18 @@ private slots:
         const int wysokosci[] = {0, 1, 2, 3, 5, 7, 10, 12, 17, 30, 57, 100, 123, 250, 500, 777, 998, 999};
         const std::vector<int> staleCele = {0, 1, 2, 5, 30, 100, 244, 250, 1000, 5000, 99999, 999999};
         long long sprawdzone = 0, nieosiagalne = 0;
+#ifdef BRENVIK_SANITIZE
+        // Under the sanitizers every line costs ten times as much: the beam widths where
+        // the answer changes character (none, narrow, the axis past the horizontal, the
+        // widest) rather than all of them; the plain build checks all 181.
+        const std::vector<int> szerokosci = {0, 1, 2, 3, 6, 10, 45, 89, 90, 91, 135, 179, 180};
+#else
+        std::vector<int> szerokosci;
+        for (int s = 0; s <= 180; ++s)
+            szerokosci.push_back(s);
+#endif
         for (const int h : wysokosci) {
-            for (int s = 0; s <= 180; ++s) {
+            for (const int s : szerokosci) {
                 // the window's three texts for every tilt, and the outer one as metres
                 QStringList teksty[91];
                 int zewnetrzny[91];   // -1: no distance shown
