@@ -24,83 +24,10 @@ OKNO_USTAWIEN="Ustawienie anteny"
 OKNO_BLEDU="Brenvik"
 KOLEJKA=Kolor
 
-wymagaj_narzedzi cupsd:cups lpadmin:cups-client lpstat:cups-client cupsreject:cups-client cupsaccept:cups-client \
+# shellcheck source=drukarnia.sh
+source "$TUTAJ/drukarnia.sh"
+drukarnia_wymagaj cupsreject:cups-client cupsaccept:cups-client \
   pdfinfo:poppler-utils pdfimages:poppler-utils pdftoppm:poppler-utils
-
-# --- the private scheduler -------------------------------------------------------
-
-CUPS_PID="" DRUKARNIA=""
-
-# drukarnia_start: a new scheduler in a folder of its own, with no printer yet.
-drukarnia_start() {
-  DRUKARNIA=$ROBOCZY/cups-$RANDOM
-  mkdir -p "$DRUKARNIA"/{conf,spool/tmp,log,cache,state,run,wyjscie}
-  # Filters run as lp: they must reach the spool and the output folder.
-  chmod 755 "$ROBOCZY"
-  chmod -R a+rwX "$DRUKARNIA"
-  cat >"$DRUKARNIA/conf/cupsd.conf" <<KONIEC
-Listen $DRUKARNIA/run/cups.sock
-Browsing No
-BrowseLocalProtocols none
-WebInterface No
-LogLevel debug
-PreserveJobFiles Yes
-PreserveJobHistory Yes
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-    Allow all
-  </Limit>
-</Policy>
-KONIEC
-  cat >"$DRUKARNIA/conf/cups-files.conf" <<KONIEC
-FileDevice Yes
-ServerRoot $DRUKARNIA/conf
-RequestRoot $DRUKARNIA/spool
-TempDir $DRUKARNIA/spool/tmp
-StateDir $DRUKARNIA/state
-CacheDir $DRUKARNIA/cache
-Printcap $DRUKARNIA/state/printcap
-ErrorLog $DRUKARNIA/log/error_log
-AccessLog $DRUKARNIA/log/access_log
-PageLog $DRUKARNIA/log/page_log
-ServerBin /usr/lib/cups
-DataDir /usr/share/cups
-User lp
-Group lp
-SystemGroup root
-KONIEC
-  export CUPS_SERVER=$DRUKARNIA/run/cups.sock
-  w_tle cupsd -f -c "$DRUKARNIA/conf/cupsd.conf" -s "$DRUKARNIA/conf/cups-files.conf" \
-    >>"$ARTEFAKTY/cupsd.log" 2>&1
-  CUPS_PID=$!
-  # The socket appears once the scheduler listens.
-  czekaj 20 test -S "$CUPS_SERVER" || blad "the private scheduler did not start (see cupsd.log)" || return 1
-}
-
-# drukarnia_kolejka [NAME]: a colour PostScript queue (the default one, $KOLEJKA, unless
-# named) on a file of the test folder.
-drukarnia_kolejka() {
-  local nazwa=${1:-$KOLEJKA}
-  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" -m drv:///sample.drv/generic.ppd \
-    >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not add queue $nazwa (see lpadmin.log)" || return 1
-  [ -n "${1:-}" ] || lpadmin -d "$nazwa" >>"$ARTEFAKTY/lpadmin.log" 2>&1
-  lpstat -p "$nazwa" | grep -q "enabled" || blad "queue $nazwa is not enabled" || return 1
-}
-
-drukarnia_stop() {
-  [ -n "$CUPS_PID" ] || return 0
-  kill -TERM "$CUPS_PID" 2>/dev/null
-  wait "$CUPS_PID" 2>/dev/null
-  CUPS_PID=""
-  cp -r "$DRUKARNIA/log" "$ARTEFAKTY/cups-log-$(basename "$DRUKARNIA")" 2>/dev/null
-  unset CUPS_SERVER
-}
 
 # zadania_kolejki NAME: how many jobs queue NAME has had.
 zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }

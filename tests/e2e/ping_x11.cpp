@@ -1,16 +1,19 @@
 // Whether a window's program keeps answering: sends the window manager's ping
-// (_NET_WM_PING) to a window every 50 ms for a while and measures how long each
-// answer takes; a program whose event loop is held answers late or never.
+// (_NET_WM_PING) to a window every 50 ms until told to stop (SIGTERM or SIGINT) and
+// measures how long each answer takes; a program whose event loop is held answers late
+// or never.
 //
-//     ping_x11 WINDOW-ID SECONDS [READY-FILE]
+//     ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE
 //
-// Prints "longest <ms> pings <sent> answered <answered>" at the end; a ping not
-// answered by then counts as waiting until the end. With READY-FILE, creates that
-// file once the first ping has been answered. Status 0 unless the display or the
+// Creates READY-FILE once the first ping has been answered, and LATE-FILE as soon as a
+// ping has waited BOUND-MS for its answer, so that a caller need not wait for the end to
+// know. Prints "longest <ms> pings <sent> answered <answered>" at the end; a ping not
+// answered by then counts as waiting until the end. Status 0 unless the display or the
 // window cannot be reached.
 #include <xcb/xcb.h>
 
 #include <poll.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -36,17 +39,37 @@ long long Ms(Zegar::duration d)
     return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
 }
 
+volatile sig_atomic_t GKoniec = 0;
+
+void Zakoncz(int)
+{
+    GKoniec = 1;
+}
+
+void Utworz(const char* plik)
+{
+    if (std::FILE* f = std::fopen(plik, "w"))
+        std::fclose(f);
+}
+
 }   // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: ping_x11 WINDOW-ID SECONDS [READY-FILE]\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE\n");
         return 2;
     }
     const xcb_window_t okno = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
-    const double sekundy = std::atof(argv[2]);
-    const char* gotowy = argc > 3 ? argv[3] : nullptr;
+    const long long granica = std::atoll(argv[2]);
+    const char* gotowy = argv[3];
+    const char* spozniony = argv[4];
+    // Without SA_RESTART: the signal ends the wait in poll at once.
+    struct sigaction akcja{};
+    akcja.sa_handler = Zakoncz;
+    sigemptyset(&akcja.sa_mask);
+    sigaction(SIGTERM, &akcja, nullptr);
+    sigaction(SIGINT, &akcja, nullptr);
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "ping_x11: no display\n");
@@ -64,15 +87,14 @@ int main(int argc, char* argv[])
     }
     std::free(g);
 
-    const Zegar::time_point poczatek = Zegar::now();
-    const Zegar::time_point koniec = poczatek + std::chrono::milliseconds(long(sekundy * 1000));
     uint32_t numer = 0;       // the ping waiting for its answer, 0 for none
     Zegar::time_point wyslany{};
-    Zegar::time_point nastepny = poczatek;
+    Zegar::time_point nastepny = Zegar::now();
     long long najdluzej = 0;
     int wyslane = 0, odebrane = 0;
+    bool spoznienie = false;
     const int fd = xcb_get_file_descriptor(x);
-    while (Zegar::now() < koniec) {
+    while (!GKoniec) {
         const Zegar::time_point teraz = Zegar::now();
         if (!numer && teraz >= nastepny) {
             xcb_client_message_event_t z{};
@@ -96,13 +118,17 @@ int main(int argc, char* argv[])
                     const long long ms = Ms(Zegar::now() - wyslany);
                     if (ms > najdluzej)
                         najdluzej = ms;
-                    if (++odebrane == 1 && gotowy)
-                        std::fclose(std::fopen(gotowy, "w"));
+                    if (++odebrane == 1)
+                        Utworz(gotowy);
                     numer = 0;
                     nastepny = Zegar::now() + std::chrono::milliseconds(50);
                 }
             }
             std::free(e);
+        }
+        if (!spoznienie && numer && Ms(Zegar::now() - wyslany) >= granica) {
+            spoznienie = true;
+            Utworz(spozniony);
         }
         if (xcb_connection_has_error(x)) {
             std::fprintf(stderr, "ping_x11: the display went away\n");
