@@ -3,7 +3,7 @@
 # private CUPS scheduler passes the first requests of a print and then holds every
 # later one (before the print dialog shows, with the dialog up, at the job). Each
 # time the program's main window must go on answering the window manager's ping
-# (_NET_WM_PING) within 2 s, from Ctrl+P until the error box is dismissed, the box
+# (_NET_WM_PING) within 2 s, from Ctrl+P until the program has ended, the box
 # "Brenvik" must say that the printing system does not answer, and Ctrl+X must end
 # the program. A paused queue takes the job and the program says that it waits.
 #
@@ -90,8 +90,8 @@ program_od_nowa() {
 
 PING_PID="" PING_CO=""
 
-# pinguj_start WHAT: the main window pinged from now until pinguj_koniec, once it has
-# answered the first ping; WHAT names the measurement.
+# pinguj_start WHAT: the main window pinged from now until it is closed (or
+# pinguj_koniec), once it has answered the first ping; WHAT names the measurement.
 pinguj_start() {
   PING_CO=$1
   rm -f "$ROBOCZY/ping.gotowy" "$ROBOCZY/ping.spozniony" "$ROBOCZY/ping.txt"
@@ -104,7 +104,8 @@ pinguj_start() {
 # spozniony: a ping has waited the whole bound for its answer: the window is held.
 spozniony() { [ -n "$PING_PID" ] && [ -e "$ROBOCZY/ping.spozniony" ]; }
 
-# pinguj_koniec: the pinging ended; the longest wait for an answer was within the bound.
+# pinguj_koniec: the pinging ended (after the program, or now); the longest wait for
+# an answer was within the bound.
 pinguj_koniec() {
   [ -n "$PING_PID" ] || return 0
   kill -TERM "$PING_PID" 2>/dev/null
@@ -121,13 +122,13 @@ pinguj_koniec() {
 # albo_spozniony COMMAND...: COMMAND succeeds, or the window is held (no use waiting on).
 albo_spozniony() { spozniony || "$@"; }
 
-# czekaj_przy_pingu MESSAGE COMMAND...: waits for COMMAND while the window is pinged;
-# gives up at once, with the ping's figures, when the window stops answering, and says
-# MESSAGE and the active window when COMMAND never succeeds.
+# czekaj_przy_pingu MESSAGE COMMAND...: waits for COMMAND, while the window is pinged
+# or not; gives up at once, with the ping's figures, when the window stops answering,
+# and says MESSAGE and the active window when COMMAND never succeeds.
 czekaj_przy_pingu() {
   local opis=$1
   shift
-  czekaj 10 albo_spozniony "$@" || blad "$PING_CO: $opis, active: \"$(aktywne_okno)\"" || return 1
+  czekaj 10 albo_spozniony "$@" || blad "${PING_PID:+$PING_CO: }$opis, active: \"$(aktywne_okno)\"" || return 1
   if spozniony; then
     pinguj_koniec || blad "$BLAD; waited for: $opis"
     return 1
@@ -159,12 +160,14 @@ box_mowi() {
   czekaj_przy_pingu "the main window did not come back" okno_aktywne "$OKNO_GLOWNE"
 }
 
-# Ctrl+X ends the program.
+# Ctrl+X ends the program, with status 0.
 koniec_programu() {
-  czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back, active: \"$(aktywne_okno)\"" || return 1
+  czekaj_przy_pingu "the main window did not come back" okno_aktywne "$OKNO_GLOWNE" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
-  czekaj 10 program_zakonczony || blad "Ctrl+X did not end the program" || return 1
-  program_status >/dev/null
+  czekaj_przy_pingu "Ctrl+X did not end the program" program_zakonczony || return 1
+  local status
+  status=$(program_status)
+  [ "$status" = 0 ] || blad "the program ended with status $status after Ctrl+X"
 }
 
 NIE_ODPOWIADA="System drukowania nie odpowiada."
@@ -211,8 +214,8 @@ przed_dialogiem() {
     fi
     zrzut "przed-dialogiem-$k"
     box_mowi "$NIE_ODPOWIADA" || { BLAD="K=$k: $BLAD"; return 1; }
-    pinguj_koniec || return 1
     koniec_programu || { BLAD="K=$k: $BLAD"; return 1; }
+    pinguj_koniec || return 1
   done
 }
 przed_dialogiem_1() { przed_dialogiem 1 2 3 5; }
@@ -236,9 +239,9 @@ z_dialogiem() {
   zrzut z-dialogiem
   klawisze "$OKNO_DRUKU" Return || return 1
   box_mowi "$NIE_ODPOWIADA" || return 1
-  pinguj_koniec || return 1
   stale_przez 1 tyle_zadan "$zadan" || blad "a job reached the scheduler" || return 1
-  koniec_programu
+  koniec_programu || return 1
+  pinguj_koniec
 }
 
 # The dialog answered; the job's requests are held.
@@ -250,8 +253,8 @@ przy_zadaniu() {
   pinguj_start "at the job" || return 1
   klawisze "$OKNO_DRUKU" Return || return 1
   box_mowi "$NIE_ODPOWIADA" || return 1
-  pinguj_koniec || return 1
-  koniec_programu
+  koniec_programu || return 1
+  pinguj_koniec
 }
 
 # A paused queue takes the job and holds it: the program says so.

@@ -1,15 +1,15 @@
 // Whether a window's program keeps answering: sends the window manager's ping
-// (_NET_WM_PING) to a window every 50 ms until told to stop (SIGTERM or SIGINT) and
-// measures how long each answer takes; a program whose event loop is held answers late
-// or never.
+// (_NET_WM_PING) to a window every 50 ms until the window is destroyed (its program
+// closed it or ended) or this is told to stop (SIGTERM or SIGINT), and measures how
+// long each answer takes; a program whose event loop is held answers late or never.
 //
 //     ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE
 //
 // Creates READY-FILE once the first ping has been answered, and LATE-FILE as soon as a
 // ping has waited BOUND-MS for its answer, so that a caller need not wait for the end to
-// know. Prints "longest <ms> pings <sent> answered <answered>" at the end; a ping not
-// answered by then counts as waiting until the end. Status 0 unless the display or the
-// window cannot be reached.
+// know. Prints "longest <ms> pings <sent> answered <answered>" at the end, and "closed"
+// after it when the window was destroyed; a ping not answered by then counts as waiting
+// until the end. Status 0 unless the display or the window cannot be reached.
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -29,7 +29,7 @@ xcb_atom_t Atom(xcb_connection_t* x, const char* nazwa)
 {
     xcb_intern_atom_reply_t* r
         = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nazwa)), nazwa), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return a;
 }
@@ -86,15 +86,18 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::free(g);
+    // Its destruction comes to this client too.
+    const uint32_t maskaOkna = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, okno, XCB_CW_EVENT_MASK, &maskaOkna);
 
     uint32_t numer = 0;       // the ping waiting for its answer, 0 for none
     Zegar::time_point wyslany{};
     Zegar::time_point nastepny = Zegar::now();
     long long najdluzej = 0;
     int wyslane = 0, odebrane = 0;
-    bool spoznienie = false;
+    bool spoznienie = false, zamkniete = false;
     const int fd = xcb_get_file_descriptor(x);
-    while (!GKoniec) {
+    while (!GKoniec && !zamkniete) {
         const Zegar::time_point teraz = Zegar::now();
         if (!numer && teraz >= nastepny) {
             xcb_client_message_event_t z{};
@@ -123,6 +126,9 @@ int main(int argc, char* argv[])
                     numer = 0;
                     nastepny = Zegar::now() + std::chrono::milliseconds(50);
                 }
+            } else if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY
+                       && reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window == okno) {
+                zamkniete = true;
             }
             std::free(e);
         }
@@ -137,7 +143,7 @@ int main(int argc, char* argv[])
     }
     if (numer && Ms(Zegar::now() - wyslany) > najdluzej)
         najdluzej = Ms(Zegar::now() - wyslany);
-    std::printf("longest %lld pings %d answered %d\n", najdluzej, wyslane, odebrane);
+    std::printf("longest %lld pings %d answered %d%s\n", najdluzej, wyslane, odebrane, zamkniete ? " closed" : "");
     xcb_disconnect(x);
     return 0;
 }
