@@ -38,6 +38,7 @@ zadania() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | so
 ile_zadan() { zadania | wc -l; }
 zadan_co_najmniej() { (($(ile_zadan) >= $1)); }
 jedno_zadanie() { [ "$(ile_zadan)" = 1 ]; }
+tyle_zadan() { [ "$(ile_zadan)" = "$1" ]; }
 
 # atrybut CONTROL-FILE NAME: the value of one job attribute, from the IPP control file.
 atrybut() {
@@ -261,11 +262,10 @@ usunieta_kolejka() {
   klawisze "$OKNO_DRUKU" k || return 1
   czekaj 10 drukarka "$OKNO_DRUKU" "$KOLEJKA" || blad "the key k did not pick $KOLEJKA" || return 1
   lpadmin -x Drugi >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not remove Drugi" || return 1
-  # Not a wait for anything: the list reads letters less than its keyboard interval
-  # (Qt's 400 ms) apart as one word, and k then d must be two.
-  sleep 0.5
-  klawisze "$OKNO_DRUKU" d || return 1
-  czekaj 10 drukarka "$OKNO_DRUKU" Drugi || blad "the key d did not pick the removed queue Drugi" || return 1
+  # The entry before, with an arrow key: a letter so soon after the k would make one
+  # word with it (the list's keyboard search).
+  klawisze "$OKNO_DRUKU" Up || return 1
+  czekaj 10 drukarka "$OKNO_DRUKU" Drugi || blad "the key Up did not pick the removed queue Drugi" || return 1
   zrzut 6-wybrana-usunieta
   local przed
   przed=$(ile_zadan)
@@ -274,7 +274,7 @@ usunieta_kolejka() {
   zrzut 7-usunieta-kolejka
   klawisze "$OKNO_BLEDU" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
-  stale_przez 2 test "$(ile_zadan)" = "$przed" || blad "a job for a printer gone: $(lpstat -W all -o | tr '\n' ' ')" || return 1
+  stale_przez 2 tyle_zadan "$przed" || blad "a job for a printer gone: $(lpstat -W all -o | tr '\n' ' ')" || return 1
   bez_zmian || return 1
   # The next showing offers only what is there: the job goes to the one queue left.
   otworz_dialog || return 1
