@@ -17,6 +17,11 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
 GRUPA=${2:-}
+GRUPY="kopie opcje bez_drukarek bez_odpowiedzi po_polsku"
+if [[ -n $GRUPA && " $GRUPY " != *" $GRUPA "* ]]; then
+  echo "usage: $0 PATH-TO-BRENVIK [${GRUPY// /|}]" >&2
+  exit 2
+fi
 wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file) [GROUP]" "${@:1:1}"
 sesja_artefakty "e2e-druk${GRUPA:+-$GRUPA}"
 
@@ -402,7 +407,6 @@ case $GRUPA in
     nowa_sesja() { sesja_zakoncz; drukarnia_stop; }
     scenariusze "${KOPIE[@]}" "nowa_sesja:the next group in a session of its own" "${OPCJE[@]}" \
       "${BEZ_DRUKAREK[@]}" "${BEZ_ODPOWIEDZI[@]}" "${PO_POLSKU[@]}" ;;
-  *) echo "usage: $0 PATH-TO-BRENVIK [kopie|opcje|bez_drukarek|bez_odpowiedzi|po_polsku]" >&2; exit 2 ;;
 esac
 rc=$?
 drukarnia_stop

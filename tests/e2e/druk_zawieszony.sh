@@ -20,6 +20,11 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
 GRUPA=${3:-}
+GRUPY="przed_dialogiem_1 przed_dialogiem_2 w_dialogu kolejka"
+if [[ -n $GRUPA && " $GRUPY " != *" $GRUPA "* ]]; then
+  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-PING_X11 [${GRUPY// /|}]" >&2
+  exit 2
+fi
 wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-PING_X11 [GROUP]" "${@:1:2}"
 sesja_artefakty "e2e-druk-zawieszony${GRUPA:+-$GRUPA}"
 PING=$DRUGI_PROGRAM
@@ -292,7 +297,6 @@ case $GRUPA in
   kolejka) scenariusze "$START" "${WSTRZYMANA_KOLEJKA[@]}" ;;
   "")
     scenariusze "$START" "${WSTRZYMANA_KOLEJKA[@]}" "${PRZED_DIALOGIEM_1[@]}" "${PRZED_DIALOGIEM_2[@]}" "${W_DIALOGU[@]}" ;;
-  *) echo "usage: $0 PATH-TO-BRENVIK PATH-TO-PING_X11 [przed_dialogiem_1|przed_dialogiem_2|w_dialogu|kolejka]" >&2; exit 2 ;;
 esac
 rc=$?
 [ -z "$PING_PID" ] || { kill -TERM "$PING_PID" 2>/dev/null; wait "$PING_PID" 2>/dev/null; }

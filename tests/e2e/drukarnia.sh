@@ -76,11 +76,11 @@ KONIEC
 # the same description (PPD): made by the scheduler's driver for the first one, copied
 # from a queue there is for the others, which is most of a second quicker.
 drukarnia_kolejka() {
-  local nazwa=${1:-$KOLEJKA} opis=(-m drv:///sample.drv/generic.ppd) ppd
+  local nazwa=${1:-$KOLEJKA} zrodlo=(-m drv:///sample.drv/generic.ppd) ppd
   for ppd in "$DRUKARNIA"/conf/ppd/*.ppd; do
-    [ -f "$ppd" ] && opis=(-P "$ppd") && break
+    [ -f "$ppd" ] && zrodlo=(-P "$ppd") && break
   done
-  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" "${opis[@]}" \
+  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" "${zrodlo[@]}" \
     >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not add queue $nazwa (see lpadmin.log)" || return 1
   if [ -z "${1:-}" ]; then
     lpadmin -d "$nazwa" >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not make $nazwa the default" || return 1
