@@ -170,8 +170,11 @@ koniec_programu() {
   czekaj_przy_pingu "the main window did not come back" okno_aktywne "$OKNO_GLOWNE" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+x || return 1
   czekaj_przy_pingu "Ctrl+X did not end the program" program_zakonczony || return 1
+  # Waited for in this shell, its parent: in a $(...) subshell the wait can come before
+  # this shell has taken the ended program's status, and then says -1.
   local status
-  status=$(program_status)
+  program_status >"$ROBOCZY/status"
+  status=$(<"$ROBOCZY/status")
   [ "$status" = 0 ] || blad "the program ended with status $status after Ctrl+X"
 }
 
