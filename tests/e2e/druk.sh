@@ -17,6 +17,11 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
 GRUPA=${2:-}
+GRUPY="kopie opcje bez_drukarek bez_odpowiedzi po_polsku"
+if [[ -n $GRUPA && " $GRUPY " != *" $GRUPA "* ]]; then
+  echo "usage: $0 PATH-TO-BRENVIK [${GRUPY// /|}]" >&2
+  exit 2
+fi
 wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file) [GROUP]" "${@:1:1}"
 sesja_artefakty "e2e-druk${GRUPA:+-$GRUPA}"
 
@@ -24,83 +29,10 @@ OKNO_USTAWIEN="Ustawienie anteny"
 OKNO_BLEDU="Brenvik"
 KOLEJKA=Kolor
 
-wymagaj_narzedzi cupsd:cups lpadmin:cups-client lpstat:cups-client cupsreject:cups-client cupsaccept:cups-client \
+# shellcheck source=drukarnia.sh
+source "$TUTAJ/drukarnia.sh"
+drukarnia_wymagaj cupsreject:cups-client cupsaccept:cups-client \
   pdfinfo:poppler-utils pdfimages:poppler-utils pdftoppm:poppler-utils
-
-# --- the private scheduler -------------------------------------------------------
-
-CUPS_PID="" DRUKARNIA=""
-
-# drukarnia_start: a new scheduler in a folder of its own, with no printer yet.
-drukarnia_start() {
-  DRUKARNIA=$ROBOCZY/cups-$RANDOM
-  mkdir -p "$DRUKARNIA"/{conf,spool/tmp,log,cache,state,run,wyjscie}
-  # Filters run as lp: they must reach the spool and the output folder.
-  chmod 755 "$ROBOCZY"
-  chmod -R a+rwX "$DRUKARNIA"
-  cat >"$DRUKARNIA/conf/cupsd.conf" <<KONIEC
-Listen $DRUKARNIA/run/cups.sock
-Browsing No
-BrowseLocalProtocols none
-WebInterface No
-LogLevel debug
-PreserveJobFiles Yes
-PreserveJobHistory Yes
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-    Allow all
-  </Limit>
-</Policy>
-KONIEC
-  cat >"$DRUKARNIA/conf/cups-files.conf" <<KONIEC
-FileDevice Yes
-ServerRoot $DRUKARNIA/conf
-RequestRoot $DRUKARNIA/spool
-TempDir $DRUKARNIA/spool/tmp
-StateDir $DRUKARNIA/state
-CacheDir $DRUKARNIA/cache
-Printcap $DRUKARNIA/state/printcap
-ErrorLog $DRUKARNIA/log/error_log
-AccessLog $DRUKARNIA/log/access_log
-PageLog $DRUKARNIA/log/page_log
-ServerBin /usr/lib/cups
-DataDir /usr/share/cups
-User lp
-Group lp
-SystemGroup root
-KONIEC
-  export CUPS_SERVER=$DRUKARNIA/run/cups.sock
-  w_tle cupsd -f -c "$DRUKARNIA/conf/cupsd.conf" -s "$DRUKARNIA/conf/cups-files.conf" \
-    >>"$ARTEFAKTY/cupsd.log" 2>&1
-  CUPS_PID=$!
-  # The socket appears once the scheduler listens.
-  czekaj 20 test -S "$CUPS_SERVER" || blad "the private scheduler did not start (see cupsd.log)" || return 1
-}
-
-# drukarnia_kolejka [NAME]: a colour PostScript queue (the default one, $KOLEJKA, unless
-# named) on a file of the test folder.
-drukarnia_kolejka() {
-  local nazwa=${1:-$KOLEJKA}
-  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" -m drv:///sample.drv/generic.ppd \
-    >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not add queue $nazwa (see lpadmin.log)" || return 1
-  [ -n "${1:-}" ] || lpadmin -d "$nazwa" >>"$ARTEFAKTY/lpadmin.log" 2>&1
-  lpstat -p "$nazwa" | grep -q "enabled" || blad "queue $nazwa is not enabled" || return 1
-}
-
-drukarnia_stop() {
-  [ -n "$CUPS_PID" ] || return 0
-  kill -TERM "$CUPS_PID" 2>/dev/null
-  wait "$CUPS_PID" 2>/dev/null
-  CUPS_PID=""
-  cp -r "$DRUKARNIA/log" "$ARTEFAKTY/cups-log-$(basename "$DRUKARNIA")" 2>/dev/null
-  unset CUPS_SERVER
-}
 
 # zadania_kolejki NAME: how many jobs queue NAME has had.
 zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }
@@ -111,6 +43,7 @@ zadania() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | so
 ile_zadan() { zadania | wc -l; }
 zadan_co_najmniej() { (($(ile_zadan) >= $1)); }
 jedno_zadanie() { [ "$(ile_zadan)" = 1 ]; }
+tyle_zadan() { [ "$(ile_zadan)" = "$1" ]; }
 
 # atrybut CONTROL-FILE NAME: the value of one job attribute, from the IPP control file.
 atrybut() {
@@ -334,11 +267,10 @@ usunieta_kolejka() {
   klawisze "$OKNO_DRUKU" k || return 1
   czekaj 10 drukarka "$OKNO_DRUKU" "$KOLEJKA" || blad "the key k did not pick $KOLEJKA" || return 1
   lpadmin -x Drugi >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not remove Drugi" || return 1
-  # Not a wait for anything: the list reads letters less than its keyboard interval
-  # (Qt's 400 ms) apart as one word, and k then d must be two.
-  sleep 0.5
-  klawisze "$OKNO_DRUKU" d || return 1
-  czekaj 10 drukarka "$OKNO_DRUKU" Drugi || blad "the key d did not pick the removed queue Drugi" || return 1
+  # The entry before, with an arrow key: a letter so soon after the k would make one
+  # word with it (the list's keyboard search).
+  klawisze "$OKNO_DRUKU" Up || return 1
+  czekaj 10 drukarka "$OKNO_DRUKU" Drugi || blad "the key Up did not pick the removed queue Drugi" || return 1
   zrzut 6-wybrana-usunieta
   local przed
   przed=$(ile_zadan)
@@ -347,7 +279,7 @@ usunieta_kolejka() {
   zrzut 7-usunieta-kolejka
   klawisze "$OKNO_BLEDU" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the error box" || return 1
-  stale_przez 2 test "$(ile_zadan)" = "$przed" || blad "a job for a printer gone: $(lpstat -W all -o | tr '\n' ' ')" || return 1
+  stale_przez 2 tyle_zadan "$przed" || blad "a job for a printer gone: $(lpstat -W all -o | tr '\n' ' ')" || return 1
   bez_zmian || return 1
   # The next showing offers only what is there: the job goes to the one queue left.
   otworz_dialog || return 1
@@ -475,7 +407,6 @@ case $GRUPA in
     nowa_sesja() { sesja_zakoncz; drukarnia_stop; }
     scenariusze "${KOPIE[@]}" "nowa_sesja:the next group in a session of its own" "${OPCJE[@]}" \
       "${BEZ_DRUKAREK[@]}" "${BEZ_ODPOWIEDZI[@]}" "${PO_POLSKU[@]}" ;;
-  *) echo "usage: $0 PATH-TO-BRENVIK [kopie|opcje|bez_drukarek|bez_odpowiedzi|po_polsku]" >&2; exit 2 ;;
 esac
 rc=$?
 drukarnia_stop

@@ -1,16 +1,19 @@
 // Whether a window's program keeps answering: sends the window manager's ping
-// (_NET_WM_PING) to a window every 50 ms for a while and measures how long each
-// answer takes; a program whose event loop is held answers late or never.
+// (_NET_WM_PING) to a window every 50 ms until the window is destroyed (its program
+// closed it or ended) or this is told to stop (SIGTERM or SIGINT), and measures how
+// long each answer takes; a program whose event loop is held answers late or never.
 //
-//     ping_x11 WINDOW-ID SECONDS [READY-FILE]
+//     ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE
 //
-// Prints "longest <ms> pings <sent> answered <answered>" at the end; a ping not
-// answered by then counts as waiting until the end. With READY-FILE, creates that
-// file once the first ping has been answered. Status 0 unless the display or the
-// window cannot be reached.
+// Creates READY-FILE once the first ping has been answered, and LATE-FILE as soon as a
+// ping has waited BOUND-MS for its answer, so that a caller need not wait for the end to
+// know. Prints "longest <ms> pings <sent> answered <answered>" at the end, and "closed"
+// after it when the window was destroyed; a ping not answered by then counts as waiting
+// until the end. Status 0 unless the display or the window cannot be reached.
 #include <xcb/xcb.h>
 
 #include <poll.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -26,7 +29,7 @@ xcb_atom_t Atom(xcb_connection_t* x, const char* nazwa)
 {
     xcb_intern_atom_reply_t* r
         = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nazwa)), nazwa), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return a;
 }
@@ -36,17 +39,37 @@ long long Ms(TZegar::duration d)
     return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
 }
 
+volatile sig_atomic_t GKoniec = 0;
+
+void Zakoncz(int)
+{
+    GKoniec = 1;
+}
+
+void Utworz(const char* plik)
+{
+    if (std::FILE* f = std::fopen(plik, "w"))
+        std::fclose(f);
+}
+
 }   // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: ping_x11 WINDOW-ID SECONDS [READY-FILE]\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE\n");
         return 2;
     }
     const xcb_window_t okno = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
-    const double sekundy = std::atof(argv[2]);
-    const char* gotowy = argc > 3 ? argv[3] : nullptr;
+    const long long granica = std::atoll(argv[2]);
+    const char* gotowy = argv[3];
+    const char* spozniony = argv[4];
+    // Without SA_RESTART: the signal ends the wait in poll at once.
+    struct sigaction akcja{};
+    akcja.sa_handler = Zakoncz;
+    sigemptyset(&akcja.sa_mask);
+    sigaction(SIGTERM, &akcja, nullptr);
+    sigaction(SIGINT, &akcja, nullptr);
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "ping_x11: no display\n");
@@ -63,16 +86,18 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::free(g);
+    // Its destruction comes to this client too.
+    const uint32_t maskaOkna = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, okno, XCB_CW_EVENT_MASK, &maskaOkna);
 
-    const TZegar::time_point poczatek = TZegar::now();
-    const TZegar::time_point koniec = poczatek + std::chrono::milliseconds(long(sekundy * 1000));
     uint32_t numer = 0;       // the ping waiting for its answer, 0 for none
     TZegar::time_point wyslany{};
-    TZegar::time_point nastepny = poczatek;
+    TZegar::time_point nastepny = TZegar::now();
     long long najdluzej = 0;
     int wyslane = 0, odebrane = 0;
+    bool spoznienie = false, zamkniete = false;
     const int fd = xcb_get_file_descriptor(x);
-    while (TZegar::now() < koniec) {
+    while (!GKoniec && !zamkniete) {
         const TZegar::time_point teraz = TZegar::now();
         if (!numer && teraz >= nastepny) {
             xcb_client_message_event_t z{};
@@ -96,13 +121,20 @@ int main(int argc, char* argv[])
                     const long long ms = Ms(TZegar::now() - wyslany);
                     if (ms > najdluzej)
                         najdluzej = ms;
-                    if (++odebrane == 1 && gotowy)
-                        std::fclose(std::fopen(gotowy, "w"));
+                    if (++odebrane == 1)
+                        Utworz(gotowy);
                     numer = 0;
                     nastepny = TZegar::now() + std::chrono::milliseconds(50);
                 }
+            } else if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY
+                       && reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window == okno) {
+                zamkniete = true;
             }
             std::free(e);
+        }
+        if (!spoznienie && numer && Ms(TZegar::now() - wyslany) >= granica) {
+            spoznienie = true;
+            Utworz(spozniony);
         }
         if (xcb_connection_has_error(x)) {
             std::fprintf(stderr, "ping_x11: the display went away\n");
@@ -111,7 +143,7 @@ int main(int argc, char* argv[])
     }
     if (numer && Ms(TZegar::now() - wyslany) > najdluzej)
         najdluzej = Ms(TZegar::now() - wyslany);
-    std::printf("longest %lld pings %d answered %d\n", najdluzej, wyslane, odebrane);
+    std::printf("longest %lld pings %d answered %d%s\n", najdluzej, wyslane, odebrane, zamkniete ? " closed" : "");
     xcb_disconnect(x);
     return 0;
 }
