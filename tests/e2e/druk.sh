@@ -18,10 +18,8 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 GRUPA=${2:-}
 GRUPY="kopie opcje bez_drukarek bez_odpowiedzi po_polsku"
-if [[ -n $GRUPA && " $GRUPY " != *" $GRUPA "* ]]; then
-  echo "usage: $0 PATH-TO-BRENVIK [${GRUPY// /|}]" >&2
-  exit 2
-fi
+# shellcheck disable=SC2086
+wymagaj_grupy "$GRUPA" PATH-TO-BRENVIK $GRUPY
 wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file) [GROUP]" "${@:1:1}"
 sesja_artefakty "e2e-druk${GRUPA:+-$GRUPA}"
 

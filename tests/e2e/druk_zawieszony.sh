@@ -21,10 +21,8 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 GRUPA=${3:-}
 GRUPY="przed_dialogiem_1 przed_dialogiem_2 w_dialogu kolejka"
-if [[ -n $GRUPA && " $GRUPY " != *" $GRUPA "* ]]; then
-  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-PING_X11 [${GRUPY// /|}]" >&2
-  exit 2
-fi
+# shellcheck disable=SC2086
+wymagaj_grupy "$GRUPA" "PATH-TO-BRENVIK PATH-TO-PING_X11" $GRUPY
 wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-PING_X11 [GROUP]" "${@:1:2}"
 sesja_artefakty "e2e-druk-zawieszony${GRUPA:+-$GRUPA}"
 PING=$DRUGI_PROGRAM

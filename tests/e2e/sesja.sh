@@ -87,6 +87,20 @@ w_tle() { env "$SESJA_ZNACZNIK" "$@" & }
 
 # --- the program ---------------------------------------------------------------
 
+# wymagaj_grupy NAME USAGE GROUP...: NAME, the group of scenarios a script was asked to
+# run apart (empty: all of them), is one of its GROUPs; else the script says how to call
+# it (USAGE, then the groups) and exits.
+wymagaj_grupy() {
+  local nazwa=$1 uzycie=$2 g
+  shift 2
+  [ -z "$nazwa" ] && return 0
+  for g in "$@"; do
+    [ "$g" = "$nazwa" ] && return 0
+  done
+  echo "usage: $0 $uzycie [$(IFS='|'; echo "$*")]" >&2
+  exit 2
+}
+
 # wymagaj_programu [--drugi] N USAGE ARG...: a script's N arguments, the first the
 # program to drive, with --drugi the second one too (a helper the script runs); sets
 # PROGRAM (and DRUGI_PROGRAM) to the full path, or says how to call the script and exits.

@@ -131,6 +131,16 @@ status_konczacego() {
 }
 sprawdz "program_status gives the status of a program still ending" status_konczacego
 
+# A script's group of scenarios: none or a known one goes on, another ends the script
+# with its usage and the groups.
+grupy() {
+  (wymagaj_grupy "" "PROGRAM" a b) && (wymagaj_grupy b "PROGRAM" a b) || return 1
+  local wyjscie kod=0
+  wyjscie=$(wymagaj_grupy c "PROGRAM" a b 2>&1) || kod=$?
+  [ "$kod" = 2 ] && [[ $wyjscie == *"PROGRAM [a|b]" ]] || { echo "     status $kod: $wyjscie"; return 1; }
+}
+sprawdz "an unknown group of scenarios ends the script with its usage" grupy
+
 echo "e2e: $zdane passed, $niezdane failed"
 ((niezdane == 0)) && rm -rf "$FIKSTURY"
 ((niezdane == 0))

@@ -19,10 +19,7 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 STANY=(nikt brak_formatow pusty_tekst obraz tekst duzy)
 JEDEN=${3:-}
-if [ -n "$JEDEN" ] && [[ " ${STANY[*]} " != *" $JEDEN "* ]]; then
-  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [$(IFS='|'; echo "${STANY[*]}")]" >&2
-  exit 2
-fi
+wymagaj_grupy "$JEDEN" "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK" "${STANY[@]}"
 wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [STATE]" "${@:1:2}"
 WLASCICIEL=$DRUGI_PROGRAM
 sesja_artefakty "e2e-wklejanie${JEDEN:+-$JEDEN}"

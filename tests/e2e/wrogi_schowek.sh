@@ -19,10 +19,7 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 GRUPY=(milczy bez_konca umiera zawieszony zapis menu)
 GRUPA=${3:-}
-if [ -n "$GRUPA" ] && [[ " ${GRUPY[*]} " != *" $GRUPA "* ]]; then
-  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [$(IFS='|'; echo "${GRUPY[*]}")]" >&2
-  exit 2
-fi
+wymagaj_grupy "$GRUPA" "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK" "${GRUPY[@]}"
 wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [GROUP]" "${@:1:2}"
 WROGI=$DRUGI_PROGRAM
 CZYTNIK=$TUTAJ/czytnik.py
