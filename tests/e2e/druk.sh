@@ -84,21 +84,6 @@ wyzsze_niz() {
 # zrzut_okna TITLE FILE: a picture of the window's client area only.
 zrzut_okna() { import -display "$DISPLAY" -window "$(okno_id "$1")" "$2" 2>>"$ARTEFAKTY/import.log"; }
 
-# Settings H=30, P=10, S=6 and compute, as a user does it.
-oblicz() {
-  czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
-  klawisze "$OKNO_GLOWNE" ctrl+o || return 1
-  czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open the settings" || return 1
-  wpisz_ustawienia "$OKNO_USTAWIEN" 30 10 6 || return 1
-  klawisze "$OKNO_USTAWIEN" Return || return 1
-  czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings did not close" || return 1
-  klawisze "$OKNO_GLOWNE" ctrl+l || return 1
-  czekaj 10 ma_tekst "$OKNO_GLOWNE" "244 m" || blad "Ctrl+L did not show the results (no \"244 m\" over AT-SPI)"
-}
-
-# ma_tekst TITLE TEXT: the window shows a label TEXT, read over the accessibility bus.
-ma_tekst() { atspi --okno "$1" | grep -qxF -- "$2"; }
-
 # pole_ma TITLE FIELD TEXT: the window's entry or spin box FIELD holds TEXT.
 pole_ma() { atspi --okno "$1" --pola | awk -F'\t' -v n="$2" -v t="$3" '$1 == n && $2 == t { f = 1 } END { exit !f }'; }
 

@@ -70,23 +70,13 @@ czeka_zadanie() { lpstat -o "$1" 2>/dev/null | grep -q "^$1-"; }
 
 # --- the program -------------------------------------------------------------------
 
-# ma_tekst TITLE TEXT: the window shows a label TEXT, read over the accessibility bus.
-ma_tekst() { atspi --okno "$1" | grep -qxF -- "$2"; }
-
 # A fresh program on the proxy, with the settings H=30, P=10, S=6 worked out and their
 # results shown (printing is offered from then on).
 program_od_nowa() {
   program_zatrzymaj
   przepuszczaj
   program_start "$PROGRAM" CUPS_SERVER="$GNIAZDO_PROXY"
-  czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
-  klawisze "$OKNO_GLOWNE" ctrl+o || return 1
-  czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open the settings" || return 1
-  wpisz_ustawienia "$OKNO_USTAWIEN" 30 10 6 || return 1
-  klawisze "$OKNO_USTAWIEN" Return || return 1
-  czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings did not close" || return 1
-  klawisze "$OKNO_GLOWNE" ctrl+l || return 1
-  czekaj 10 ma_tekst "$OKNO_GLOWNE" "244 m" || blad "Ctrl+L did not show the results (no \"244 m\" over AT-SPI)"
+  oblicz
 }
 
 # --- the window manager's ping -------------------------------------------------------

@@ -16,6 +16,22 @@
 # ordinary user's PATH lacks; wymagaj_narzedzi finds them there.
 drukarnia_wymagaj() { wymagaj_narzedzi cupsd:cups lpadmin:cups-client lpstat:cups-client "$@"; }
 
+# ma_tekst WINDOW TEXT: the window shows a label with exactly TEXT.
+ma_tekst() { atspi --okno "$1" | grep -qxF -- "$2"; }
+
+# oblicz: settings H=30, P=10, S=6 and compute, as a user does it, so that there are
+# results to print.
+oblicz() {
+  czekaj 30 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" never became active" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+o || return 1
+  czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open the settings" || return 1
+  wpisz_ustawienia "$OKNO_USTAWIEN" 30 10 6 || return 1
+  klawisze "$OKNO_USTAWIEN" Return || return 1
+  czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings did not close" || return 1
+  klawisze "$OKNO_GLOWNE" ctrl+l || return 1
+  czekaj 10 ma_tekst "$OKNO_GLOWNE" "244 m" || blad "Ctrl+L did not show the results (no \"244 m\" over AT-SPI)"
+}
+
 KOLEJKA=${KOLEJKA:-Kolor}
 CUPS_PID="" DRUKARNIA="" DRUKARNIA_NR=0
 

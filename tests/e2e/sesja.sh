@@ -249,6 +249,28 @@ atspi_czytnik_start() {
   ((kod == 2)) || blad "the accessibility reader did not answer (status $kod, see atspi.log)"
 }
 
+# --- the other X client ---------------------------------------------------------
+
+# wlasciciel_start OWNER ARG...: the suite's one clipboard owner (tests/e2e/wrogi_schowek)
+# started with ARGs in place of the one before, once it says it owns what it was told to;
+# wlasciciel_stop ends it.
+WLASCICIEL_PID=""
+wlasciciel_start() {
+  wlasciciel_stop
+  local plik=$ROBOCZY/wlasciciel.gotowy
+  rm -f "$plik"
+  w_tle "$@" >"$plik" 2>>"$ARTEFAKTY/wlasciciel.log"
+  WLASCICIEL_PID=$!
+  czekaj 20 grep -q gotowe "$plik" || blad "the clipboard owner (${*:2}) did not take the clipboard"
+}
+wlasciciel_stop() {
+  if [ -n "$WLASCICIEL_PID" ]; then
+    kill -TERM "$WLASCICIEL_PID" 2>/dev/null
+    wait "$WLASCICIEL_PID" 2>/dev/null
+    WLASCICIEL_PID=""
+  fi
+}
+
 # --- windows -------------------------------------------------------------------
 
 zrzut() {

@@ -25,7 +25,6 @@ WLASCICIEL=$DRUGI_PROGRAM
 sesja_artefakty "e2e-wklejanie${JEDEN:+-$JEDEN}"
 
 OKNO_USTAWIEN="Ustawienie anteny"
-WLASCICIEL_PID=""
 STAN=""
 # What a drop from outside carries in this state: one MIME type ("-" for none) and its file.
 UPUSZCZANE_TYP=""
@@ -39,22 +38,14 @@ zyje() {
 
 # --- the other program ------------------------------------------------------------
 
-schowek_stop() {
-  if [ -n "$WLASCICIEL_PID" ]; then
-    kill -TERM "$WLASCICIEL_PID" 2>/dev/null
-    wait "$WLASCICIEL_PID" 2>/dev/null
-    WLASCICIEL_PID=""
-  fi
-}
-
 # schowek KIND: the clipboard and the selection owned by nobody (nikt) or by the
 # other program with content KIND, which a drop from outside carries too.
 schowek() {
-  schowek_stop
+  wlasciciel_stop
   STAN=$1
   UPUSZCZANE_TYP=""
   [ "$1" = nikt ] && return 0
-  local plik=$ROBOCZY/schowek.$1 oferta=() tekst=(UTF8_STRING STRING text/plain "text/plain;charset=utf-8")
+  local oferta=() tekst=(UTF8_STRING STRING text/plain "text/plain;charset=utf-8")
   UPUSZCZANE=$ROBOCZY/upuszczane.$1
   case $1 in
     brak-formatow) : >"$UPUSZCZANE"; UPUSZCZANE_TYP=- ;;
@@ -70,9 +61,7 @@ schowek() {
     obraz) oferta=("image/png=$UPUSZCZANE") ;;
     *) for t in "${tekst[@]}"; do oferta+=("$t=$UPUSZCZANE"); done ;;
   esac
-  w_tle "$WLASCICIEL" dane "${oferta[@]}" >"$plik" 2>>"$ARTEFAKTY/schowek.log"
-  WLASCICIEL_PID=$!
-  czekaj 20 grep -q gotowe "$plik" || blad "the other program did not take the clipboard with $1" || return 1
+  wlasciciel_start "$WLASCICIEL" dane "${oferta[@]}"
 }
 
 # --- pointer ----------------------------------------------------------------------

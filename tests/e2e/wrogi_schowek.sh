@@ -31,28 +31,15 @@ POLE_H="Wysokość umieszczenia: (H)"
 # The longest the window may take to answer a ping: the paste's own 1.5 s and some room
 # for a busy machine.
 NAJDLUZEJ_MS=2500
-WLASCICIEL_PID=""
 RODZAJ=""
 
 czytnik() { timeout 90 "$PYTHON" "$CZYTNIK" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/czytnik.log"; }
 
-wlasciciel_stop() {
-  if [ -n "$WLASCICIEL_PID" ]; then
-    kill -TERM "$WLASCICIEL_PID" 2>/dev/null
-    wait "$WLASCICIEL_PID" 2>/dev/null
-    WLASCICIEL_PID=""
-  fi
-}
-
 # wlasciciel KIND: a fresh owner of the clipboard and the selection (one that died in
 # the last paste is no owner for the next).
 wlasciciel() {
-  wlasciciel_stop
   RODZAJ=$1
-  local plik=$ROBOCZY/wlasciciel.$1
-  w_tle "$WROGI" "$1" >"$plik" 2>>"$ARTEFAKTY/wlasciciel.log"
-  WLASCICIEL_PID=$!
-  czekaj 20 grep -q gotowe "$plik" || blad "the owner $1 did not take the clipboard"
+  wlasciciel_start "$WROGI" "$1"
 }
 
 # odpowiada TITLE WHAT: the window TITLE answered every ping of the next 2 s within
