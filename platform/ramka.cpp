@@ -14,7 +14,7 @@
 #if defined(BRENVIK_XCB)
 #include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
+#include "platform/xcb.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -30,17 +30,8 @@ constexpr int NajwiekszyMargines = 1 << 15;
 
 #if defined(BRENVIK_XCB)
 
-struct TZwolnijXcb {
-    void operator()(void* wskaznik) const { std::free(wskaznik); }
-};
-template <typename T> using TOdpowiedzXcb = std::unique_ptr<T, TZwolnijXcb>;
-
-xcb_atom_t Atom(xcb_connection_t* polaczenie, const char* nazwa)
-{
-    const TOdpowiedzXcb<xcb_intern_atom_reply_t> odpowiedz(xcb_intern_atom_reply(
-        polaczenie, xcb_intern_atom(polaczenie, 0, std::strlen(nazwa), nazwa), nullptr));
-    return odpowiedz ? odpowiedz->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using xcb::Atom;
+template <typename T> using TOdpowiedzXcb = xcb::TOdpowiedz<T>;
 
 // The 32-bit values of a window property, empty when it is not set.
 std::vector<quint32> Wlasciwosc(xcb_connection_t* polaczenie, xcb_window_t okno, xcb_atom_t nazwa,

@@ -4,7 +4,7 @@
 #include <QMimeData>
 
 #ifdef BRENVIK_XCB
-#include <xcb/xcb.h>
+#include "platform/xcb.h"
 
 #include <poll.h>
 
@@ -53,11 +53,8 @@ std::optional<QString> TekstQt(QClipboard::Mode tryb, qsizetype maks)
 
 using TZegar = std::chrono::steady_clock;
 
-struct TZwolnij {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using TOdpowiedz = std::unique_ptr<T, TZwolnij>;
+using xcb::Atom;
+using xcb::TOdpowiedz;
 
 // One connection of our own for the whole run: another program's answers come to it,
 // not to Qt's, so we can wait for them with our own deadline.
@@ -95,13 +92,6 @@ TPolaczenie& Polaczenie()
 {
     static TPolaczenie polaczenie;
     return polaczenie;
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* nazwa)
-{
-    const TOdpowiedz<xcb_intern_atom_reply_t> odpowiedz(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, uint16_t(std::strlen(nazwa)), nazwa), nullptr));
-    return odpowiedz ? odpowiedz->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // One read of a selection: a window of its own per read, so that a late answer to an
