@@ -15,6 +15,7 @@ focus, as "window<TAB>role<TAB>name", hidden parts of the windows included, as a
 that asks where the focus is may find them.
 
 Exits 2 while the program is not (yet) on the bus, 4 when there is nothing to press.
+The session's one reader (atspi_teksty.py --serwer) answers these queries too.
 """
 import argparse
 import sys
@@ -55,26 +56,27 @@ def nacisnij(obiekt, rola, nazwa):
     return any(nacisnij(d, rola, nazwa) for d in dzieci(obiekt))
 
 
-def skupione(obiekt, okno, glebokosc):
+def skupione(obiekt, okno, glebokosc, wyjscie):
     if glebokosc > 40:
         return
     try:
         if obiekt.get_state_set().contains(Atspi.StateType.FOCUSED):
-            print(f"{okno}\t{obiekt.get_role_name()}\t{obiekt.get_name() or ''}")
+            print(f"{okno}\t{obiekt.get_role_name()}\t{obiekt.get_name() or ''}", file=wyjscie)
     except GLib.Error:
         return
     for d in dzieci(obiekt):
-        skupione(d, okno, glebokosc + 1)
+        skupione(d, okno, glebokosc + 1, wyjscie)
 
 
-def main():
-    arg = argparse.ArgumentParser()
+def zapytanie(argumenty, wyjscie):
+    """One query; what a run on its own would print goes to wyjscie, the status back."""
+    arg = argparse.ArgumentParser(prog="atspi_okna.py")
     arg.add_argument("--pid", type=int, required=True)
     tryb = arg.add_mutually_exclusive_group(required=True)
     tryb.add_argument("--okna", action="store_true")
     tryb.add_argument("--nacisnij", nargs=2, metavar=("ROLE", "NAME"))
     tryb.add_argument("--skupione", action="store_true")
-    a = arg.parse_args()
+    a = arg.parse_args(argumenty)
 
     app = aplikacja(a.pid)
     if app is None:
@@ -96,7 +98,7 @@ def main():
         return 4
     if a.skupione:
         for o in okna:
-            skupione(o, o.get_name(), 0)
+            skupione(o, o.get_name(), 0, wyjscie)
         return 0
     for o in okna:
         try:
@@ -105,11 +107,11 @@ def main():
             rozmiar = Atspi.Component.get_size(o)
             stan = o.get_state_set()
             stany = " ".join(n for n, s in STANY if stan.contains(s))
-            print(f"{o.get_name()}\t{rozmiar.x}x{rozmiar.y}\t{stany}")
+            print(f"{o.get_name()}\t{rozmiar.x}x{rozmiar.y}\t{stany}", file=wyjscie)
         except GLib.Error:
             continue   # a window closing under us
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(zapytanie(sys.argv[1:], sys.stdout))

@@ -21,11 +21,15 @@ is not showing, so a caller can poll.
     atspi_teksty.py --serwer FIFO
 
 stays on the bus and answers one query a line read from FIFO, so that a session pays
-for one interpreter and one connection instead of one per read: the line holds the
-fields, split by the unit separator (0x1f), of an answer FIFO opened by the asker and
-then the arguments above; the answer is the output, then a line of 0x04 and the exit
-status. Nothing is kept from one query to the next: every query reads the program as it
-is then, as a new reader would.
+for one interpreter and one connection instead of one per read, whichever reader the
+read is for: the line holds the fields, split by the unit separator (0x1f), of an
+answer FIFO opened by the asker, the query's mark, the reader ("teksty" for this one,
+"okna" for atspi_okna.py, "czytnik" for czytnik.py) and then that reader's arguments;
+the answer is a line of 0x02 and the mark, the output, then a line of 0x04 and the exit
+status. Nothing is kept from one query to the next: within a query the library keeps
+what it read of an object, so that a state or a role asked for twice costs one round
+trip, but a query reads every object it meets afresh, the program as it is then, as a
+new reader would.
 """
 import argparse
 import errno
@@ -50,17 +54,28 @@ OKNA = {Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW, Atspi.Role.ALERT
         Atspi.Role.FILLER}
 
 
+# The objects the current query has touched, in a server (None: a run on its own, or a
+# caller that keeps the library's ways). The library keeps what it once read of an
+# object, or was told of it (the program's list of its objects, its events), until told
+# to forget it: an object is made to forget all that when a query first meets it, and
+# keeps what it reads from then to the query's end.
+_dotkniete = None
+
+
+def zapamietaj(obiekt):
+    if _dotkniete is not None and obiekt is not None and obiekt not in _dotkniete:
+        obiekt.clear_cache()
+        _dotkniete.add(obiekt)
+    return obiekt
+
+
 def widoczny(obiekt):
     stan = obiekt.get_state_set()
     return stan.contains(Atspi.StateType.SHOWING) and stan.contains(Atspi.StateType.VISIBLE)
 
 
 def aplikacja(pid):
-    pulpit = Atspi.get_desktop(0)
-    for i in range(pulpit.get_child_count()):
-        app = pulpit.get_child_at_index(i)
-        if app is None:
-            continue
+    for app in dzieci(Atspi.get_desktop(0)):
         try:
             if app.get_process_id() == pid:
                 return app
@@ -81,15 +96,22 @@ def dzieci(obiekt):
         except GLib.Error:
             continue
         if d is not None:
-            yield d
+            yield zapamietaj(d)
 
 
 def przejdz(obiekt, wynik, tryb, w_menu=False, ukryte=False):
     """Depth first; a hidden container hides everything inside it, except in a menu."""
     try:
+        # The states before anything else: until an object's states are kept, the
+        # library asks for them again before every other question about it. The role
+        # of a hidden object only where it decides whether the hidden part counts (a
+        # menu bar's menus).
+        widac = w_menu or ukryte or widoczny(obiekt)
+        if not widac and tryb != "kontrolki":
+            return
         rola = obiekt.get_role()
         w_menu = w_menu or (tryb == "kontrolki" and rola == Atspi.Role.MENU_BAR)
-        if not w_menu and not ukryte and not widoczny(obiekt):
+        if not w_menu and not widac:
             return
         if tryb == "kontrolki" and rola in KONTROLKI:
             wynik.append(obiekt.get_role_name() + "\t" + (obiekt.get_name() or ""))
@@ -145,7 +167,7 @@ def zapytanie(a, wyjscie):
               file=sys.stderr)
         return 2
 
-    okna = [o for o in dzieci(app) if o.get_role() in OKNA and widoczny(o)]
+    okna = [o for o in dzieci(app) if widoczny(o) and o.get_role() in OKNA]
     if a.okna:
         for o in okna:
             print(o.get_name(), file=wyjscie)
@@ -174,21 +196,36 @@ def zapytanie(a, wyjscie):
 
 def swiezy_stan():
     """What the bus said since the last query (applications come and go), and no answer
-    kept from before: the library keeps what it once read of every object."""
+    kept from before (see zapamietaj)."""
+    global _dotkniete
     kontekst = GLib.MainContext.default()
     while kontekst.pending():
         kontekst.iteration(False)
+    _dotkniete = set()
     pulpit = Atspi.get_desktop(0)
     pulpit.clear_cache()
     for app in dzieci(pulpit):
         try:
-            app.set_cache_mask(Atspi.Cache.NONE)
+            app.set_cache_mask(Atspi.Cache.DEFAULT)
             app.clear_cache()
         except GLib.Error:
             continue
+    # A reader's own waits as a new one starts with them (a press or a write may have
+    # stretched them).
+    Atspi.set_timeout(800, 15000)
 
 
-def odpowiedz(sciezka, tekst, kod):
+def czytelnik(nazwa):
+    """The query function of the reader of that name: (arguments, output) -> status."""
+    if nazwa == "teksty":
+        return lambda argumenty, wyjscie: zapytanie(parser().parse_args(argumenty), wyjscie)
+    if nazwa in ("okna", "czytnik"):
+        modul = __import__("atspi_okna" if nazwa == "okna" else "czytnik")
+        return modul.zapytanie
+    return None
+
+
+def odpowiedz(sciezka, znak, tekst, kod):
     """Writes the answer to the asker's FIFO, unless the asker has gone (given up)."""
     try:
         fd = os.open(sciezka, os.O_WRONLY | os.O_NONBLOCK)
@@ -200,7 +237,7 @@ def odpowiedz(sciezka, tekst, kod):
     fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) & ~os.O_NONBLOCK)
     try:
         with os.fdopen(fd, "w", encoding="utf-8", errors="replace") as f:
-            f.write(tekst + f"\x04{kod}\n")
+            f.write(f"\x02{znak}\n" + tekst + f"\x04{kod}\n")
     except BrokenPipeError:
         print(f"atspi: the asker left during the answer ({sciezka})", file=sys.stderr)
 
@@ -210,27 +247,40 @@ def serwer(fifo):
     wejscie = open(os.open(fifo, os.O_RDWR), "r", encoding="utf-8", errors="replace")
     for linia in wejscie:
         pola = linia.rstrip("\n").split("\x1f")
-        if len(pola) < 2:
-            print(f"atspi: a query without an answer FIFO: {linia!r}", file=sys.stderr)
+        if len(pola) < 3:
+            print(f"atspi: a query without an answer FIFO, a mark and a reader: {linia!r}",
+                  file=sys.stderr)
             continue
         wyjscie = io.StringIO()
+        funkcja = czytelnik(pola[2])
         try:
-            a = parser().parse_args(pola[1:])
-            swiezy_stan()
-            kod = zapytanie(a, wyjscie)
+            if funkcja is None:
+                print(f"atspi: no reader {pola[2]!r}", file=sys.stderr)
+                kod = 2
+            else:
+                swiezy_stan()
+                kod = funkcja(pola[3:], wyjscie)
         except SystemExit as e:
-            kod = e.code if isinstance(e.code, int) else 2
+            # What a run on its own would exit with: argparse's 2, or 1 with a message.
+            if e.code is None or isinstance(e.code, int):
+                kod = e.code or 0
+            else:
+                print(e.code, file=sys.stderr)
+                kod = 1
         except GLib.Error as e:
             print(f"atspi: {e}", file=sys.stderr)
             kod = 5
-        odpowiedz(pola[0], wyjscie.getvalue(), kod)
+        odpowiedz(pola[0], pola[1], wyjscie.getvalue(), kod)
         sys.stderr.flush()
     return 0
 
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--serwer":
-        return serwer(sys.argv[2])
+        # As the module the other readers import, so that there is one list of what the
+        # query touched, not one of this script's and one of theirs.
+        import atspi_teksty
+        return atspi_teksty.serwer(sys.argv[2])
     return zapytanie(parser().parse_args(), sys.stdout)
 
 

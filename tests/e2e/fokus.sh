@@ -12,10 +12,9 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-TEST_DOSTEPNOSC (executable files)" "$@"
 sesja_artefakty e2e-fokus
-ATSPI_OKNA=$TUTAJ/atspi_okna.py
 KARTA="Altair XP"
 
-skupione() { timeout 20 "$PYTHON" "$ATSPI_OKNA" --pid "$APP_PID" --skupione 2>>"$ARTEFAKTY/atspi.log"; }
+skupione() { atspi_okna --skupione; }
 
 start() {
   sesja_start --ekran 1024x768 --szyna || return 1

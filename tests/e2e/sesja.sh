@@ -205,43 +205,63 @@ program_zatrzymaj() {
 }
 
 # atspi ARGS...: what atspi_teksty.py reads from the running program over the
-# accessibility bus (its usage says what ARGS can be), with its exit status; asked of the
-# session's one reader (started by sesja_start --szyna), else of a reader of its own. An
-# answer that takes longer than $CZEKAJ_DO seconds fails with status 124, as timeout does.
-# Complaints go to atspi.log.
-ATSPI_PID="" ATSPI_FIFO="" ATSPI_NR=0
-atspi() {
+# accessibility bus (its usage says what ARGS can be), with its exit status;
+# atspi_okna ARGS... and czytnik ARGS... the same of atspi_okna.py and czytnik.py.
+# Asked of the session's one reader (started by sesja_start --szyna or
+# atspi_czytnik_start), else of a reader of its own. An answer that takes longer than
+# $CZEKAJ_DO seconds (or $ATSPI_DO, for a read known to be long) fails with status
+# 124, as timeout does. Complaints go to atspi.log.
+ATSPI_PID="" ATSPI_FIFO="" ATSPI_ODP="" ATSPI_ODP_FD="" ATSPI_ODP_DLA=""
+TUTAJ_SESJI=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+atspi() { atspi_zapytaj teksty "$@"; }
+atspi_okna() { atspi_zapytaj okna "$@"; }
+czytnik() { atspi_zapytaj czytnik "$@"; }
+atspi_zapytaj() {
+  local czytelnik=$1 do=${ATSPI_DO:-$CZEKAJ_DO}
+  shift
   if [ -z "$ATSPI_PID" ] || zakonczony "$ATSPI_PID"; then
     [ -z "$ATSPI_PID" ] || echo "e2e: the session's reader $ATSPI_PID is gone; one reader a read" >>"$ARTEFAKTY/atspi.log"
-    timeout "$CZEKAJ_DO" "$PYTHON" "$ATSPI_TEKSTY" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"
+    local skrypt=$ATSPI_TEKSTY
+    [ "$czytelnik" = okna ] && skrypt=$TUTAJ_SESJI/atspi_okna.py
+    [ "$czytelnik" = czytnik ] && skrypt=$TUTAJ_SESJI/czytnik.py
+    timeout "$do" "$PYTHON" -B "$skrypt" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"
     return
   fi
-  # An answer FIFO of this read's own, opened both ways so that opening it cannot block.
-  local odp=$ROBOCZY/atspi-odp.$BASHPID.$((++ATSPI_NR)) fd linia kod=124 zapytanie koniec=$((SECONDS + CZEKAJ_DO))
-  mkfifo "$odp" || return 1
-  exec {fd}<>"$odp"
-  zapytanie=$odp$(printf '\x1f%s' --pid "$APP_PID" "$@")
+  # One answer FIFO a shell (a subshell has one of its own), made at its first read and
+  # kept open both ways, so that opening it cannot block; an answer a reader sends too
+  # late for an earlier read (one that gave up) is told apart by its mark.
+  if [ "$ATSPI_ODP_DLA" != "$BASHPID" ]; then
+    ATSPI_ODP=$ROBOCZY/atspi-odp.$BASHPID
+    [ -p "$ATSPI_ODP" ] || mkfifo "$ATSPI_ODP" || return 1
+    exec {ATSPI_ODP_FD}<>"$ATSPI_ODP"
+    ATSPI_ODP_DLA=$BASHPID
+  fi
+  local znak=$BASHPID.$EPOCHREALTIME linia kod=124 zapytanie moje="" koniec=$((SECONDS + do))
+  printf -v zapytanie '\x1f%s' "$znak" "$czytelnik" --pid "$APP_PID" "$@"
+  zapytanie=$ATSPI_ODP$zapytanie
   printf '%s\n' "${zapytanie//$'\n'/ }" >"$ATSPI_FIFO"
-  while ((SECONDS < koniec)) && IFS= read -r -t $((koniec - SECONDS)) -u "$fd" linia; do
-    if [[ $linia == $'\x04'* ]]; then
+  while ((SECONDS < koniec)) && IFS= read -r -t $((koniec - SECONDS)) -u "$ATSPI_ODP_FD" linia; do
+    if [ -z "$moje" ]; then
+      [ "$linia" = $'\x02'"$znak" ] && moje=1
+    elif [[ $linia == $'\x04'* ]]; then
       kod=${linia#?}
       break
+    else
+      printf '%s\n' "$linia"
     fi
-    printf '%s\n' "$linia"
   done
-  exec {fd}<&-
-  rm -f "$odp"
-  ((kod == 124)) && echo "e2e: no answer within $CZEKAJ_DO s to atspi $*" >>"$ARTEFAKTY/atspi.log"
+  ((kod == 124)) && echo "e2e: no answer within $do s to $czytelnik $*" >>"$ARTEFAKTY/atspi.log"
   return "$kod"
 }
 
-# atspi_czytnik_start: the session's one accessibility reader, answering atspi's queries
-# until the session ends.
+# atspi_czytnik_start: the session's one accessibility reader, answering the queries of
+# atspi, atspi_okna and czytnik until the session ends.
 atspi_czytnik_start() {
   ATSPI_FIFO=$ROBOCZY/atspi.fifo
   rm -f "$ATSPI_FIFO"
   mkfifo "$ATSPI_FIFO" || blad "could not make $ATSPI_FIFO" || return 1
-  w_tle "$PYTHON" "$ATSPI_TEKSTY" --serwer "$ATSPI_FIFO" 2>>"$ARTEFAKTY/atspi.log"
+  # -B: the readers import each other, and nothing of a test belongs in the source tree.
+  w_tle "$PYTHON" -B "$ATSPI_TEKSTY" --serwer "$ATSPI_FIFO" 2>>"$ARTEFAKTY/atspi.log"
   ATSPI_PID=$!
   # Its first answer (no program yet: status 2) says it is connected.
   local kod=0

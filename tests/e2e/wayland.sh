@@ -13,7 +13,6 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 wymagaj_programu 1 "PATH-TO-BRENVIK (an executable file)" "$@"
 sesja_artefakty e2e-wayland
-ATSPI_OKNA=$TUTAJ/atspi_okna.py
 GNIAZDO=brenvik-wayland
 
 # Each window, its title, the size of its client area, and the control that closes it.
@@ -26,8 +25,9 @@ OKNA=(
 )
 GLOWNE_ROZMIAR=562x468   # below its menu bar: 562 x 450
 
-okna() { timeout 20 "$PYTHON" "$ATSPI_OKNA" --pid "$APP_PID" --okna 2>>"$ARTEFAKTY/atspi.log"; }
-nacisnij() { timeout 20 "$PYTHON" "$ATSPI_OKNA" --pid "$APP_PID" --nacisnij "$1" "$2" 2>>"$ARTEFAKTY/atspi.log"; }
+# Asked of the session's one reader, which weston_start starts.
+okna() { atspi_okna --okna; }
+nacisnij() { atspi_okna --nacisnij "$1" "$2"; }
 # okno_jest TITLE [SIZE]: that window shows (at that size).
 okno_jest() { okna | awk -F'\t' -v t="$1" -v r="${2:-}" '$1 == t && (r == "" || $2 == r) {z = 1} END {exit !z}'; }
 okno_nie() { ! okna | awk -F'\t' -v t="$1" '$1 == t {z = 1} END {exit !z}'; }
@@ -50,7 +50,7 @@ weston_start() {
   X_PID=$!
   czekaj 20 test -S "$XDG_RUNTIME_DIR/$GNIAZDO" || blad "weston did not open its socket (see weston.log)" || return 1
 
-  sesja_szyna
+  sesja_szyna && atspi_czytnik_start
 }
 
 # The program as a Wayland session starts it: no DISPLAY, no platform asked for.

@@ -22,7 +22,6 @@ GRUPA=${3:-}
 wymagaj_grupy "$GRUPA" "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK" "${GRUPY[@]}"
 wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [GROUP]" "${@:1:2}"
 WROGI=$DRUGI_PROGRAM
-CZYTNIK=$TUTAJ/czytnik.py
 sesja_artefakty "e2e-wrogi-schowek${GRUPA:+-$GRUPA}"
 
 OKNO_USTAWIEN="Ustawienie anteny"
@@ -33,7 +32,9 @@ POLE_H="Wysokość umieszczenia: (H)"
 NAJDLUZEJ_MS=2500
 RODZAJ=""
 
-czytnik() { timeout 90 "$PYTHON" "$CZYTNIK" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/czytnik.log"; }
+# The screen reader (czytnik ARGS..., of tests/e2e/czytnik.py) is asked through the
+# session's one reader; pole_ma TEXT: the height field of the settings holds TEXT.
+pole_ma() { [ "$(czytnik --okno "$OKNO_USTAWIEN" --nazwa "$POLE_H" tekst)" = "$1" ]; }
 
 # wlasciciel KIND: a fresh owner of the clipboard and the selection (one that died in
 # the last paste is no owner for the next).
@@ -114,8 +115,8 @@ zapis() {
   gotowy || return 1
   otworz_karte "$OKNO_GLOWNE" "$KARTA" 1 || return 1
   czekaj 10 atspi --okno "$KARTA" --pola >/dev/null || blad "\"$KARTA\" not on the accessibility bus" || return 1
-  w_tle "$PYTHON" "$CZYTNIK" --pid "$APP_PID" --okno "$KARTA" --nazwa Opis "$1" "$2" >"$plik" \
-    2>>"$ARTEFAKTY/czytnik.log"
+  # A write that freezes the program may take its time: the check below has 60 s.
+  ATSPI_DO=90 czytnik --okno "$KARTA" --nazwa Opis "$1" "$2" >"$plik" &
   local czytnik_pid=$!
   odpowiada "$KARTA" "a screen reader's $1 of $2" || return 1
   czekaj 60 test -s "$plik" || blad "the screen reader's $1 of $2 got no answer in 60 s" || return 1
@@ -154,14 +155,14 @@ menu() {
   menu_pola "$(printf '%s\n' "Cofnij (nieczynna)" Wytnij Skopiuj Wklej Usuń "Zaznacz wszystko")" || return 1
   # Its mnemonic pastes the other program's "42" from the first position.
   xdotool key w
-  czekaj 10 sh -c "[ \"\$(timeout 20 $PYTHON $CZYTNIK --pid $APP_PID --okno '$OKNO_USTAWIEN' --nazwa '$POLE_H' tekst)\" = '42 ' ]" ||
+  czekaj 10 pole_ma '42 ' ||
     blad "Wklej put \"$(czytnik --okno "$OKNO_USTAWIEN" --nazwa "$POLE_H" tekst)\" in the height field" || return 1
   zrzut wklejone_z_menu
   # Now at the third position: undo can act; a paste there has one place left.
   menu_pola "$(printf '%s\n' Cofnij Wytnij Skopiuj Wklej Usuń "Zaznacz wszystko")" || return 1
   zrzut menu_pola
   xdotool key c
-  czekaj 10 sh -c "[ \"\$(timeout 20 $PYTHON $CZYTNIK --pid $APP_PID --okno '$OKNO_USTAWIEN' --nazwa '$POLE_H' tekst)\" = '   ' ]" ||
+  czekaj 10 pole_ma '   ' ||
     blad "Cofnij left \"$(czytnik --okno "$OKNO_USTAWIEN" --nazwa "$POLE_H" tekst)\" in the height field" || return 1
   wlasciciel_stop
   klawisze "$OKNO_USTAWIEN" Escape || return 1
