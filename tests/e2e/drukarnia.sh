@@ -87,16 +87,42 @@ KONIEC
   czekaj 20 test -S "$CUPS_SERVER" || blad "the private scheduler did not start (see cupsd.log)" || return 1
 }
 
+# The queues' description (PPD), made by the scheduler's own driver program from its
+# sample driver: the same file lpadmin -m would have the scheduler make, which costs
+# most of a second of CPU. Made once for a CTest build folder (again when the CUPS
+# package has been installed since) and given to every queue with lpadmin -P; written
+# under another name and renamed, so a test beside this one never reads half of it.
+DRUKARNIA_STEROWNIK=/usr/lib/cups/daemon/cups-driverd
+DRUKARNIA_MODEL=drv:///sample.drv/generic.ppd
+DRUKARNIA_PPD=""
+
+# drukarnia_ppd: sets DRUKARNIA_PPD to the description, made first if need be.
+drukarnia_ppd() {
+  local ppd=${E2E_PPD:-} nowy
+  if [ -z "$ppd" ]; then
+    if [ -f CTestTestfile.cmake ]; then ppd=$PWD/e2e-generic.ppd; else ppd=$ROBOCZY/generic.ppd; fi
+  fi
+  # Newer than the driver program and the driver file were installed (their ctime).
+  if [ -s "$ppd" ] && [ -n "$(find "$ppd" -newermc "$DRUKARNIA_STEROWNIK" -newermc /usr/share/cups/drv/sample.drv 2>/dev/null)" ]; then
+    DRUKARNIA_PPD=$ppd
+    return 0
+  fi
+  nowy=$ppd.$$.$RANDOM
+  if "$DRUKARNIA_STEROWNIK" cat "$DRUKARNIA_MODEL" >"$nowy" 2>>"$ARTEFAKTY/cups-driverd.log" &&
+    [ "$(head -c 11 "$nowy")" = "*PPD-Adobe:" ] && mv -f "$nowy" "$ppd"; then
+    DRUKARNIA_PPD=$ppd
+    return 0
+  fi
+  rm -f "$nowy"
+  blad "$DRUKARNIA_STEROWNIK could not make the printer description $DRUKARNIA_MODEL (see cups-driverd.log)"
+}
+
 # drukarnia_kolejka [NAME]: a colour PostScript queue on a file of the test folder,
-# accepting and enabled; without NAME it is $KOLEJKA and the default. Every queue has
-# the same description (PPD): made by the scheduler's driver for the first one, copied
-# from a queue there is for the others, which is most of a second quicker.
+# accepting and enabled; without NAME it is $KOLEJKA and the default.
 drukarnia_kolejka() {
-  local nazwa=${1:-$KOLEJKA} zrodlo=(-m drv:///sample.drv/generic.ppd) ppd
-  for ppd in "$DRUKARNIA"/conf/ppd/*.ppd; do
-    [ -f "$ppd" ] && zrodlo=(-P "$ppd") && break
-  done
-  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" "${zrodlo[@]}" \
+  local nazwa=${1:-$KOLEJKA}
+  [ -n "$DRUKARNIA_PPD" ] || drukarnia_ppd || return 1
+  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" -P "$DRUKARNIA_PPD" \
     >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not add queue $nazwa (see lpadmin.log)" || return 1
   if [ -z "${1:-}" ]; then
     lpadmin -d "$nazwa" >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not make $nazwa the default" || return 1
