@@ -204,7 +204,9 @@ przed_dialogiem() {
       echo "K=$k: the dialog came up" >>"$ARTEFAKTY/pingi.txt"
       klawisze "$OKNO_DRUKU" Escape || return 1
     fi
-    zrzut "przed-dialogiem-$k"
+    # The box looks the same whatever K was (its text is read for every one): one
+    # picture a group.
+    [ "$k" != "$1" ] || zrzut "przed-dialogiem-$k"
     box_mowi "$NIE_ODPOWIADA" || { BLAD="K=$k: $BLAD"; return 1; }
     koniec_programu || { BLAD="K=$k: $BLAD"; return 1; }
     pinguj_koniec || return 1

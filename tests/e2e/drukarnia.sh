@@ -114,7 +114,7 @@ drukarnia_ppd() {
     return 0
   fi
   rm -f "$nowy"
-  blad "$DRUKARNIA_STEROWNIK could not make the printer description $DRUKARNIA_MODEL (see cups-driverd.log)"
+  blad "$DRUKARNIA_STEROWNIK could not make the printer description $DRUKARNIA_MODEL into $ppd (see cups-driverd.log)"
 }
 
 # drukarnia_kolejka [NAME]: a colour PostScript queue on a file of the test folder,
