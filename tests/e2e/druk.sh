@@ -91,13 +91,13 @@ wyzsze_niz() {
 pole_ma() { atspi --okno "$1" --pola | awk -F'\t' -v n="$2" -v t="$3" '$1 == n && $2 == t { f = 1 } END { exit !f }'; }
 
 # jest_pole TITLE FIELD: the window shows an entry or spin box FIELD.
-jest_pole() { atspi --okno "$1" --pola | cut -f1 | grep -qxF -- "$2"; }
+jest_pole() { atspi --okno "$1" --pola | cut -f1 | grep -xF -- "$2" >/dev/null; }
 
 # ma_kontrolke TITLE "ROLE<TAB>NAME": the window shows that control.
-ma_kontrolke() { atspi --okno "$1" --kontrolki | grep -qxF -- "$2"; }
+ma_kontrolke() { atspi --okno "$1" --kontrolki | grep -xF -- "$2" >/dev/null; }
 
 # pole_z_tekstem TITLE TEXT: some entry or spin box of the window holds TEXT.
-pole_z_tekstem() { atspi --okno "$1" --pola | cut -f2 | grep -qxF -- "$2"; }
+pole_z_tekstem() { atspi --okno "$1" --pola | cut -f2 | grep -xF -- "$2" >/dev/null; }
 
 nie_aktywne() { ! okno_aktywne "$1"; }
 

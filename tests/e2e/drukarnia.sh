@@ -17,7 +17,13 @@
 drukarnia_wymagaj() { wymagaj_narzedzi cupsd:cups lpadmin:cups-client lpstat:cups-client "$@"; }
 
 # ma_tekst WINDOW TEXT: the window shows a label with exactly TEXT.
-ma_tekst() { atspi --okno "$1" | grep -qxF -- "$2"; }
+#
+# Here and in the scripts that source this, a grep after a reader in a pipe reads the
+# whole answer, never grep -q: -q stops at the first match, the rest of the answer
+# then dies of SIGPIPE, and under pipefail the pipe fails although the line was there
+# (a wait then reads again and again, each read costing the program and the reader a
+# walk of the window, until the race happens to go the other way).
+ma_tekst() { atspi --okno "$1" | grep -xF -- "$2" >/dev/null; }
 
 # oblicz: settings H=30, P=10, S=6 and compute, as a user does it, so that there are
 # results to print.
@@ -127,7 +133,7 @@ drukarnia_kolejka() {
   if [ -z "${1:-}" ]; then
     lpadmin -d "$nazwa" >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not make $nazwa the default" || return 1
   fi
-  lpstat -p "$nazwa" | grep -q "enabled" || blad "queue $nazwa is not enabled" || return 1
+  lpstat -p "$nazwa" | grep "enabled" >/dev/null || blad "queue $nazwa is not enabled" || return 1
 }
 
 # drukarnia_stop: ends the scheduler, if one runs, and keeps its logs with the artefacts.
