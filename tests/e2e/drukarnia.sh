@@ -98,6 +98,7 @@ KONIEC
 # most of a second of CPU. Made once for a CTest build folder (again when the CUPS
 # package has been installed since) and given to every queue with lpadmin -P; written
 # under another name and renamed, so a test beside this one never reads half of it.
+# E2E_PPD names another file to keep it in.
 DRUKARNIA_STEROWNIK=/usr/lib/cups/daemon/cups-driverd
 DRUKARNIA_MODEL=drv:///sample.drv/generic.ppd
 DRUKARNIA_PPD=""
