@@ -36,12 +36,17 @@ drukarnia_wymagaj cupsreject:cups-client cupsaccept:cups-client \
 zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }
 zadania_na() { (($(zadania_kolejki "$1") >= 1)); }
 
-# The spooled control files (c*) and documents (d*) of all jobs.
-zadania() { find "$DRUKARNIA/spool" -maxdepth 1 -name 'c[0-9]*' 2>/dev/null | sort; }
-ile_zadan() { zadania | wc -l; }
-zadan_co_najmniej() { (($(ile_zadan) >= $1)); }
-jedno_zadanie() { [ "$(ile_zadan)" = 1 ]; }
-tyle_zadan() { [ "$(ile_zadan)" = "$1" ]; }
+# The spooled control files (c*) and documents (d*) of all jobs, in order. Counted
+# in this shell, without a process: the waits ask ten times a second.
+policz_zadania() {
+  ZADANIA=("$DRUKARNIA"/spool/c[0-9]*)
+  [ -e "${ZADANIA[0]}" ] || ZADANIA=()
+}
+zadania() { policz_zadania; ((${#ZADANIA[@]} == 0)) || printf '%s\n' "${ZADANIA[@]}"; }
+ile_zadan() { policz_zadania; echo "${#ZADANIA[@]}"; }
+zadan_co_najmniej() { policz_zadania; ((${#ZADANIA[@]} >= $1)); }
+jedno_zadanie() { policz_zadania; ((${#ZADANIA[@]} == 1)); }
+tyle_zadan() { policz_zadania; ((${#ZADANIA[@]} == $1)); }
 
 # atrybut CONTROL-FILE NAME: the value of one job attribute, from the IPP control file.
 atrybut() {
@@ -81,20 +86,18 @@ wyzsze_niz() {
   ((wys > $2))
 }
 
-# zrzut_okna TITLE FILE: a picture of the window's client area only.
-zrzut_okna() { import -display "$DISPLAY" -window "$(okno_id "$1")" "$2" 2>>"$ARTEFAKTY/import.log"; }
 
 # pole_ma TITLE FIELD TEXT: the window's entry or spin box FIELD holds TEXT.
 pole_ma() { atspi --okno "$1" --pola | awk -F'\t' -v n="$2" -v t="$3" '$1 == n && $2 == t { f = 1 } END { exit !f }'; }
 
 # jest_pole TITLE FIELD: the window shows an entry or spin box FIELD.
-jest_pole() { atspi --okno "$1" --pola | cut -f1 | grep -qxF -- "$2"; }
+jest_pole() { atspi --okno "$1" --pola | cut -f1 | grep -xF -- "$2" >/dev/null; }
 
 # ma_kontrolke TITLE "ROLE<TAB>NAME": the window shows that control.
-ma_kontrolke() { atspi --okno "$1" --kontrolki | grep -qxF -- "$2"; }
+ma_kontrolke() { atspi --okno "$1" --kontrolki | grep -xF -- "$2" >/dev/null; }
 
 # pole_z_tekstem TITLE TEXT: some entry or spin box of the window holds TEXT.
-pole_z_tekstem() { atspi --okno "$1" --pola | cut -f2 | grep -qxF -- "$2"; }
+pole_z_tekstem() { atspi --okno "$1" --pola | cut -f2 | grep -xF -- "$2" >/dev/null; }
 
 nie_aktywne() { ! okno_aktywne "$1"; }
 
@@ -110,10 +113,11 @@ otworz_dialog() {
   czekaj 10 okno_aktywne "$OKNO_DRUKU" || blad "Ctrl+P did not open the print dialog, active: \"$(aktywne_okno)\"" || return 1
 }
 
-# The picture of the main window's client area: the window less its menu bar.
+# The picture of the main window's client area less its menu bar, cropped as it is
+# taken.
 klient() {
-  zrzut_okna "$OKNO_GLOWNE" "$ROBOCZY/okno.png" || return 1
-  convert "$ROBOCZY/okno.png" -gravity SouthWest -crop 562x450+0+0 +repage "$1"
+  import -display "$DISPLAY" -window "$(okno_id "$OKNO_GLOWNE")" -gravity SouthWest -crop 562x450+0+0 +repage \
+    "$1" 2>>"$ARTEFAKTY/import.log"
 }
 
 # rmse A B: the normalised root-mean-square difference of two pictures, 0 to 1.

@@ -66,7 +66,7 @@ przepuszczaj() { : >"$PROXY/limit"; }
 ile_zadan() { lpstat -W all -o 2>/dev/null | grep -c .; }
 zadan_co_najmniej() { (($(ile_zadan) >= $1)); }
 tyle_zadan() { [ "$(ile_zadan)" = "$1" ]; }
-czeka_zadanie() { lpstat -o "$1" 2>/dev/null | grep -q "^$1-"; }
+czeka_zadanie() { lpstat -o "$1" 2>/dev/null | grep "^$1-" >/dev/null; }
 
 # --- the program -------------------------------------------------------------------
 
@@ -204,7 +204,9 @@ przed_dialogiem() {
       echo "K=$k: the dialog came up" >>"$ARTEFAKTY/pingi.txt"
       klawisze "$OKNO_DRUKU" Escape || return 1
     fi
-    zrzut "przed-dialogiem-$k"
+    # The box looks the same whatever K was (its text is read for every one): one
+    # picture a group.
+    [ "$k" != "$1" ] || zrzut "przed-dialogiem-$k"
     box_mowi "$NIE_ODPOWIADA" || { BLAD="K=$k: $BLAD"; return 1; }
     koniec_programu || { BLAD="K=$k: $BLAD"; return 1; }
     pinguj_koniec || return 1
@@ -214,7 +216,7 @@ przed_dialogiem_1() { przed_dialogiem 1 2 3 5; }
 przed_dialogiem_2() { przed_dialogiem 8 12 16; }
 
 # drukarka TITLE NAME: the printer list of the dialog TITLE shows NAME.
-drukarka() { atspi --okno "$1" --kontrolki | grep -qxF -- "combo box	$2"; }
+drukarka() { atspi --okno "$1" --kontrolki | grep -xF -- "combo box	$2" >/dev/null; }
 
 # The dialog up, everything held from then on; choosing the other printer makes Qt
 # ask for it, and printing follows.

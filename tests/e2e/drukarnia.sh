@@ -17,7 +17,13 @@
 drukarnia_wymagaj() { wymagaj_narzedzi cupsd:cups lpadmin:cups-client lpstat:cups-client "$@"; }
 
 # ma_tekst WINDOW TEXT: the window shows a label with exactly TEXT.
-ma_tekst() { atspi --okno "$1" | grep -qxF -- "$2"; }
+#
+# Here and in the scripts that source this, a grep after a reader in a pipe reads the
+# whole answer, never grep -q: -q stops at the first match, the rest of the answer
+# then dies of SIGPIPE, and under pipefail the pipe fails although the line was there
+# (a wait then reads again and again, each read costing the program and the reader a
+# walk of the window, until the race happens to go the other way).
+ma_tekst() { atspi --okno "$1" | grep -xF -- "$2" >/dev/null; }
 
 # oblicz: settings H=30, P=10, S=6 and compute, as a user does it, so that there are
 # results to print.
@@ -87,21 +93,48 @@ KONIEC
   czekaj 20 test -S "$CUPS_SERVER" || blad "the private scheduler did not start (see cupsd.log)" || return 1
 }
 
+# The queues' description (PPD), made by the scheduler's own driver program from its
+# sample driver: the same file lpadmin -m would have the scheduler make, which costs
+# most of a second of CPU. Made once for a CTest build folder (again when the CUPS
+# package has been installed since) and given to every queue with lpadmin -P; written
+# under another name and renamed, so a test beside this one never reads half of it.
+# E2E_PPD names another file to keep it in.
+DRUKARNIA_STEROWNIK=/usr/lib/cups/daemon/cups-driverd
+DRUKARNIA_MODEL=drv:///sample.drv/generic.ppd
+DRUKARNIA_PPD=""
+
+# drukarnia_ppd: sets DRUKARNIA_PPD to the description, made first if need be.
+drukarnia_ppd() {
+  local ppd=${E2E_PPD:-} nowy
+  if [ -z "$ppd" ]; then
+    if [ -f CTestTestfile.cmake ]; then ppd=$PWD/e2e-generic.ppd; else ppd=$ROBOCZY/generic.ppd; fi
+  fi
+  # Newer than the driver program and the driver file were installed (their ctime).
+  if [ -s "$ppd" ] && [ -n "$(find "$ppd" -newermc "$DRUKARNIA_STEROWNIK" -newermc /usr/share/cups/drv/sample.drv 2>/dev/null)" ]; then
+    DRUKARNIA_PPD=$ppd
+    return 0
+  fi
+  nowy=$ppd.$$.$RANDOM
+  if "$DRUKARNIA_STEROWNIK" cat "$DRUKARNIA_MODEL" >"$nowy" 2>>"$ARTEFAKTY/cups-driverd.log" &&
+    [ "$(head -c 11 "$nowy")" = "*PPD-Adobe:" ] && mv -f "$nowy" "$ppd"; then
+    DRUKARNIA_PPD=$ppd
+    return 0
+  fi
+  rm -f "$nowy"
+  blad "$DRUKARNIA_STEROWNIK could not make the printer description $DRUKARNIA_MODEL into $ppd (see cups-driverd.log)"
+}
+
 # drukarnia_kolejka [NAME]: a colour PostScript queue on a file of the test folder,
-# accepting and enabled; without NAME it is $KOLEJKA and the default. Every queue has
-# the same description (PPD): made by the scheduler's driver for the first one, copied
-# from a queue there is for the others, which is most of a second quicker.
+# accepting and enabled; without NAME it is $KOLEJKA and the default.
 drukarnia_kolejka() {
-  local nazwa=${1:-$KOLEJKA} zrodlo=(-m drv:///sample.drv/generic.ppd) ppd
-  for ppd in "$DRUKARNIA"/conf/ppd/*.ppd; do
-    [ -f "$ppd" ] && zrodlo=(-P "$ppd") && break
-  done
-  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" "${zrodlo[@]}" \
+  local nazwa=${1:-$KOLEJKA}
+  [ -n "$DRUKARNIA_PPD" ] || drukarnia_ppd || return 1
+  lpadmin -p "$nazwa" -E -v "file://$DRUKARNIA/wyjscie/$nazwa.ps" -P "$DRUKARNIA_PPD" \
     >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not add queue $nazwa (see lpadmin.log)" || return 1
   if [ -z "${1:-}" ]; then
     lpadmin -d "$nazwa" >>"$ARTEFAKTY/lpadmin.log" 2>&1 || blad "lpadmin could not make $nazwa the default" || return 1
   fi
-  lpstat -p "$nazwa" | grep -q "enabled" || blad "queue $nazwa is not enabled" || return 1
+  lpstat -p "$nazwa" | grep "enabled" >/dev/null || blad "queue $nazwa is not enabled" || return 1
 }
 
 # drukarnia_stop: ends the scheduler, if one runs, and keeps its logs with the artefacts.
