@@ -72,7 +72,7 @@ profile stream|0|30${tab}10${tab}6${tab}152${tab}120${tab}205${tab}102${tab}283|
 tilt for a ring|0|4\nNa 200 m: -2.5 dB\nNa 400 m: -1.6 dB\nNajsłabszy: -2.5 dB na 200 m||"\$P" --pochylenie 30 6 --od 200 --do 400
 ring stream|0|30${tab}6${tab}200${tab}400${tab}4${tab}-2.5${tab}-1.6${tab}-2.5${tab}200||echo 30 6 200 400 | "\$P" --pochylenie - --od --do
 ring beyond every ray|2||brenvik: Przy żadnym pochyleniu od 0 do 90 stopni wiązka nie pada między 3000 m a 4000 m: zasięg kończy się przed 3000 m|"\$P" --pochylenie 30 6 --od 3000 --do 4000
-picture, no display|0|*||"\$P" --profil 30 10 6 --wykres "$tmp/profil.png" >/dev/null && od -An -tx1 -j12 -N12 "$tmp/profil.png" | tr -d ' \n' | grep -qx 4948445200000320000001f4
+picture, no display|0|*||"\$P" --profil 30 10 6 --wykres "$tmp/profil.png" >/dev/null && od -An -tx1 -j12 -N12 "$tmp/profil.png" | tr -d ' \n' | grep -x 4948445200000320000001f4 >/dev/null
 picture into a missing folder|3||brenvik: Nie można zapisać wykresu do pliku $tmp/nie/ma.png: nie ma takiego pliku ani katalogu|"\$P" --profil 30 10 6 --wykres "$tmp/nie/ma.png"
 reader gone, SIGPIPE as the system sets it|141|||yes 30 10 6 2>/dev/null | "\$P" --oblicz - | head -c 0; exit \${PIPESTATUS[1]}
 reader gone, SIGPIPE ignored: quietly, at once|3|||trap '' PIPE; yes 30 10 6 2>/dev/null | timeout 60 "\$P" --oblicz - | head -c 0; exit \${PIPESTATUS[1]}

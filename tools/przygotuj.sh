@@ -54,7 +54,7 @@ if [ "$tryb" != program ]; then
     # `locale -a` spells UTF-8 as utf8, in any case
     local szukana
     szukana=$(printf '%s' "$1" | tr '[:upper:]' '[:lower:]' | sed 's/utf-8$/utf8/')
-    locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qxF "$szukana"
+    locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -xF "$szukana" >/dev/null
   }
   brakujace_lokalizacje=()
   for l in "${lokalizacje[@]}"; do

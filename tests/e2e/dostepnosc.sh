@@ -108,7 +108,7 @@ ustawienia_i_wyniki() {
 ZAKLADKI=(Opis Instalacja "Parametry techniczne" Polaryzacja)
 
 wybrana() { [ "$(atspi --okno "$1" --wybrane)" = "$2" ]; }
-pokazuje() { atspi --okno "$1" --kontrolki | grep -qxF -- "$2"; }
+pokazuje() { atspi --okno "$1" --kontrolki | grep -xF -- "$2" >/dev/null; }
 
 # karta TITLE N NAME: a data sheet from the menu, each of its four tabs in turn, the
 # current one selected; the photo and the two diagrams as named images.

@@ -23,7 +23,7 @@ start() {
 }
 
 # The one node the bus says has the focus, as "window<TAB>role<TAB>name".
-skupiona_tabela() { skupione | grep -qP "^$KARTA\ttable cell\t"; }
+skupiona_tabela() { skupione | grep -P "^$KARTA\ttable cell\t" >/dev/null; }
 skupiony_tylko() { [ "$(skupione)" = "$1" ]; }
 
 # From the table on "Parametry techniczne": Ctrl+Tab to "Polaryzacja", then Tab to the

@@ -32,7 +32,7 @@ PAMIEC=$BUDOWA/pakiet-pamiec
 # folder is not up to date (cpack would build first) or its files cannot be staged.
 odcisk_pakietu() {
   local etap=$ROBOCZY/etap
-  [ -f "$BUDOWA/build.ninja" ] && ninja -C "$BUDOWA" -n 2>/dev/null | grep -qx 'ninja: no work to do.' || return 0
+  [ -f "$BUDOWA/build.ninja" ] && ninja -C "$BUDOWA" -n 2>/dev/null | grep -x 'ninja: no work to do.' >/dev/null || return 0
   rm -rf "$etap"
   cmake --install "$BUDOWA" --prefix "$etap/usr" >"$ARTEFAKTY/etap.log" 2>&1 || return 0
   {
@@ -73,7 +73,7 @@ zbuduj() {
 pole() { dpkg-deb -f "$DEB" "$1"; }
 
 # A dependency on PACKAGE, with or without a version.
-zalezy_od() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ *(.*//' | grep -qx "$2"; }
+zalezy_od() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ *(.*//' | grep -x "$2" >/dev/null; }
 
 pola_kontrolne() {
   local pakiet zalezne polecane opiekun opis
@@ -110,7 +110,7 @@ spis_plikow() {
     w_spisie "/usr/share/icons/hicolor/${f}x$f/apps/brenvik.png" || blad "the package lacks the $f px icon" || return 1
   done
   # Everything under the prefix, nothing of the build folder.
-  ! grep -v '^/usr\(/\|$\)' "$ARTEFAKTY/pliki.txt" | grep -qv '^/$' ||
+  ! grep -v '^/usr\(/\|$\)' "$ARTEFAKTY/pliki.txt" | grep -v '^/$' >/dev/null ||
     blad "files outside /usr: $(grep -v '^/usr' "$ARTEFAKTY/pliki.txt" | tr '\n' ' ')" || return 1
 }
 
@@ -121,7 +121,7 @@ rozpakowanie() {
   [ -x "$program" ] || blad "the unpacked program is not executable" || return 1
   # The packaged program finds its libraries where the system keeps them, and must not
   # reach back into the build folder for anything.
-  ! readelf -d "$program" | grep -qE '\((RUNPATH|RPATH)\)' ||
+  ! readelf -d "$program" | grep -E '\((RUNPATH|RPATH)\)' >/dev/null ||
     blad "the program has a library path of its own: $(readelf -d "$program" | grep -E 'R(UN)?PATH')" || return 1
   ! grep -qaF "$BUDOWA" "$program" || blad "the program names the build folder" || return 1
 

@@ -65,7 +65,7 @@ glowne() {
   czekaj 10 okno_jest "$OKNO_GLOWNE" "$GLOWNE_ROZMIAR" ||
     blad "the main window is $(okna | awk -F'\t' -v t="$OKNO_GLOWNE" '$1 == t {print $2}'), expected $GLOWNE_ROZMIAR" ||
     return 1
-  ! okna | grep -q resizable || blad "a resizable window: $(okna | tr '\t\n' ' ;')" || return 1
+  ! okna | grep resizable >/dev/null || blad "a resizable window: $(okna | tr '\t\n' ' ;')" || return 1
 }
 
 kazde_okno() {
@@ -77,7 +77,7 @@ kazde_okno() {
     zrzut_waylanda "$tytul"
     czekaj 10 okno_jest "$tytul" "$rozmiar" ||
       blad "\"$tytul\" is $(okna | awk -F'\t' -v t="$tytul" '$1 == t {print $2}'), expected $rozmiar" || return 1
-    okna | awk -F'\t' -v t="$tytul" '$1 == t' | grep -q resizable && { blad "\"$tytul\" is resizable"; return 1; }
+    okna | awk -F'\t' -v t="$tytul" '$1 == t' | grep resizable >/dev/null && { blad "\"$tytul\" is resizable"; return 1; }
     czekaj 10 nacisnij "$rola_zamkniecia" "$zamkniecie" || blad "nothing to press for \"$zamkniecie\" in \"$tytul\"" || return 1
     czekaj 20 okno_nie "$tytul" || blad "\"$zamkniecie\" did not close \"$tytul\"" || return 1
   done
