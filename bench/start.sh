@@ -4,16 +4,17 @@
 # turns, N runs each, so a busy moment on the machine falls on both alike. Time runs
 # from exec until the X server maps the first top-level window (bench_mapa watches
 # for MapNotify); memory is the peak resident set half a second after that.
-#   bench/start.sh [N]          (after ./test or ./run has built build/)
+#   bench/start.sh [N]          (in build/ as ./test configured it; builds what it runs)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-10}
 program=$PWD/build/ui/brenvik
 pusty=$PWD/build/bench/bench_pusty
 mapa=$PWD/build/bench/bench_mapa
-for plik in "$program" "$pusty" "$mapa"; do
-  [ -x "$plik" ] || { echo "build first: ./run or ./test ($plik is missing)" >&2; exit 1; }
-done
+# The benchmarks are not in the default build: made here, quickly when nothing changed.
+[ -f build/build.ninja ] || { echo "bench: configure build/ first: ./test" >&2; exit 1; }
+cmake --build build --target brenvik bench_pusty bench_mapa ||
+  { echo "bench: build/ could not build brenvik, bench_pusty and bench_mapa (a folder ./run made has no benchmarks: ./test)" >&2; exit 1; }
 
 # shellcheck source=../tests/e2e/sesja.sh
 source tests/e2e/sesja.sh

@@ -20,6 +20,7 @@ Lines of FILE:
                      then 'poziomy' and pairs distance=level
     pierscien H S HR R1 R2  then 'blad NAME' or: P, level at R1, at R2, the weakest
 """
+import functools
 import math
 import sys
 
@@ -73,21 +74,42 @@ RING_CASES = [
 ]
 
 
+def geometry(d, h):
+    """What the level at distance d takes from where the point is and not from the beam:
+    the angle below the horizontal in degrees, and the loss to the distance."""
+    return math.degrees(math.atan2(h, d)), 20.0 * math.log10(math.sqrt(d * d + h * h))
+
+
+def pattern_level(theta, loss, p, s):
+    return -min(12.0 * ((theta - p) / s) ** 2, 30.0) - loss
+
+
 def level(d, h, p, s):
-    theta = math.degrees(math.atan2(h, d))
-    return -min(12.0 * ((theta - p) / s) ** 2, 30.0) - 20.0 * math.log10(math.sqrt(d * d + h * h))
+    return pattern_level(*geometry(d, h), p, s)
 
 
+def levels(points, p, s):
+    """level() at each of the points, given as their geometry(): the same sums, with
+    min(x, 30.0) spelt out (it is x unless 30.0 < x), which is most of the time here."""
+    out = []
+    for theta, loss in points:
+        x = 12.0 * ((theta - p) / s) ** 2
+        out.append(-(30.0 if 30.0 < x else x) - loss)
+    return out
+
+
+@functools.lru_cache(maxsize=None)
 def grid(h, ratio):
     """0, then distances growing by `ratio` from h/10000 to 2000 h: beyond that the level is
-    more than 30 dB below the mast's foot, which is never more than 30 dB below the best."""
+    more than 30 dB below the mast's foot, which is never more than 30 dB below the best.
+    With each distance's geometry(), which every tilt and beam width on the grid shares."""
     d = [0.0]
     x = h * 1e-4
     while x < 2000.0 * h:
         d.append(x)
         x *= ratio
     d.append(2000.0 * h)
-    return d
+    return tuple(d), tuple(geometry(x, h) for x in d)
 
 
 def golden(f, a, b, biggest):
@@ -125,11 +147,13 @@ def bisect(f, a, b):
     return (a + b) / 2.0
 
 
+@functools.lru_cache(maxsize=None)
 def strongest(h, p, s, ratio=1.0005):
     f = lambda d: level(d, h, p, s)
-    ds = grid(h, ratio)
-    ls = [f(d) for d in ds]
-    i = max(range(len(ds)), key=lambda k: ls[k])
+    ds, points = grid(h, ratio)
+    ls = tuple(levels(points, p, s))
+    # the first of equal highest levels
+    i = ls.index(max(ls))
     if i == 0:
         best, where = golden(f, 0.0, ds[1], True)
     else:
@@ -197,8 +221,12 @@ def ring(h_mast, s, hr, r1, r2):
     reach = min(r2, 100.0 * h)
     pts = [r1 + (reach - r1) * k / 1000.0 for k in range(1001)]
     pts = [d for d in pts if d < 100.0 * h]
-    if not any(abs(math.degrees(math.atan2(h, d)) - p) <= s / 2.0 for d in pts for p in range(91)):
+    thetas = [math.degrees(math.atan2(h, d)) for d in pts]
+    if not any(abs(theta - p) <= s / 2.0 for theta in thetas for p in range(91)):
         return ["blad", "poza"]
+    n = 400
+    xs = [r1 + (r2 - r1) * k / n for k in range(n + 1)]
+    xs_points = [geometry(x, h) for x in xs]
     best_p = None
     for p in range(91):
         top = strongest(h, p, s, ratio=1.01)[0]
@@ -206,10 +234,9 @@ def ring(h_mast, s, hr, r1, r2):
         lo, hi = f(r1), f(r2)
         weakest = min(lo, hi)
         if r2 > r1:
-            n = 400
-            xs = [r1 + (r2 - r1) * k / n for k in range(n + 1)]
-            vs = [f(x) for x in xs]
-            i = min(range(len(xs)), key=lambda k: vs[k])
+            vs = [v - top for v in levels(xs_points, p, s)]
+            # the first of equal lowest levels
+            i = vs.index(min(vs))
             a, b = xs[max(i - 1, 0)], xs[min(i + 1, n)]
             weakest = min(weakest, golden(f, a, b, False)[0])
         if best_p is None or weakest > best_p[3] + 1e-9:

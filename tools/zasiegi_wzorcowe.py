@@ -13,6 +13,7 @@ table row per case, the expected distances as hexadecimal floating-point literal
 """
 from decimal import Decimal, getcontext
 from fractions import Fraction
+import functools
 import math
 
 getcontext().prec = 120
@@ -45,20 +46,18 @@ def round_bits(x, bits):
     if x == 0:
         return Fraction(0)
     sign = -1 if x < 0 else 1
-    x = abs(x)
-    e = math.floor(math.log2(x))
-    # fix e so that 2^e <= x < 2^(e+1)
-    while Fraction(2) ** e > x:
+    n, d = abs(x.numerator), x.denominator
+    # e such that 2^e <= n/d < 2^(e+1), in whole numbers
+    e = n.bit_length() - d.bit_length()
+    if (n << -e if e < 0 else n) < (d << e if e > 0 else d):
         e -= 1
-    while Fraction(2) ** (e + 1) <= x:
-        e += 1
-    scale = Fraction(2) ** (bits - 1 - e)
-    m = x * scale
-    q, r = divmod(m.numerator, m.denominator)
-    rem = Fraction(r, m.denominator)
-    if rem > Fraction(1, 2) or (rem == Fraction(1, 2) and q % 2 == 1):
+    # n/d scaled to `bits` bits before the point: q and the remainder r/den
+    k = bits - 1 - e
+    num, den = (n << k, d) if k >= 0 else (n, d << -k)
+    q, r = divmod(num, den)
+    if 2 * r > den or (2 * r == den and q % 2 == 1):
         q += 1
-    return sign * Fraction(q) / scale
+    return sign * (Fraction(q, 1 << k) if k >= 0 else Fraction(q << -k))
 
 
 def ext(x):
@@ -98,12 +97,15 @@ def tan_exact(x):
 C = ext(Fraction(PI) / 180)
 
 
+@functools.lru_cache(maxsize=None)
+def tangent(a):
+    """The calculator's tangent of a direction of `a` degrees, rounded to double."""
+    t = dbl(tan_exact(ext(Fraction(a) * C)))
+    return Fraction(0.01) if t == 0 else t
+
+
 def distance(h, a):
-    r = ext(Fraction(a) * C)
-    t = dbl(tan_exact(r))
-    if t == 0:
-        t = Fraction(0.01)
-    return dbl(abs(ext(Fraction(h) / t)))
+    return dbl(abs(ext(Fraction(h) / tangent(a))))
 
 
 def hexf(x):
