@@ -200,8 +200,7 @@ w_stanie() {
   karta "Altair XP" 1 300 || return 1
   karta "Altair Mini" 2 330 || return 1
   karta "Mirach XP" 3 330 || return 1
-  ustawienia "$2" || return 1
-  zrzut "po_$1"
+  ustawienia "$2"
 }
 
 nikt() { w_stanie nikt "//"; }
