@@ -9,8 +9,8 @@
 #     tests/e2e/karty.sh path/to/brenvik path/to/test_karty [PART]
 #
 # PART runs one part in a session of its own, so that the parts run side by side:
-# klawisze (the suite's page keys), altair_xp, altair_mini, mirach_xp; all of them,
-# one after another, without it.
+# klawisze (the suite's page keys), altair_xp, altair_mini, mirach_xp, or okna (the
+# three data sheets, one after another in one program); all of them without it.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
@@ -18,8 +18,8 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 CZESC=${3:-}
 case $CZESC in
-  "" | klawisze | altair_xp | altair_mini | mirach_xp) ;;
-  *) echo "usage: $0 PATH-TO-BRENVIK PATH-TO-TEST_KARTY [klawisze|altair_xp|altair_mini|mirach_xp]" >&2; exit 2 ;;
+  "" | klawisze | altair_xp | altair_mini | mirach_xp | okna) ;;
+  *) echo "usage: $0 PATH-TO-BRENVIK PATH-TO-TEST_KARTY [klawisze|altair_xp|altair_mini|mirach_xp|okna]" >&2; exit 2 ;;
 esac
 wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY [PART]" "${@:1:2}"
 TEST_KARTY=$DRUGI_PROGRAM
@@ -139,5 +139,6 @@ case $CZESC in
   altair_xp) scenariusze "$SESJA" "$START" "$ALTAIR_XP" ;;
   altair_mini) scenariusze "$SESJA" "$START" "$ALTAIR_MINI" ;;
   mirach_xp) scenariusze "$SESJA" "$START" "$MIRACH_XP" ;;
+  okna) scenariusze "$SESJA" "$START" "$ALTAIR_XP" "$ALTAIR_MINI" "$MIRACH_XP" ;;
   *) scenariusze "$SESJA" "$KLAWISZE" "$START" "$ALTAIR_XP" "$ALTAIR_MINI" "$MIRACH_XP" ;;
 esac
