@@ -9,7 +9,7 @@
 #
 #     tests/e2e/wklejanie.sh path/to/brenvik path/to/wrogi_schowek [STATE...]
 #
-# STATEs (nikt, brak_formatow, pusty_tekst, obraz, tekst, duzy) runs those clipboard
+# STATEs (nikt, brak_formatow, pusty_tekst, obraz, tekst, duzy) run those clipboard
 # states alone, one after another in a session and a program of their own, so that
 # groups of states run side by side; without them all of them.
 set -uo pipefail
