@@ -63,7 +63,6 @@ start() {
 
 pierwsze_otwarcie() {
   otworz_about || return 1
-  zrzut about-1
   czekaj 5 ramka_w "$OKNO_ABOUT" 250 160 ||
     blad "first opening: the frame is at $(ramka_okna "$OKNO_ABOUT"), expected (250, 160)"
 }

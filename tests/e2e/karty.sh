@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The three antenna data sheets in the real program, under a window manager with real X
 # input: each opens from the menu "Anteny sektorowe" with its frame at its own place,
-# shows its four tabs (a screenshot of each), steps back through them with
-# Ctrl+Shift+Tab, closes with Escape and opens again on its first tab where the user
-# dragged it. First the data-sheet suite's page keys run in-process on this X server,
-# where the keys come through X's own keyboard mapping.
+# shows its four tabs (the screen taken at each), steps back through them with
+# Ctrl+Shift+Tab to the same screens, closes with Escape and opens again on its first
+# tab where the user dragged it. First the data-sheet suite's page keys run in-process
+# on this X server, where the keys come through X's own keyboard mapping.
 #
 #     tests/e2e/karty.sh path/to/brenvik path/to/test_karty [PART]
 #
 # PART runs one part in a session of its own, so that the parts run side by side:
-# klawisze (the suite's page keys), altair_xp, altair_mini, mirach_xp; all of them,
-# one after another, without it.
+# klawisze (the suite's page keys), altair_xp, altair_mini, mirach_xp, or okna (the
+# three data sheets, one after another in one program); all of them without it.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
@@ -18,8 +18,8 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 source "$TUTAJ/sesja.sh"
 CZESC=${3:-}
 case $CZESC in
-  "" | klawisze | altair_xp | altair_mini | mirach_xp) ;;
-  *) echo "usage: $0 PATH-TO-BRENVIK PATH-TO-TEST_KARTY [klawisze|altair_xp|altair_mini|mirach_xp]" >&2; exit 2 ;;
+  "" | klawisze | altair_xp | altair_mini | mirach_xp | okna) ;;
+  *) echo "usage: $0 PATH-TO-BRENVIK PATH-TO-TEST_KARTY [klawisze|altair_xp|altair_mini|mirach_xp|okna]" >&2; exit 2 ;;
 esac
 wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-TEST_KARTY [PART]" "${@:1:2}"
 TEST_KARTY=$DRUGI_PROGRAM
@@ -49,12 +49,22 @@ zamknij_karte() {
   czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not get the focus back from \"$1\"" || return 1
 }
 
-# jak_zrzut NAME EARLIER: the screen now, as NAME, shows exactly what EARLIER showed.
+# ekran NAME: the screen now, in the working folder as a PPM: the bare pixels after a
+# short header, so the same picture is the same bytes, at a third of a PNG's CPU.
+ekran() {
+  import -display "$DISPLAY" -window root -depth 8 "ppm:$ROBOCZY/$1.ppm" 2>>"$ARTEFAKTY/import.log" ||
+    blad "could not take the screen as $1 (see import.log)"
+}
+
+# jak_zrzut NAME EARLIER: the screen now, as NAME, shows exactly what EARLIER showed;
+# where it does not, both go to the artefacts, and the count of pixels that differ.
 jak_zrzut() {
-  local inne
-  zrzut "$1"
-  inne=$(compare -metric AE "$ARTEFAKTY/$1.png" "$ARTEFAKTY/$2.png" null: 2>&1)
-  [ "$inne" = 0 ] || blad "$1 differs from $2 in ${inne} pixels"
+  local inne n
+  ekran "$1" || return 1
+  cmp -s "$ROBOCZY/$1.ppm" "$ROBOCZY/$2.ppm" && return 0
+  inne=$(compare -metric AE "$ROBOCZY/$1.ppm" "$ROBOCZY/$2.ppm" null: 2>&1)
+  for n in "$1" "$2"; do convert "$ROBOCZY/$n.ppm" "$ARTEFAKTY/$n.png"; done
+  blad "$1 differs from $2 in ${inne} pixels (both in the artefacts)"
 }
 
 # karta TITLE N X Y FILE-PREFIX: the whole road for one data sheet.
@@ -67,7 +77,7 @@ karta() {
   for i in 0 1 2 3; do
     ((i > 0)) && { klawisze "$tytul" ctrl+Tab || return 1; }
     czekaj_na_strone "$tytul" "$i" || return 1
-    zrzut "${plik}_${STRONY[$i]}"
+    ekran "${plik}_${STRONY[$i]}" || return 1
   done
   # Ctrl+Shift+Tab from the tabs steps back through them and wraps round to the last.
   for i in 2 1 0 3; do
@@ -80,7 +90,7 @@ karta() {
   # shows its focus frame, so the earlier screenshots no longer serve.)
   klawisze "$tytul" ctrl+shift+Tab Tab ctrl+shift+Tab || return 1
   czekaj_na_strone "$tytul" 1 || return 1
-  zrzut "${plik}_z_tabeli_${STRONY[1]}"
+  ekran "${plik}_z_tabeli_${STRONY[1]}" || return 1
   klawisze "$tytul" ctrl+Tab || return 1
   czekaj_na_strone "$tytul" 2 || return 1
   klawisze "$tytul" ctrl+shift+Tab || return 1
@@ -97,7 +107,6 @@ karta() {
   # Where it opens, and stays: a late jump fails too.
   stale_przez 0.5 ramka_w "$tytul" $((x + 120)) $((y + 70)) ||
     blad "second opening: the frame is at $(ramka_okna "$tytul"), expected where it was left" || return 1
-  zrzut "${plik}_znow"
   zamknij_karte "$tytul"
 }
 
@@ -130,5 +139,6 @@ case $CZESC in
   altair_xp) scenariusze "$SESJA" "$START" "$ALTAIR_XP" ;;
   altair_mini) scenariusze "$SESJA" "$START" "$ALTAIR_MINI" ;;
   mirach_xp) scenariusze "$SESJA" "$START" "$MIRACH_XP" ;;
+  okna) scenariusze "$SESJA" "$START" "$ALTAIR_XP" "$ALTAIR_MINI" "$MIRACH_XP" ;;
   *) scenariusze "$SESJA" "$KLAWISZE" "$START" "$ALTAIR_XP" "$ALTAIR_MINI" "$MIRACH_XP" ;;
 esac

@@ -50,6 +50,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_teksty  # noqa: E402
+import upusc  # noqa: E402
+from Xlib import X as Xlib_X, Xatom, display as Xlib_display, error as Xlib_error  # noqa: E402
 
 GLOWNE = "Tellaris Quorva"
 USTAWIENIA = "Ustawienie anteny"
@@ -96,12 +98,41 @@ def xdotool(*argumenty, sprawdz=False):
     return wynik.stdout.strip()
 
 
+_POLACZENIE = []
+
+
+def polaczenie():
+    """This process's one X connection (the drops and the active window's reads), made
+    at the first use."""
+    if not _POLACZENIE:
+        d = Xlib_display.Display()
+        _POLACZENIE.extend([d, d.intern_atom("_NET_ACTIVE_WINDOW"), d.intern_atom("_NET_WM_NAME")])
+    return _POLACZENIE[0]
+
+
 def aktywne_okno():
-    """(X window id, title) of the active window, or (None, "")."""
-    wid = xdotool("getactivewindow")
-    if not wid.isdigit():
+    """(X window id, title) of the active window, or (None, ""), as xdotool's
+    getactivewindow and getwindowname give them (the window manager's _NET_ACTIVE_WINDOW,
+    the window's title in UTF-8), without a process for each."""
+    d = polaczenie()
+    try:
+        p = d.screen().root.get_full_property(_POLACZENIE[1], Xlib_X.AnyPropertyType)
+        wid = p.value[0] if p is not None and len(p.value) else 0
+        if not wid:
+            return None, ""
+        okno = d.create_resource_object("window", wid)
+        # The UTF-8 title; WM_NAME, in Latin-1 or compound text, only where there is none.
+        n = okno.get_full_property(_POLACZENIE[2], Xlib_X.AnyPropertyType) or okno.get_full_property(
+            Xatom.WM_NAME, Xatom.STRING)
+    except Xlib_error.XError:
+        # A window that closed meanwhile.
         return None, ""
-    return wid, xdotool("getwindowname", wid)
+    if n is None:
+        return str(wid), ""
+    tytul = n.value
+    if isinstance(tytul, str):
+        return str(wid), tytul
+    return str(wid), tytul.decode("latin-1" if n.property_type == Xatom.STRING else "utf-8", "replace")
 
 
 def ramka(wid):
@@ -573,24 +604,20 @@ class Fuzzer:
         dane, cel = zawartosc(rodzaj, rng)
         typ = cel if "/" in cel else rng.choice(["text/plain", "text/plain;charset=utf-8", "text/uri-list",
                                                  "text/html", "application/x-qt-richtext"])
-        plik = os.path.join(self.a.roboczy, "upuszczane")
-        with open(plik, "wb") as f:
-            f.write(dane)
         x, y = self.punkt(rng, c)
         self.krok(f"drop {rodzaj} as {typ} at ({x}, {y}) on {c[0]} {c[1]!r}")
         # The pointer goes there too, as under a real drag.
         xdotool("mousemove", str(x), str(y))
+        # The suite's drag source, on this process's connection.
         try:
-            wynik = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                                 "upusc.py"), wid, str(x), str(y), typ, plik],
-                                   capture_output=True, text=True, timeout=30, env=self.srodowisko)
-        except subprocess.TimeoutExpired:
-            raise Porazka("a drop got no answer within 30 s") from None
+            kod, wynik = upusc.upusc(polaczenie(), int(wid), x, y, typ, dane)
+        except Xlib_error.XError as e:
+            kod, wynik = 1, f"upusc: {e}"
         self.akcje += 1
         self.zyje()
-        if wynik.returncode != 0:
-            raise Porazka(f"a drop: {(wynik.stdout + wynik.stderr).strip()}")
-        self.krok(wynik.stdout.strip())
+        if kod != 0:
+            raise Porazka(f"a drop: {wynik}")
+        self.krok(wynik)
 
     def menu_podreczne(self, rng, c):
         """The context menu of a memo or field, and one of its entries (Paste among them)

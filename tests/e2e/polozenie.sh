@@ -27,7 +27,6 @@ glowne_wysrodkowane() {
   oczekiwane_y=$(((wys - h) / 2))
   ((oczekiwane_x < 0)) && oczekiwane_x=0
   ((oczekiwane_y < 0)) && oczekiwane_y=0
-  zrzut "glowne-${szer}x${wys}"
   # Half a pixel either way where the free space is odd.
   ((x >= oczekiwane_x - 1 && x <= oczekiwane_x + 1 && y >= oczekiwane_y - 1 && y <= oczekiwane_y + 1)) ||
     blad "on ${szer}x${wys} the frame ${w}x${h} is at ($x, $y), expected about ($oczekiwane_x, $oczekiwane_y)"
@@ -55,7 +54,6 @@ ustawienia_w_miejscu() {
   klawisze "$OKNO_GLOWNE" ctrl+o || return 1
   czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open \"$OKNO_USTAWIEN\"" || return 1
   czekaj 10 ramka_okna "$OKNO_USTAWIEN" >/dev/null || blad "no frame extents for the dialog" || return 1
-  zrzut ustawienia-1
   czekaj 5 ramka_w "$OKNO_USTAWIEN" 211 110 ||
     blad "first opening: the dialog's frame is at $(ramka_okna "$OKNO_USTAWIEN"), expected (211, 110)" || return 1
 
@@ -70,7 +68,7 @@ ustawienia_w_miejscu() {
   for i in 2 3; do
     klawisze "$OKNO_GLOWNE" ctrl+o || return 1
     czekaj 10 okno_aktywne "$OKNO_USTAWIEN" || blad "Ctrl+O did not open the dialog again" || return 1
-    zrzut "ustawienia-$i"
+    czekaj 10 ramka_okna "$OKNO_USTAWIEN" >/dev/null || blad "no frame extents for the dialog" || return 1
     # Where it opens, and stays: a late jump fails too.
     stale_przez 0.5 ramka_w "$OKNO_USTAWIEN" 361 200 ||
       blad "opening $i: the frame is at $(ramka_okna "$OKNO_USTAWIEN"), expected where it was left (361, 200)" ||

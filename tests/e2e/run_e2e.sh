@@ -5,9 +5,9 @@
 #
 #     tests/e2e/run_e2e.sh path/to/brenvik
 #
-# Screenshots and logs go to $E2E_ARTEFAKTY, else e2e-artefakty/ in the CTest
-# build folder, else a new folder in /tmp that is kept only after a failure; the
-# path is printed either way.
+# The texts read and the logs (and a failed scenario's screenshot) go to
+# $E2E_ARTEFAKTY, else e2e-artefakty/ in the CTest build folder, else a new folder in
+# /tmp that is kept only after a failure; the path is printed either way.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
@@ -83,7 +83,6 @@ start() {
     blad "\"$OKNO_GLOWNE\" mapped but never became active (active: \"$(aktywne_okno)\")" || return 1
   # The links get their texts on the first activation.
   czekaj 30 ma_tekst "$OKNO_GLOWNE" "Oblicz" || blad "no showing \"Oblicz\" link through AT-SPI" || return 1
-  zrzut 1-start
   teksty "$ROBOCZY/start" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
   cp "$ROBOCZY/start" "$ARTEFAKTY/1-start.txt"
   [ "$(ile "Ustawienia" "$ROBOCZY/start")" -eq 1 ] || blad "the \"Ustawienia\" link is not showing" || return 1
@@ -101,7 +100,6 @@ oblicz_bez_ustawien() {
   # Ctrl+L has had its effect, if any.
   otworz_ustawienia || return 1
   teksty "$ROBOCZY/po" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
-  zrzut 2-oblicz-bez-ustawien
   roznica "$ROBOCZY/przed" "$ROBOCZY/po" || return 1
   okna_sa "$OKNO_GLOWNE" "$OKNO_USTAWIEN" ||
     blad "Ctrl+L opened a window: the program shows $(okna_programu | paste -sd,)" || return 1
@@ -116,14 +114,12 @@ jedno_obliczenie() {
   czekaj 10 pole_ma "$POLE_S" 6 || blad "typed 6 into S, the field holds \"$(cyfry_pola "$POLE_S")\"" || return 1
   pole_ma "$POLE_H" 30 || blad "typed 30 into H, the field holds \"$(cyfry_pola "$POLE_H")\"" || return 1
   pole_ma "$POLE_P" 10 || blad "typed 10 into P, the field holds \"$(cyfry_pola "$POLE_P")\"" || return 1
-  zrzut 3-ustawienia
   klawisze "$OKNO_USTAWIEN" Return || return 1
   zamknij_ustawienia_i_wroc || return 1
   okna_sa "$OKNO_GLOWNE" || blad "accepted settings left windows open: $(okna_programu | paste -sd,)" || return 1
 
   klawisze "$OKNO_GLOWNE" ctrl+l || return 1
   czekaj 10 ma_tekst "$OKNO_GLOWNE" "244 m" || blad "Ctrl+L did not show the results (no \"244 m\")" || return 1
-  zrzut 3-wyniki
   teksty "$ROBOCZY/wyniki" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
   cp "$ROBOCZY/wyniki" "$ARTEFAKTY/3-wyniki.txt"
   # H=30, P=10, S=6: 30/tan 13 deg, 30/tan 10 deg and 30/tan 7 deg, rounded to metres.
@@ -150,8 +146,7 @@ odrzucone_pole() {
   klawisze "$OKNO_USTAWIEN" Return || return 1
   czekaj 10 okno_widoczne "$OKNO_BLEDU" || blad "OK with an empty S showed no \"$OKNO_BLEDU\" window" || return 1
   czekaj 10 okno_aktywne "$OKNO_BLEDU" || blad "\"$OKNO_BLEDU\" is showing but not active" || return 1
-  zrzut 4-blad
-  ma_tekst "$OKNO_BLEDU" "Podałeś zły format kąta pionowego" ||
+  czekaj 10 ma_tekst "$OKNO_BLEDU" "Podałeś zły format kąta pionowego" ||
     blad "the message does not name the vertical angle: $(atspi --okno "$OKNO_BLEDU" | paste -sd'|')" || return 1
   klawisze "$OKNO_BLEDU" Return || return 1
   czekaj 10 okno_zamkniete "$OKNO_BLEDU" || blad "Return did not dismiss the message" || return 1
@@ -167,7 +162,6 @@ odrzucone_pole() {
   okno_widoczne "$OKNO_USTAWIEN" || blad "the first Escape closed the dialog" || return 1
   klawisze "$OKNO_USTAWIEN" Escape || return 1
   zamknij_ustawienia_i_wroc || return 1
-  zrzut 4-po-anulowaniu
   teksty "$ROBOCZY/po" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
   roznica "$ROBOCZY/wyniki" "$ROBOCZY/po"
 }

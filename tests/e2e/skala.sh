@@ -56,7 +56,6 @@ zwykly_rozmiar() {
 zla_skala() {
   local zmienna=$1 wartosc=$2 linie
   uruchom "$zmienna=$wartosc" || return 1
-  zrzut "skala-$zmienna-$wartosc"
   linie=$(grep -c '' "$ROBOCZY/nowe.log")
   [ "$linie" = 1 ] && grep -qxF -- "Brenvik: pominięto $zmienna=$wartosc: skala ekranu musi być liczbą od 0,25 do 8" \
     "$ROBOCZY/nowe.log" ||

@@ -10,34 +10,47 @@ image/png, ...; "-" offers none, as data without a single format does), FILE the
 fits one X request go in the INCR way. Prints what the target answered: "dropped"
 when it took the drop and said it had finished, "refused" when it would not take it.
 Exits 1 when the target did not answer within a few seconds.
+
+    upusc.py --serwer
+
+stays connected and makes one drop a line of standard input, so that a session pays for
+one interpreter and one connection instead of one per drop: the line holds the five
+arguments above split by the unit separator (0x1f); the answer on standard output is
+what the drop printed, then a line of 0x04 and the exit status. A script in Python
+calls upusc() itself.
 """
 import sys
 import time
 
-from Xlib import X, Xatom, display
+from Xlib import X, Xatom, display, error
 from Xlib.protocol import event
 
 CZEKAJ = 5.0
+ATOMY = ("XdndAware", "XdndSelection", "XdndEnter", "XdndPosition", "XdndStatus", "XdndDrop", "XdndLeave",
+         "XdndFinished", "XdndActionCopy", "XdndTypeList", "INCR", "TARGETS")
 
 
-def main():
-    okno_id, x, y, typ, plik = int(sys.argv[1], 0), int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
-    with open(plik, "rb") as f:
-        dane = f.read()
-    d = display.Display()
-    a = {n: d.intern_atom(n) for n in (
-        "XdndAware", "XdndSelection", "XdndEnter", "XdndPosition", "XdndStatus", "XdndDrop", "XdndLeave",
-        "XdndFinished", "XdndActionCopy", "XdndTypeList", "INCR", "TARGETS")}
+def upusc(d, okno_id, x, y, typ, dane):
+    """One drop of DANE (bytes) offered as TYPE onto the window OKNO_ID at the screen
+    point (X, Y), over the connection D; (exit status, what the target answered)."""
+    a = {n: d.intern_atom(n) for n in ATOMY}
     typy = [] if typ == "-" else [d.intern_atom(typ)]
     a[typ] = typy[0] if typy else X.NONE
     cel = d.create_resource_object("window", okno_id)
     aware = cel.get_full_property(a["XdndAware"], Xatom.ATOM)
     if aware is None:
-        print("the window is not XdndAware")
-        return 1
+        return 1, "the window is not XdndAware"
     wersja = min(5, aware.value[0])
     zrodlo = d.screen().root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent,
                                            event_mask=X.PropertyChangeMask)
+    try:
+        return _przebieg(d, a, cel, zrodlo, wersja, x, y, typ, typy, dane)
+    finally:
+        zrodlo.destroy()
+        d.flush()
+
+
+def _przebieg(d, a, cel, zrodlo, wersja, x, y, typ, typy, dane):
     zrodlo.set_selection_owner(a["XdndSelection"], X.CurrentTime)
 
     def wyslij(typ_komunikatu, l1=0, l2=0, l3=0, l4=0):
@@ -89,23 +102,52 @@ def main():
             time.sleep(0.01)
             continue
         e = d.next_event()
-        if e.type == X.SelectionRequest:
+        # On a connection kept from drop to drop, only this drop's events count.
+        if e.type == X.SelectionRequest and e.owner.id == zrodlo.id:
             odpowiedz(e)
         elif e.type == X.PropertyNotify:
             dalej_incr(e)
-        elif e.type == X.ClientMessage and e.client_type == a["XdndStatus"] and stan == "enter":
+        elif e.type != X.ClientMessage or e.window.id != zrodlo.id:
+            continue
+        elif e.client_type == a["XdndStatus"] and stan == "enter":
             if e.data[1][1] & 1:
                 wyslij(a["XdndDrop"], 0, X.CurrentTime)
                 stan = "drop"
             else:
                 wyslij(a["XdndLeave"])
-                print("refused")
-                return 0
-        elif e.type == X.ClientMessage and e.client_type == a["XdndFinished"]:
-            print("dropped")
-            return 0
-    print(f"no answer from the target (state {stan})")
-    return 1
+                return 0, "refused"
+        elif e.client_type == a["XdndFinished"]:
+            return 0, "dropped"
+    return 1, f"no answer from the target (state {stan})"
+
+
+def z_pliku(d, okno, x, y, typ, plik):
+    with open(plik, "rb") as f:
+        dane = f.read()
+    return upusc(d, int(okno, 0), int(x), int(y), typ, dane)
+
+
+def serwer():
+    d = display.Display()
+    for linia in sys.stdin:
+        pola = linia.rstrip("\n").split("\x1f")
+        try:
+            if len(pola) != 5:
+                raise ValueError(f"a request of {len(pola)} fields, not 5: {linia!r}")
+            kod, tekst = z_pliku(d, *pola)
+        except (error.XError, OSError, ValueError) as e:
+            kod, tekst = 1, f"upusc: {e}"
+        sys.stdout.write(f"{tekst}\n\x04{kod}\n")
+        sys.stdout.flush()
+    return 0
+
+
+def main():
+    if sys.argv[1:] == ["--serwer"]:
+        return serwer()
+    kod, tekst = z_pliku(display.Display(), *sys.argv[1:6])
+    print(tekst)
+    return kod
 
 
 if __name__ == "__main__":

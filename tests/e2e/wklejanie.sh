@@ -7,22 +7,25 @@
 # program must live through each, the memos must take just the text (up to their limit)
 # and the fields only digits and blanks, and every window must still close.
 #
-#     tests/e2e/wklejanie.sh path/to/brenvik path/to/wrogi_schowek [STATE]
+#     tests/e2e/wklejanie.sh path/to/brenvik path/to/wrogi_schowek [STATE...]
 #
-# STATE (nikt, brak_formatow, pusty_tekst, obraz, tekst, duzy) runs that clipboard state
-# alone, in a session of its own, so that the states run side by side; without it all
-# of them, one after another.
+# STATEs (nikt, brak_formatow, pusty_tekst, obraz, tekst, duzy) run those clipboard
+# states alone, one after another in a session and a program of their own, so that
+# groups of states run side by side; without them all of them.
 set -uo pipefail
 
 TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
 STANY=(nikt brak_formatow pusty_tekst obraz tekst duzy)
-JEDEN=${3:-}
-wymagaj_grupy "$JEDEN" "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK" "${STANY[@]}"
-wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [STATE]" "${@:1:2}"
+WYBRANE=("${@:3}")
+for s in "${WYBRANE[@]}"; do
+  wymagaj_grupy "$s" "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK" "${STANY[@]}"
+done
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [STATE...]" "${@:1:2}"
 WLASCICIEL=$DRUGI_PROGRAM
-sesja_artefakty "e2e-wklejanie${JEDEN:+-$JEDEN}"
+GRUPA=$(IFS=-; echo "${WYBRANE[*]}")
+sesja_artefakty "e2e-wklejanie${GRUPA:+-$GRUPA}"
 
 OKNO_USTAWIEN="Ustawienie anteny"
 STAN=""
@@ -72,12 +75,30 @@ na_ekranie() {
     /Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF} END {print ax + x, ay + y}'
 }
 
+# The session's one drag source (upusc.py --serwer), started at the first drop: one
+# interpreter and one X connection for all of them.
+# The coprocess sets UPUSC (its standard input and output) and UPUSC_PID.
+UPUSC_PID=""
+upusc_start() {
+  coproc UPUSC { exec env "$SESJA_ZNACZNIK" "$PYTHON" "$TUTAJ/upusc.py" --serwer 2>>"$ARTEFAKTY/upusc.log"; }
+}
+
 # upusc_do ID X Y WHAT: a drop from outside at (X, Y) of the window, which must answer it.
 upusc_do() {
-  local x y wynik
+  local x y wynik="" linia kod=124 koniec=$((SECONDS + 60))
   read -r x y < <(na_ekranie "$1" "$2" "$3") || blad "no window for the drop into $4" || return 1
-  wynik=$(timeout 60 "$PYTHON" "$TUTAJ/upusc.py" "$1" "$x" "$y" "$UPUSZCZANE_TYP" "$UPUSZCZANE" 2>&1) ||
-    blad "the drop into $4 with $STAN: $wynik" || return 1
+  { [ -n "$UPUSC_PID" ] && ! zakonczony "$UPUSC_PID"; } || upusc_start
+  printf '%s\x1f%s\x1f%s\x1f%s\x1f%s\n' "$1" "$x" "$y" "$UPUSZCZANE_TYP" "$UPUSZCZANE" >&"${UPUSC[1]}" ||
+    blad "the drag source is gone (see upusc.log)" || return 1
+  while ((SECONDS < koniec)) && IFS= read -r -t $((koniec - SECONDS)) -u "${UPUSC[0]}" linia; do
+    if [[ $linia == $'\x04'* ]]; then
+      kod=${linia#?}
+      break
+    fi
+    wynik+=$linia
+  done
+  ((kod == 0)) || blad "the drop into $4 with $STAN: ${wynik:-no answer from the drag source in 60 s (see upusc.log)}" ||
+    return 1
   echo "drop into $4 with $STAN: $wynik" >>"$ARTEFAKTY/upuszczenia.txt"
 }
 
@@ -102,16 +123,21 @@ wklej_do() {
 # ile CHARACTER: how often CHARACTER occurs in standard input.
 ile() { tr -cd "$1" | wc -c; }
 
+# pola_do FILE TITLE: the window's fields, as atspi --pola reads them, into FILE.
+pola_do() { atspi --okno "$2" --pola >"$1"; }
+
 # notatka TITLE X Y WHAT: the pastes and the drop into the memo showing at (X, Y), and
-# what it must show afterwards.
+# what it must show afterwards. The fields before are in $ROBOCZY/pola, as the caller
+# last read them; afterwards they are there as they are then.
 notatka() {
   local przed po
   # The texts without the focus mark, which the click moves.
-  przed=$(atspi --okno "$1" --pola | sed 's/\t\*$//') || blad "could not read \"$1\"" || return 1
+  przed=$(sed 's/\t\*$//' "$ROBOCZY/pola")
   wklej_do "$1" "$2" "$3" "$4" || return 1
   # The answer over the accessibility bus also waits until the program has caught up.
-  po=$(atspi --okno "$1" --pola | sed 's/\t\*$//') ||
+  pola_do "$ROBOCZY/pola" "$1" ||
     blad "the program did not answer for $CZEKAJ_DO s after the pastes into $4, with $STAN" || return 1
+  po=$(sed 's/\t\*$//' "$ROBOCZY/pola")
   case $STAN in
     tekst)
       # Three pastes and a drop, each one more 5 (a drop may land inside an earlier 5x7).
@@ -128,10 +154,10 @@ notatka() {
   esac
 }
 
-# inne_pola TITLE FIELDS: the window's showing fields are no longer FIELDS.
+# inne_pola TITLE FILE: the window's showing fields are no longer those in FILE; they
+# are in $ROBOCZY/pola then.
 inne_pola() {
-  local teraz
-  teraz=$(atspi --okno "$1" --pola) && [ "$teraz" != "$2" ]
+  pola_do "$ROBOCZY/pola" "$1" && ! cmp -s "$ROBOCZY/pola" "$2"
 }
 
 # karta TITLE N OPIS-Y: both memos of one data sheet; OPIS-Y is where a click lands
@@ -139,12 +165,12 @@ inne_pola() {
 karta() {
   local tytul=$1 n=$2 opis_y=$3
   otworz_karte "$OKNO_GLOWNE" "$tytul" "$n" || return 1
-  czekaj 10 atspi --okno "$tytul" --pola >/dev/null || blad "\"$tytul\" not on the accessibility bus" || return 1
+  czekaj 10 pola_do "$ROBOCZY/pola" "$tytul" || blad "\"$tytul\" not on the accessibility bus" || return 1
   notatka "$tytul" 220 "$opis_y" "the description of $tytul" || return 1
-  local opis
-  opis=$(atspi --okno "$tytul" --pola)
+  cp "$ROBOCZY/pola" "$ROBOCZY/opis"
   klawisze "$tytul" ctrl+Tab || return 1
-  czekaj 10 inne_pola "$tytul" "$opis" || blad "Ctrl+Tab did not show the installation page of \"$tytul\"" || return 1
+  czekaj 10 inne_pola "$tytul" "$ROBOCZY/opis" ||
+    blad "Ctrl+Tab did not show the installation page of \"$tytul\"" || return 1
   notatka "$tytul" 190 190 "the installation of $tytul" || return 1
   # The focus leaves the memo for the button, where Escape closes the window.
   klawisze "$tytul" Tab Escape || return 1
@@ -200,8 +226,7 @@ w_stanie() {
   karta "Altair XP" 1 300 || return 1
   karta "Altair Mini" 2 330 || return 1
   karta "Mirach XP" 3 330 || return 1
-  ustawienia "$2" || return 1
-  zrzut "po_$1"
+  ustawienia "$2"
 }
 
 nikt() { w_stanie nikt "//"; }
@@ -218,7 +243,11 @@ OPISY=(
   "obraz:pastes and drops of only a picture"
   "tekst:pastes and drops of a short text"
   "duzy:pastes and drops of 10 MB of one word")
-if [ -n "$JEDEN" ]; then
-  for o in "${OPISY[@]}"; do [ "${o%%:*}" = "$JEDEN" ] && OPISY=("$o") && break; done
+if ((${#WYBRANE[@]})); then
+  wszystkie=("${OPISY[@]}")
+  OPISY=()
+  for s in "${WYBRANE[@]}"; do
+    for o in "${wszystkie[@]}"; do [ "${o%%:*}" = "$s" ] && OPISY+=("$o"); done
+  done
 fi
 scenariusze "start:the program starts" "${OPISY[@]}"
