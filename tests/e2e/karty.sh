@@ -53,7 +53,7 @@ zamknij_karte() {
 jak_zrzut() {
   local inne
   zrzut "$1"
-  inne=$(compare -metric AE "$ARTEFAKTY/$1.png" "$ARTEFAKTY/$2.png" null: 2>&1)
+  inne=$(compare -metric AE "$ARTEFAKTY/$1.xwd" "$ARTEFAKTY/$2.xwd" null: 2>&1)
   [ "$inne" = 0 ] || blad "$1 differs from $2 in ${inne} pixels"
 }
 

@@ -36,6 +36,28 @@ blad() {
 # czekaj is what it expects on a quiet machine; the deadline is the longer of the two.
 CZEKAJ_DO=${E2E_CZEKAJ:-45}
 
+# drzemka: a tenth of a second's pause without starting a process (a poll runs it
+# between every two checks): a read that times out on a FIFO opened both ways, which
+# no one writes to, so it never delivers and never reaches its end. The FIFO's name is
+# gone once opened; a subshell uses the descriptor it inherits.
+SESJA_DRZEMKA_FD=""
+drzemka() {
+  if [ -z "$SESJA_DRZEMKA_FD" ]; then
+    local fifo
+    fifo=$(mktemp -u "${TMPDIR:-/tmp}/brenvik-drzemka.XXXXXX") && mkfifo -m 600 "$fifo" &&
+      exec {SESJA_DRZEMKA_FD}<>"$fifo"
+    rm -f "$fifo"
+    # Without a FIFO (none could be made), the pause is a process after all.
+    [ -n "$SESJA_DRZEMKA_FD" ] || { sleep 0.1; return 0; }
+  fi
+  read -r -t 0.1 -u "$SESJA_DRZEMKA_FD" _
+  return 0
+}
+
+# teraz_us: the real time now, in microseconds. $EPOCHREALTIME has the locale's decimal
+# mark (a comma under pl_PL), which the digits alone do not care about.
+teraz_us() { TERAZ_US=${EPOCHREALTIME//[!0-9]/}; }
+
 # czekaj SECONDS COMMAND...: polls COMMAND until it succeeds, for at most the longer of
 # SECONDS and $CZEKAJ_DO; when it gives up, BLAD says what it waited for (a caller's own
 # blad then says it better).
@@ -49,22 +71,24 @@ czekaj() {
       BLAD="gave up after $do s waiting for: $*"
       return 1
     fi
-    sleep 0.1
+    drzemka
   done
 }
 
 # w_ciagu SECONDS COMMAND...: COMMAND succeeds within SECONDS, measured from now and not
 # stretched: a bound the program must keep (an error box within seconds), not a wait.
 w_ciagu() {
-  local koniec
-  koniec=$(($(date +%s%N) + $1 * 1000000000))
+  local koniec TERAZ_US
+  teraz_us
+  koniec=$((TERAZ_US + $1 * 1000000))
   shift
   until "$@"; do
-    if (($(date +%s%N) >= koniec)); then
+    teraz_us
+    if ((TERAZ_US >= koniec)); then
       BLAD="not within the bound: $*"
       return 1
     fi
-    sleep 0.1
+    drzemka
   done
 }
 
@@ -72,12 +96,15 @@ w_ciagu() {
 # a second; the one way to check that something does not happen (a window stays open,
 # no second job arrives). Fails at the first check that does not hold.
 stale_przez() {
-  local razy i
-  razy=$(awk -v s="$1" 'BEGIN { printf "%d", s * 10 + 0.5 }')
+  local razy i calkowite=${1%%.*} ulamek=
+  # Tenths of a second, rounded: "2" is 20, "1.25" is 13 (in whole numbers, no awk).
+  [[ $1 == *.* ]] && ulamek=${1#*.}
+  ulamek=${ulamek}00
+  razy=$((10#${calkowite:-0} * 10 + 10#${ulamek:0:1} + (10#${ulamek:1:1} >= 5)))
   shift
   for ((i = 0; i <= razy; i++)); do
     "$@" || return 1
-    ((i < razy)) && sleep 0.1
+    ((i < razy)) && drzemka
   done
   return 0
 }
@@ -273,11 +300,34 @@ wlasciciel_stop() {
 
 # --- windows -------------------------------------------------------------------
 
+# zrzut NAME: the screen now, as NAME.xwd among the artefacts, for a human reading a
+# failure: the X server's own dump, written in a millisecond where a PNG takes a
+# program start and its encoding. The clean-up turns the dumps into NAME.png when the
+# script failed or E2E_PNG=1 asks for them, and else deletes them. A script that
+# compares two of them compares the dumps.
 zrzut() {
   # A scenario can fail before its X server is up; the failure is the news then.
   [ -n "${DISPLAY:-}" ] || { echo "e2e: no screenshot $1: no X server yet" >&2; return 0; }
+  xwd -display "$DISPLAY" -root -silent -out "$ARTEFAKTY/$1.xwd" 2>>"$ARTEFAKTY/import.log" ||
+    echo "e2e: screenshot $1 failed" >&2
+}
+
+# zrzut_png NAME: the screen now, as NAME.png among the artefacts at once (the
+# screenshot of a failure, the first thing to look at).
+zrzut_png() {
+  [ -n "${DISPLAY:-}" ] || { echo "e2e: no screenshot $1: no X server yet" >&2; return 0; }
   import -display "$DISPLAY" -window root "$ARTEFAKTY/$1.png" 2>>"$ARTEFAKTY/import.log" ||
     echo "e2e: screenshot $1 failed" >&2
+}
+
+# zrzuty_na_png: every dump zrzut wrote, as a PNG of the same name in its place.
+zrzuty_na_png() {
+  local plik
+  for plik in "$ARTEFAKTY"/*.xwd; do
+    [ -e "$plik" ] || continue
+    convert "xwd:$plik" "png:${plik%.xwd}.png" 2>>"$ARTEFAKTY/import.log" && rm -f "$plik" ||
+      echo "e2e: could not turn $plik into a PNG" >&2
+  done
 }
 
 # zrzut_okien FILE TITLE...: the screen cropped to the smallest rectangle holding the
@@ -286,7 +336,8 @@ zrzut_okien() {
   local plik=$1 x y w h x0=100000 y0=100000 x1=0 y1=0
   shift
   for tytul in "$@"; do
-    read -r x y w h < <(ramka_okna "$tytul") || blad "no frame for \"$tytul\"" || return 1
+    okno_polozenie "$tytul" || blad "no frame for \"$tytul\"" || return 1
+    read -r x y w h <<<"$RAMKA"
     ((x < 0)) && x=0
     ((y < 0)) && y=0
     ((x < x0)) && x0=$x
@@ -298,9 +349,10 @@ zrzut_okien() {
     2>>"$ARTEFAKTY/import.log" || blad "screenshot $plik failed (see import.log)"
 }
 
-# The X window of the showing top-level window with exactly this title.
-okno_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-okno_widoczne() { [ -n "$(okno_id "$1")" ]; }
+# The X window of the showing top-level window with exactly this title; okno_widoczne
+# asks the same by the exit status alone.
+okno_id() { xdotool search --limit 1 --onlyvisible --name "^$1\$" 2>/dev/null; }
+okno_widoczne() { xdotool search --limit 1 --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 okno_zamkniete() { ! okno_widoczne "$1"; }
 aktywne_okno() { xdotool getactivewindow getwindowname 2>/dev/null; }
 okno_aktywne() { [ "$(aktywne_okno)" = "$1" ]; }
@@ -358,25 +410,41 @@ wpisz_ustawienia() {
   pisz "$1" "$4"
 }
 
-# ramka_okna TITLE: "x y width height" of the window's outer frame on the screen, from
-# the client area's position and the frame extents that the window manager reports.
-ramka_okna() {
-  local id x y w h rozszerzenia l r g d
-  id=$(okno_id "$1")
-  [ -n "$id" ] || return 1
-  read -r x y w h < <(xwininfo -id "$id" | awk '
-    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
-  rozszerzenia=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-  [ -n "$rozszerzenia" ] || return 1
-  IFS=, read -r l r g d <<<"$rozszerzenia"
-  echo "$((x - l)) $((y - g)) $((w + l + r)) $((h + g + d))"
+# okno_polozenie TITLE: sets RAMKA ("x y width height" of the window's outer frame on
+# the screen, from the client area's position and the frame extents that the window
+# manager reports) and KLIENT_X, KLIENT_Y (the client area's top-left corner); fails when
+# there is no such window or no frame.
+RAMKA="" KLIENT_X="" KLIENT_Y=""
+okno_polozenie() {
+  local id linia x="" y="" w="" h="" l r g d
+  RAMKA="" KLIENT_X="" KLIENT_Y=""
+  id=$(okno_id "$1") || return 1
+  while read -r linia; do
+    case $linia in
+      "Absolute upper-left X:"*) x=${linia##* } ;;
+      "Absolute upper-left Y:"*) y=${linia##* } ;;
+      "Width:"*) w=${linia##* } ;;
+      "Height:"*) h=${linia##* } ;;
+    esac
+  done < <(xwininfo -id "$id" 2>/dev/null)
+  [ -n "$x" ] && [ -n "$y" ] && [ -n "$w" ] && [ -n "$h" ] || return 1
+  linia=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null)
+  [[ $linia == *" = "* ]] || return 1
+  linia=${linia#* = }
+  IFS=', ' read -r l r g d <<<"$linia"
+  [ -n "$d" ] || return 1
+  KLIENT_X=$x KLIENT_Y=$y
+  RAMKA="$((x - l)) $((y - g)) $((w + l + r)) $((h + g + d))"
 }
+
+# ramka_okna TITLE: "x y width height" of the window's outer frame on the screen.
+ramka_okna() { okno_polozenie "$1" && echo "$RAMKA"; }
 
 # ramka_w TITLE X Y: the frame's top-left corner is at (X, Y).
 ramka_w() {
   local x y reszta
-  read -r x y reszta < <(ramka_okna "$1") || return 1
+  okno_polozenie "$1" || return 1
+  read -r x y reszta <<<"$RAMKA"
   [ "$x" = "$2" ] && [ "$y" = "$3" ]
 }
 
@@ -384,10 +452,10 @@ ramka_w() {
 # user moves a window.
 przeciagnij_okno() {
   local x y w h
-  read -r x y w h < <(ramka_okna "$1") || blad "no frame for \"$1\"" || return 1
-  # A point on the title bar left of its buttons, below the frame's top edge.
-  local px=$((x + w / 3)) py
-  py=$(($(xwininfo -id "$(okno_id "$1")" | awk '/Absolute upper-left Y/ {print $NF}') - 8))
+  okno_polozenie "$1" || blad "no frame for \"$1\"" || return 1
+  read -r x y w h <<<"$RAMKA"
+  # A point on the title bar left of its buttons, above the client area's top edge.
+  local px=$((x + w / 3)) py=$((KLIENT_Y - 8))
   xdotool mousemove --sync "$px" "$py" mousedown 1 sleep 0.2 \
     mousemove --sync $((px + $2 / 2)) $((py + $3 / 2)) sleep 0.1 \
     mousemove --sync $((px + $2)) $((py + $3)) sleep 0.2 mouseup 1
@@ -441,6 +509,9 @@ sesja_sprzatnij() {
   [ -z "$jobs_" ] || kill -KILL $jobs_ 2>/dev/null
   wait 2>/dev/null
   [ -n "$ROBOCZY" ] && rm -rf "$ROBOCZY"
+  if [ -n "$ARTEFAKTY" ]; then
+    if ((rc != 0)) || [ "${E2E_PNG:-0}" = 1 ]; then zrzuty_na_png; else rm -f "$ARTEFAKTY"/*.xwd; fi
+  fi
   # A folder of our own in /tmp is only worth keeping when something failed.
   if [ -n "$ARTEFAKTY_TYMCZASOWE" ]; then
     if ((rc == 0)); then rm -rf "$ARTEFAKTY"; else echo "e2e: screenshots and logs kept in $ARTEFAKTY"; fi
@@ -470,7 +541,7 @@ sesja_artefakty() {
   fi
   mkdir -p "$ARTEFAKTY" || exit 1
   # Only what an earlier run left, so an old failure's screenshot cannot mislead.
-  rm -f "$ARTEFAKTY"/*.png "$ARTEFAKTY"/*.txt "$ARTEFAKTY"/*.log
+  rm -f "$ARTEFAKTY"/*.png "$ARTEFAKTY"/*.xwd "$ARTEFAKTY"/*.txt "$ARTEFAKTY"/*.log
   echo "e2e: screenshots and logs in $ARTEFAKTY"
 }
 
@@ -574,7 +645,7 @@ scenariusze() {
     else
       echo "FAIL $opis"
       echo "     ${BLAD:-no reason given}"
-      zrzut "blad-$funkcja"
+      zrzut_png "blad-$funkcja"
       ((niezdane++))
     fi
   done
