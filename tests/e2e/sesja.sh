@@ -10,6 +10,11 @@
 #     ...                            # okno_widoczne, klawisze, ramka_okna, zrzut, zrzut_okien, ...
 #     scenariusze "funkcja:opis" ... # runs them in order, prints ok / FAIL / SKIP
 #
+# The polls about windows (okno_widoczne, okno_aktywne, ramka_okna, ...) go to one X
+# client of the session's own (okna_x11, named by $E2E_OKNA_X11, as CTest does) and else
+# to xdotool, xwininfo and xprop; keys and the mouse always go through xdotool.
+# Screenshots of zrzut are kept as PNGs when the script fails, or with E2E_PNG=1.
+#
 # Everything started here, and whatever that starts in turn (the bus activates the
 # accessibility services, which detach), carries one environment variable; the clean-up
 # on exit ends exactly those processes and no others on the machine.
@@ -349,13 +354,79 @@ zrzut_okien() {
     2>>"$ARTEFAKTY/import.log" || blad "screenshot $plik failed (see import.log)"
 }
 
-# The X window of the showing top-level window with exactly this title; okno_widoczne
-# asks the same by the exit status alone.
-okno_id() { xdotool search --limit 1 --onlyvisible --name "^$1\$" 2>/dev/null; }
-okno_widoczne() { xdotool search --limit 1 --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# okna QUESTION [TITLE]: asks the session's window helper (tests/e2e/okna_x11.cpp, in
+# $E2E_OKNA_X11, started by sesja_start) and sets ODP to its answer: a poll is then a
+# line written and a line read, not a program started. Status 2 when there is no helper
+# (the callers below then ask xdotool, xwininfo and xprop), 1 when it did not answer
+# within $CZEKAJ_DO s. Each question carries a tag of its own, so an answer that came
+# too late for the question before is passed over. One question at a time: a script
+# asks from its own shell or a $(...) of it, not from two background jobs at once.
+OKNA_PID="" OKNA_PYT="" OKNA_ODP="" OKNA_NR=0 ODP=""
+okna() {
+  ODP=""
+  [ -n "$OKNA_PID" ] && ! zakonczony "$OKNA_PID" || return 2
+  local tag=$BASHPID.$((++OKNA_NR)) linia zostalo koniec=$((SECONDS + CZEKAJ_DO)) tytul=${2:-}
+  printf '%s\x1f%s\x1f%s\n' "$tag" "$1" "${tytul//$'\n'/ }" >&"$OKNA_PYT"
+  while zostalo=$((koniec - SECONDS)) && ((zostalo > 0)) && IFS= read -r -t "$zostalo" -u "$OKNA_ODP" linia; do
+    if [[ $linia == "$tag"$'\x1f'* ]]; then
+      ODP=${linia#*$'\x1f'}
+      return 0
+    fi
+  done
+  echo "e2e: the window helper gave no answer within $CZEKAJ_DO s to: $1 $tytul" >>"$ARTEFAKTY/okna.log"
+  return 1
+}
+
+# okna_start: the session's window helper, when $E2E_OKNA_X11 names it, once it answers.
+okna_start() {
+  OKNA_PID=""
+  [ -n "${E2E_OKNA_X11:-}" ] || return 0
+  [ -x "$E2E_OKNA_X11" ] || blad "E2E_OKNA_X11=$E2E_OKNA_X11 is not a program" || return 1
+  local pyt=$ROBOCZY/okna.pyt odp=$ROBOCZY/okna.odp
+  rm -f "$pyt" "$odp"
+  mkfifo "$pyt" "$odp" || blad "could not make the window helper's FIFOs" || return 1
+  # Opened both ways: neither open blocks, and a helper gone does not end the writer.
+  [ -z "$OKNA_PYT" ] || exec {OKNA_PYT}>&- {OKNA_ODP}<&-
+  exec {OKNA_PYT}<>"$pyt" {OKNA_ODP}<>"$odp"
+  w_tle "$E2E_OKNA_X11" "$pyt" "$odp" 2>>"$ARTEFAKTY/okna.log"
+  OKNA_PID=$!
+  okna aktywne || blad "the window helper $E2E_OKNA_X11 did not answer (see okna.log)"
+}
+
+# The X window of the showing top-level window with exactly this title (its id in
+# decimal, as xdotool prints it); okno_widoczne asks the same by the status alone.
+okno_id() {
+  if okna id "$1"; then
+    [ -n "$ODP" ] && echo "$ODP"
+  else
+    xdotool search --limit 1 --onlyvisible --name "^$1\$" 2>/dev/null
+  fi
+}
+okno_widoczne() {
+  if okna id "$1"; then
+    [ -n "$ODP" ]
+  else
+    xdotool search --limit 1 --onlyvisible --name "^$1\$" >/dev/null 2>&1
+  fi
+}
 okno_zamkniete() { ! okno_widoczne "$1"; }
-aktywne_okno() { xdotool getactivewindow getwindowname 2>/dev/null; }
-okno_aktywne() { [ "$(aktywne_okno)" = "$1" ]; }
+# aktywne_okno: the active window's title (for a message); okno_aktywne TITLE: the
+# window of that title has the focus and shows (the window manager can hand the focus
+# to a window a moment before it is mapped, and a key sent then is lost).
+aktywne_okno() {
+  if okna aktywne; then
+    [ -n "$ODP" ] && echo "${ODP#* }"
+  else
+    xdotool getactivewindow getwindowname 2>/dev/null
+  fi
+}
+okno_aktywne() {
+  if okna aktywne; then
+    [ "$ODP" = "1 $1" ]
+  else
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && okno_widoczne "$1"
+  fi
+}
 
 # okno_ustalone TITLE [FILE]: the window's picture came out the same in this grab and
 # the one before (its painting has settled) and, with FILE, differs from that picture;
@@ -416,23 +487,28 @@ wpisz_ustawienia() {
 # there is no such window or no frame.
 RAMKA="" KLIENT_X="" KLIENT_Y=""
 okno_polozenie() {
-  local id linia x="" y="" w="" h="" l r g d
+  local id linia x="" y="" w="" h="" l="" r g d
   RAMKA="" KLIENT_X="" KLIENT_Y=""
-  id=$(okno_id "$1") || return 1
-  while read -r linia; do
-    case $linia in
-      "Absolute upper-left X:"*) x=${linia##* } ;;
-      "Absolute upper-left Y:"*) y=${linia##* } ;;
-      "Width:"*) w=${linia##* } ;;
-      "Height:"*) h=${linia##* } ;;
-    esac
-  done < <(xwininfo -id "$id" 2>/dev/null)
-  [ -n "$x" ] && [ -n "$y" ] && [ -n "$w" ] && [ -n "$h" ] || return 1
-  linia=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null)
-  [[ $linia == *" = "* ]] || return 1
-  linia=${linia#* = }
-  IFS=', ' read -r l r g d <<<"$linia"
-  [ -n "$d" ] || return 1
+  if okna ramka "$1"; then
+    read -r x y w h l r g d <<<"$ODP"
+    [ -n "$d" ] || return 1
+  else
+    id=$(okno_id "$1") || return 1
+    while read -r linia; do
+      case $linia in
+        "Absolute upper-left X:"*) x=${linia##* } ;;
+        "Absolute upper-left Y:"*) y=${linia##* } ;;
+        "Width:"*) w=${linia##* } ;;
+        "Height:"*) h=${linia##* } ;;
+      esac
+    done < <(xwininfo -id "$id" 2>/dev/null)
+    [ -n "$x" ] && [ -n "$y" ] && [ -n "$w" ] && [ -n "$h" ] || return 1
+    linia=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null)
+    [[ $linia == *" = "* ]] || return 1
+    linia=${linia#* = }
+    IFS=', ' read -r l r g d <<<"$linia"
+    [ -n "$d" ] || return 1
+  fi
   KLIENT_X=$x KLIENT_Y=$y
   RAMKA="$((x - l)) $((y - g)) $((w + l + r)) $((h + g + d))"
 }
@@ -487,7 +563,7 @@ sesja_sprzatnij() {
     kill -TERM "$APP_PID" 2>/dev/null
     w_ciagu 5 program_zakonczony
   fi
-  for p in $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
+  for p in $OKNA_PID $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
     kill -TERM "$p" 2>/dev/null
   done
   # What is left after a second gets a TERM of its own, after five a KILL.
@@ -599,6 +675,7 @@ sesja_start() {
   WM_PID=$!
   czekaj 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     blad "openbox did not take over the screen (see openbox.log)" || return 1
+  okna_start
 }
 
 # sesja_zakoncz: ends the program, the window manager, the bus and the X server of this
@@ -606,11 +683,11 @@ sesja_start() {
 sesja_zakoncz() {
   program_zatrzymaj
   local p
-  for p in $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
+  for p in $OKNA_PID $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
     kill -TERM "$p" 2>/dev/null
     wait "$p" 2>/dev/null
   done
-  ATSPI_PID="" WM_PID="" BUS_PID="" X_PID=""
+  OKNA_PID="" ATSPI_PID="" WM_PID="" BUS_PID="" X_PID=""
   return 0
 }
 
@@ -618,7 +695,7 @@ sesja_zakoncz() {
 
 sesja_logi() {
   local plik
-  for plik in brenvik.log atspi.log openbox.log; do
+  for plik in brenvik.log atspi.log okna.log openbox.log; do
     [ -s "$ARTEFAKTY/$plik" ] || continue
     echo "----- $plik (last 40 lines) -----"
     tail -n 40 "$ARTEFAKTY/$plik"

@@ -2,8 +2,8 @@
 # The session helpers' own checks, without an X server: programs found off an ordinary
 # user's PATH and the two messages for one that is not found, the clean-up's one scan
 # finding exactly the processes that carry the session's mark, a wait that gives up
-# saying what it waited for, a poll's pause that starts no program, and a bound that is
-# not stretched.
+# saying what it waited for, a poll's pause that starts no program, a bound that is
+# not stretched, and the questions to the window helper.
 #
 #     tests/e2e/sesja_test.sh FOLDER      # fixtures go to FOLDER (emptied first)
 set -uo pipefail
@@ -175,6 +175,37 @@ stale_liczy() {
   ((ile_sprawdzen == 3)) || { echo "     ended after $ile_sprawdzen checks, expected 3"; return 1; }
 }
 sprawdz "stale_przez checks every tenth of a second for as long as it is told" stale_liczy
+
+# The window helper's questions and answers, with a stand-in for it that answers every
+# question late first (with another question's tag), then rightly: the late answer is
+# passed over, in the script's shell and in a $(...) of it; a helper gone is told apart
+# (status 2, for the callers to ask xdotool instead).
+cat >"$FIKSTURY/okna" <<'KONIEC'
+#!/usr/bin/env bash
+while IFS=$'\x1f' read -r tag pytanie tytul; do
+  printf 'inne.1\x1fza pozno\n'
+  if [ "$pytanie" = aktywne ]; then printf '%s\x1f1 Okno\n' "$tag"; else printf '%s\x1f%s=%s\n' "$tag" "$pytanie" "$tytul"; fi
+done <"$1" >"$2"
+KONIEC
+chmod +x "$FIKSTURY/okna"
+pytania_oknom() {
+  local ROBOCZY=$FIKSTURY ARTEFAKTY=$FIKSTURY E2E_OKNA_X11=$FIKSTURY/okna kod=0
+  okna_start || { echo "     $BLAD"; return 1; }
+  odpowiedzi_okien || kod=$?
+  [ -z "$OKNA_PID" ] || { kill "$OKNA_PID"; wait "$OKNA_PID"; } 2>/dev/null
+  return "$kod"
+}
+odpowiedzi_okien() {
+  local wynik kod=0
+  okna id "Ustawienie anteny, a więc" && [ "$ODP" = "id=Ustawienie anteny, a więc" ] || { echo "     answer: $ODP"; return 1; }
+  wynik=$(okno_id "Drugie") && [ "$wynik" = "id=Drugie" ] || { echo "     in a subshell: $wynik"; return 1; }
+  okno_aktywne Okno && ! okno_aktywne Inne && [ "$(aktywne_okno)" = Okno ] || { echo "     the active window: $ODP"; return 1; }
+  { kill "$OKNA_PID" && wait "$OKNA_PID"; } 2>/dev/null
+  okna id Okno || kod=$?
+  OKNA_PID=""
+  ((kod == 2)) || { echo "     with the helper gone: status $kod"; return 1; }
+}
+sprawdz "the window helper's late answers are passed over, a helper gone is told" pytania_oknom
 
 # The program's exit status, read while it is still ending: the status it ends with,
 # whichever of the waiter and the program comes first.
