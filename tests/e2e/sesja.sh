@@ -571,7 +571,7 @@ sesja_sprzatnij() {
     zostaly=$(nasze_procesy)
     [ -z "$zostaly" ] && break
     ((i == 10)) && kill -TERM $zostaly 2>/dev/null
-    sleep 0.1
+    drzemka
   done
   zostaly=$(nasze_procesy)
   if [ -n "$zostaly" ]; then
