@@ -10,6 +10,11 @@
 #     ...                            # okno_widoczne, klawisze, ramka_okna, zrzut, zrzut_okien, ...
 #     scenariusze "funkcja:opis" ... # runs them in order, prints ok / FAIL / SKIP
 #
+# The polls about windows (okno_widoczne, okno_aktywne, ramka_okna, ...) go to one X
+# client of the session's own (okna_x11, named by $E2E_OKNA_X11, as CTest does) and else
+# to xdotool, xwininfo and xprop; keys and the mouse always go through xdotool.
+# Screenshots of zrzut are kept as PNGs when the script fails, or with E2E_PNG=1.
+#
 # Everything started here, and whatever that starts in turn (the bus activates the
 # accessibility services, which detach), carries one environment variable; the clean-up
 # on exit ends exactly those processes and no others on the machine.
@@ -36,6 +41,28 @@ blad() {
 # czekaj is what it expects on a quiet machine; the deadline is the longer of the two.
 CZEKAJ_DO=${E2E_CZEKAJ:-45}
 
+# drzemka: a tenth of a second's pause without starting a process (a poll runs it
+# between every two checks): a read that times out on a FIFO opened both ways, which
+# no one writes to, so it never delivers and never reaches its end. The FIFO's name is
+# gone once opened; a subshell uses the descriptor it inherits.
+SESJA_DRZEMKA_FD=""
+drzemka() {
+  if [ -z "$SESJA_DRZEMKA_FD" ]; then
+    local fifo
+    fifo=$(mktemp -u "${TMPDIR:-/tmp}/brenvik-drzemka.XXXXXX") && mkfifo -m 600 "$fifo" &&
+      exec {SESJA_DRZEMKA_FD}<>"$fifo"
+    rm -f "$fifo"
+    # Without a FIFO (none could be made), the pause is a process after all.
+    [ -n "$SESJA_DRZEMKA_FD" ] || { sleep 0.1; return 0; }
+  fi
+  read -r -t 0.1 -u "$SESJA_DRZEMKA_FD" _
+  return 0
+}
+
+# teraz_us: the real time now, in microseconds. $EPOCHREALTIME has the locale's decimal
+# mark (a comma under pl_PL), which the digits alone do not care about.
+teraz_us() { TERAZ_US=${EPOCHREALTIME//[!0-9]/}; }
+
 # czekaj SECONDS COMMAND...: polls COMMAND until it succeeds, for at most the longer of
 # SECONDS and $CZEKAJ_DO; when it gives up, BLAD says what it waited for (a caller's own
 # blad then says it better).
@@ -49,22 +76,24 @@ czekaj() {
       BLAD="gave up after $do s waiting for: $*"
       return 1
     fi
-    sleep 0.1
+    drzemka
   done
 }
 
 # w_ciagu SECONDS COMMAND...: COMMAND succeeds within SECONDS, measured from now and not
 # stretched: a bound the program must keep (an error box within seconds), not a wait.
 w_ciagu() {
-  local koniec
-  koniec=$(($(date +%s%N) + $1 * 1000000000))
+  local koniec TERAZ_US
+  teraz_us
+  koniec=$((TERAZ_US + $1 * 1000000))
   shift
   until "$@"; do
-    if (($(date +%s%N) >= koniec)); then
+    teraz_us
+    if ((TERAZ_US >= koniec)); then
       BLAD="not within the bound: $*"
       return 1
     fi
-    sleep 0.1
+    drzemka
   done
 }
 
@@ -72,12 +101,15 @@ w_ciagu() {
 # a second; the one way to check that something does not happen (a window stays open,
 # no second job arrives). Fails at the first check that does not hold.
 stale_przez() {
-  local razy i
-  razy=$(awk -v s="$1" 'BEGIN { printf "%d", s * 10 + 0.5 }')
+  local razy i calkowite=${1%%.*} ulamek=
+  # Tenths of a second, rounded: "2" is 20, "1.25" is 13 (in whole numbers, no awk).
+  [[ $1 == *.* ]] && ulamek=${1#*.}
+  ulamek=${ulamek}00
+  razy=$((10#${calkowite:-0} * 10 + 10#${ulamek:0:1} + (10#${ulamek:1:1} >= 5)))
   shift
   for ((i = 0; i <= razy; i++)); do
     "$@" || return 1
-    ((i < razy)) && sleep 0.1
+    ((i < razy)) && drzemka
   done
   return 0
 }
@@ -293,11 +325,34 @@ wlasciciel_stop() {
 
 # --- windows -------------------------------------------------------------------
 
+# zrzut NAME: the screen now, as NAME.xwd among the artefacts, for a human reading a
+# failure: the X server's own dump, written in a millisecond where a PNG takes a
+# program start and its encoding. The clean-up turns the dumps into NAME.png when the
+# script failed or E2E_PNG=1 asks for them, and else deletes them. A script that
+# compares two of them compares the dumps.
 zrzut() {
   # A scenario can fail before its X server is up; the failure is the news then.
   [ -n "${DISPLAY:-}" ] || { echo "e2e: no screenshot $1: no X server yet" >&2; return 0; }
+  xwd -display "$DISPLAY" -root -silent -out "$ARTEFAKTY/$1.xwd" 2>>"$ARTEFAKTY/import.log" ||
+    echo "e2e: screenshot $1 failed" >&2
+}
+
+# zrzut_png NAME: the screen now, as NAME.png among the artefacts at once (the
+# screenshot of a failure, the first thing to look at).
+zrzut_png() {
+  [ -n "${DISPLAY:-}" ] || { echo "e2e: no screenshot $1: no X server yet" >&2; return 0; }
   import -display "$DISPLAY" -window root "$ARTEFAKTY/$1.png" 2>>"$ARTEFAKTY/import.log" ||
     echo "e2e: screenshot $1 failed" >&2
+}
+
+# zrzuty_na_png: every dump zrzut wrote, as a PNG of the same name in its place.
+zrzuty_na_png() {
+  local plik
+  for plik in "$ARTEFAKTY"/*.xwd; do
+    [ -e "$plik" ] || continue
+    convert "xwd:$plik" "png:${plik%.xwd}.png" 2>>"$ARTEFAKTY/import.log" && rm -f "$plik" ||
+      echo "e2e: could not turn $plik into a PNG" >&2
+  done
 }
 
 # zrzut_okien FILE TITLE...: the screen cropped to the smallest rectangle holding the
@@ -306,7 +361,8 @@ zrzut_okien() {
   local plik=$1 x y w h x0=100000 y0=100000 x1=0 y1=0
   shift
   for tytul in "$@"; do
-    read -r x y w h < <(ramka_okna "$tytul") || blad "no frame for \"$tytul\"" || return 1
+    okno_polozenie "$tytul" || blad "no frame for \"$tytul\"" || return 1
+    read -r x y w h <<<"$RAMKA"
     ((x < 0)) && x=0
     ((y < 0)) && y=0
     ((x < x0)) && x0=$x
@@ -318,12 +374,79 @@ zrzut_okien() {
     2>>"$ARTEFAKTY/import.log" || blad "screenshot $plik failed (see import.log)"
 }
 
-# The X window of the showing top-level window with exactly this title.
-okno_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-okno_widoczne() { [ -n "$(okno_id "$1")" ]; }
+# okna QUESTION [TITLE]: asks the session's window helper (tests/e2e/okna_x11.cpp, in
+# $E2E_OKNA_X11, started by sesja_start) and sets ODP to its answer: a poll is then a
+# line written and a line read, not a program started. Status 2 when there is no helper
+# (the callers below then ask xdotool, xwininfo and xprop), 1 when it did not answer
+# within $CZEKAJ_DO s. Each question carries a tag of its own, so an answer that came
+# too late for the question before is passed over. One question at a time: a script
+# asks from its own shell or a $(...) of it, not from two background jobs at once.
+OKNA_PID="" OKNA_PYT="" OKNA_ODP="" OKNA_NR=0 ODP=""
+okna() {
+  ODP=""
+  [ -n "$OKNA_PID" ] && ! zakonczony "$OKNA_PID" || return 2
+  local tag=$BASHPID.$((++OKNA_NR)) linia zostalo koniec=$((SECONDS + CZEKAJ_DO)) tytul=${2:-}
+  printf '%s\x1f%s\x1f%s\n' "$tag" "$1" "${tytul//$'\n'/ }" >&"$OKNA_PYT"
+  while zostalo=$((koniec - SECONDS)) && ((zostalo > 0)) && IFS= read -r -t "$zostalo" -u "$OKNA_ODP" linia; do
+    if [[ $linia == "$tag"$'\x1f'* ]]; then
+      ODP=${linia#*$'\x1f'}
+      return 0
+    fi
+  done
+  echo "e2e: the window helper gave no answer within $CZEKAJ_DO s to: $1 $tytul" >>"$ARTEFAKTY/okna.log"
+  return 1
+}
+
+# okna_start: the session's window helper, when $E2E_OKNA_X11 names it, once it answers.
+okna_start() {
+  OKNA_PID=""
+  [ -n "${E2E_OKNA_X11:-}" ] || return 0
+  [ -x "$E2E_OKNA_X11" ] || blad "E2E_OKNA_X11=$E2E_OKNA_X11 is not a program" || return 1
+  local pyt=$ROBOCZY/okna.pyt odp=$ROBOCZY/okna.odp
+  rm -f "$pyt" "$odp"
+  mkfifo "$pyt" "$odp" || blad "could not make the window helper's FIFOs" || return 1
+  # Opened both ways: neither open blocks, and a helper gone does not end the writer.
+  [ -z "$OKNA_PYT" ] || exec {OKNA_PYT}>&- {OKNA_ODP}<&-
+  exec {OKNA_PYT}<>"$pyt" {OKNA_ODP}<>"$odp"
+  w_tle "$E2E_OKNA_X11" "$pyt" "$odp" 2>>"$ARTEFAKTY/okna.log"
+  OKNA_PID=$!
+  okna aktywne || blad "the window helper $E2E_OKNA_X11 did not answer (see okna.log)"
+}
+
+# The X window of the showing top-level window with exactly this title (its id in
+# decimal, as xdotool prints it); okno_widoczne asks the same by the status alone.
+okno_id() {
+  if okna id "$1"; then
+    [ -n "$ODP" ] && echo "$ODP"
+  else
+    xdotool search --limit 1 --onlyvisible --name "^$1\$" 2>/dev/null
+  fi
+}
+okno_widoczne() {
+  if okna id "$1"; then
+    [ -n "$ODP" ]
+  else
+    xdotool search --limit 1 --onlyvisible --name "^$1\$" >/dev/null 2>&1
+  fi
+}
 okno_zamkniete() { ! okno_widoczne "$1"; }
-aktywne_okno() { xdotool getactivewindow getwindowname 2>/dev/null; }
-okno_aktywne() { [ "$(aktywne_okno)" = "$1" ]; }
+# aktywne_okno: the active window's title (for a message); okno_aktywne TITLE: the
+# window of that title has the focus and shows (the window manager can hand the focus
+# to a window a moment before it is mapped, and a key sent then is lost).
+aktywne_okno() {
+  if okna aktywne; then
+    [ -n "$ODP" ] && echo "${ODP#* }"
+  else
+    xdotool getactivewindow getwindowname 2>/dev/null
+  fi
+}
+okno_aktywne() {
+  if okna aktywne; then
+    [ "$ODP" = "1 $1" ]
+  else
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && okno_widoczne "$1"
+  fi
+}
 
 # okno_ustalone TITLE [FILE]: the window's picture came out the same in this grab and
 # the one before (its painting has settled) and, with FILE, differs from that picture;
@@ -378,25 +501,46 @@ wpisz_ustawienia() {
   pisz "$1" "$4"
 }
 
-# ramka_okna TITLE: "x y width height" of the window's outer frame on the screen, from
-# the client area's position and the frame extents that the window manager reports.
-ramka_okna() {
-  local id x y w h rozszerzenia l r g d
-  id=$(okno_id "$1")
-  [ -n "$id" ] || return 1
-  read -r x y w h < <(xwininfo -id "$id" | awk '
-    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
-  rozszerzenia=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-  [ -n "$rozszerzenia" ] || return 1
-  IFS=, read -r l r g d <<<"$rozszerzenia"
-  echo "$((x - l)) $((y - g)) $((w + l + r)) $((h + g + d))"
+# okno_polozenie TITLE: sets RAMKA ("x y width height" of the window's outer frame on
+# the screen, from the client area's position and the frame extents that the window
+# manager reports) and KLIENT_X, KLIENT_Y (the client area's top-left corner); fails when
+# there is no such window or no frame.
+RAMKA="" KLIENT_X="" KLIENT_Y=""
+okno_polozenie() {
+  local id linia x="" y="" w="" h="" l="" r g d
+  RAMKA="" KLIENT_X="" KLIENT_Y=""
+  if okna ramka "$1"; then
+    read -r x y w h l r g d <<<"$ODP"
+    [ -n "$d" ] || return 1
+  else
+    id=$(okno_id "$1") || return 1
+    while read -r linia; do
+      case $linia in
+        "Absolute upper-left X:"*) x=${linia##* } ;;
+        "Absolute upper-left Y:"*) y=${linia##* } ;;
+        "Width:"*) w=${linia##* } ;;
+        "Height:"*) h=${linia##* } ;;
+      esac
+    done < <(xwininfo -id "$id" 2>/dev/null)
+    [ -n "$x" ] && [ -n "$y" ] && [ -n "$w" ] && [ -n "$h" ] || return 1
+    linia=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null)
+    [[ $linia == *" = "* ]] || return 1
+    linia=${linia#* = }
+    IFS=', ' read -r l r g d <<<"$linia"
+    [ -n "$d" ] || return 1
+  fi
+  KLIENT_X=$x KLIENT_Y=$y
+  RAMKA="$((x - l)) $((y - g)) $((w + l + r)) $((h + g + d))"
 }
+
+# ramka_okna TITLE: "x y width height" of the window's outer frame on the screen.
+ramka_okna() { okno_polozenie "$1" && echo "$RAMKA"; }
 
 # ramka_w TITLE X Y: the frame's top-left corner is at (X, Y).
 ramka_w() {
   local x y reszta
-  read -r x y reszta < <(ramka_okna "$1") || return 1
+  okno_polozenie "$1" || return 1
+  read -r x y reszta <<<"$RAMKA"
   [ "$x" = "$2" ] && [ "$y" = "$3" ]
 }
 
@@ -404,10 +548,10 @@ ramka_w() {
 # user moves a window.
 przeciagnij_okno() {
   local x y w h
-  read -r x y w h < <(ramka_okna "$1") || blad "no frame for \"$1\"" || return 1
-  # A point on the title bar left of its buttons, below the frame's top edge.
-  local px=$((x + w / 3)) py
-  py=$(($(xwininfo -id "$(okno_id "$1")" | awk '/Absolute upper-left Y/ {print $NF}') - 8))
+  okno_polozenie "$1" || blad "no frame for \"$1\"" || return 1
+  read -r x y w h <<<"$RAMKA"
+  # A point on the title bar left of its buttons, above the client area's top edge.
+  local px=$((x + w / 3)) py=$((KLIENT_Y - 8))
   xdotool mousemove --sync "$px" "$py" mousedown 1 sleep 0.2 \
     mousemove --sync $((px + $2 / 2)) $((py + $3 / 2)) sleep 0.1 \
     mousemove --sync $((px + $2)) $((py + $3)) sleep 0.2 mouseup 1
@@ -439,7 +583,7 @@ sesja_sprzatnij() {
     kill -TERM "$APP_PID" 2>/dev/null
     w_ciagu 5 program_zakonczony
   fi
-  for p in $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
+  for p in $OKNA_PID $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
     kill -TERM "$p" 2>/dev/null
   done
   # What is left after a second gets a TERM of its own, after five a KILL.
@@ -447,7 +591,7 @@ sesja_sprzatnij() {
     zostaly=$(nasze_procesy)
     [ -z "$zostaly" ] && break
     ((i == 10)) && kill -TERM $zostaly 2>/dev/null
-    sleep 0.1
+    drzemka
   done
   zostaly=$(nasze_procesy)
   if [ -n "$zostaly" ]; then
@@ -461,6 +605,9 @@ sesja_sprzatnij() {
   [ -z "$jobs_" ] || kill -KILL $jobs_ 2>/dev/null
   wait 2>/dev/null
   [ -n "$ROBOCZY" ] && rm -rf "$ROBOCZY"
+  if [ -n "$ARTEFAKTY" ]; then
+    if ((rc != 0)) || [ "${E2E_PNG:-0}" = 1 ]; then zrzuty_na_png; else rm -f "$ARTEFAKTY"/*.xwd; fi
+  fi
   # A folder of our own in /tmp is only worth keeping when something failed.
   if [ -n "$ARTEFAKTY_TYMCZASOWE" ]; then
     if ((rc == 0)); then rm -rf "$ARTEFAKTY"; else echo "e2e: screenshots and logs kept in $ARTEFAKTY"; fi
@@ -490,7 +637,7 @@ sesja_artefakty() {
   fi
   mkdir -p "$ARTEFAKTY" || exit 1
   # Only what an earlier run left, so an old failure's screenshot cannot mislead.
-  rm -f "$ARTEFAKTY"/*.png "$ARTEFAKTY"/*.txt "$ARTEFAKTY"/*.log
+  rm -f "$ARTEFAKTY"/*.png "$ARTEFAKTY"/*.xwd "$ARTEFAKTY"/*.txt "$ARTEFAKTY"/*.log
   echo "e2e: screenshots and logs in $ARTEFAKTY"
 }
 
@@ -548,6 +695,7 @@ sesja_start() {
   WM_PID=$!
   czekaj 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     blad "openbox did not take over the screen (see openbox.log)" || return 1
+  okna_start
 }
 
 # sesja_zakoncz: ends the program, the window manager, the bus and the X server of this
@@ -555,11 +703,11 @@ sesja_start() {
 sesja_zakoncz() {
   program_zatrzymaj
   local p
-  for p in $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
+  for p in $OKNA_PID $ATSPI_PID $WM_PID $BUS_PID $X_PID; do
     kill -TERM "$p" 2>/dev/null
     wait "$p" 2>/dev/null
   done
-  ATSPI_PID="" WM_PID="" BUS_PID="" X_PID=""
+  OKNA_PID="" ATSPI_PID="" WM_PID="" BUS_PID="" X_PID=""
   return 0
 }
 
@@ -567,7 +715,7 @@ sesja_zakoncz() {
 
 sesja_logi() {
   local plik
-  for plik in brenvik.log atspi.log openbox.log; do
+  for plik in brenvik.log atspi.log okna.log openbox.log; do
     [ -s "$ARTEFAKTY/$plik" ] || continue
     echo "----- $plik (last 40 lines) -----"
     tail -n 40 "$ARTEFAKTY/$plik"
@@ -594,7 +742,7 @@ scenariusze() {
     else
       echo "FAIL $opis"
       echo "     ${BLAD:-no reason given}"
-      zrzut "blad-$funkcja"
+      zrzut_png "blad-$funkcja"
       ((niezdane++))
     fi
   done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The session helpers' own checks, without an X server: programs found off an ordinary
 # user's PATH and the two messages for one that is not found, the clean-up's one scan
-# finding exactly the processes that carry the session's mark, and a wait that gives up
-# saying what it waited for.
+# finding exactly the processes that carry the session's mark, a wait that gives up
+# saying what it waited for, a poll's pause that starts no program, a bound that is
+# not stretched, and the questions to the window helper.
 #
 #     tests/e2e/sesja_test.sh FOLDER      # fixtures go to FOLDER (emptied first)
 set -uo pipefail
@@ -116,6 +117,95 @@ poddaje_sie() {
   [[ $BLAD == *"waiting for: test -e $FIKSTURY/nigdy"* ]] && ((SECONDS - start <= 5))
 }
 sprawdz "a wait that gives up says what it waited for" poddaje_sie
+
+# The pause between two checks is a tenth of a second that starts no program: with no
+# PATH at all (no sleep to run) a second's wait makes about ten checks, not thousands
+# and not one.
+ile_sprawdzen=0
+policz() { ((++ile_sprawdzen)); false; }
+pauza_bez_procesow() {
+  drzemka
+  ile_sprawdzen=0
+  (PATH=/nieistniejacy CZEKAJ_DO=1 czekaj 1 policz; echo "$ile_sprawdzen") >"$FIKSTURY/sprawdzenia" 2>&1
+  local n
+  n=$(<"$FIKSTURY/sprawdzenia")
+  [[ $n =~ ^[0-9]+$ ]] && ((n >= 5 && n <= 12)) || { echo "     checks in 1 s: $n"; return 1; }
+}
+sprawdz "a poll's pause is a tenth of a second and starts no program" pauza_bez_procesow
+
+# A bound is not a wait: it is not stretched to $CZEKAJ_DO, it says what did not come in
+# time, under a locale whose decimal mark is a comma too; a thing that comes in time
+# passes.
+czas_ms() { local t=${EPOCHREALTIME//[!0-9]/}; echo $((t / 1000)); }
+granica() {
+  local jezyk start ms
+  for jezyk in C.UTF-8 pl_PL.UTF-8; do
+    (
+      LC_ALL=$jezyk
+      teraz_us
+      [[ $TERAZ_US =~ ^[0-9]{16,}$ ]] || { echo "     $jezyk: the time now read as \"$TERAZ_US\""; exit 1; }
+      start=$(czas_ms)
+      CZEKAJ_DO=45 w_ciagu 1 test -e "$FIKSTURY/nigdy" && exit 1
+      ms=$(($(czas_ms) - start))
+      [[ $BLAD == *"not within the bound: test -e $FIKSTURY/nigdy"* ]] && ((ms >= 1000 && ms < 4000)) ||
+        { echo "     $jezyk: after $ms ms: $BLAD"; exit 1; }
+      rm -f "$FIKSTURY/zaraz"
+      (sleep 0.3; : >"$FIKSTURY/zaraz") &
+      w_ciagu 5 test -e "$FIKSTURY/zaraz" || { echo "     $jezyk: $BLAD"; exit 1; }
+      wait
+    ) || return 1
+  done
+}
+sprawdz "a bound gives up on time, not stretched, and says what it did not see" granica
+
+# stale_przez: its length in tenths of a second, rounded, is the number of pauses; a
+# check that fails once ends it at once.
+stale_liczy() {
+  local s oczekiwane
+  for s in 0:1 0.5:6 0.24:3 0.25:4 1:11; do
+    ile_sprawdzen=0
+    liczy() { ((++ile_sprawdzen)); }
+    stale_przez "${s%%:*}" liczy || return 1
+    oczekiwane=${s#*:}
+    ((ile_sprawdzen == oczekiwane)) || { echo "     stale_przez ${s%%:*}: $ile_sprawdzen checks, expected $oczekiwane"; return 1; }
+  done
+  ile_sprawdzen=0
+  trzeci_nie() { ((++ile_sprawdzen < 3)); }
+  stale_przez 1 trzeci_nie && return 1
+  ((ile_sprawdzen == 3)) || { echo "     ended after $ile_sprawdzen checks, expected 3"; return 1; }
+}
+sprawdz "stale_przez checks every tenth of a second for as long as it is told" stale_liczy
+
+# The window helper's questions and answers, with a stand-in for it that answers every
+# question late first (with another question's tag), then rightly: the late answer is
+# passed over, in the script's shell and in a $(...) of it; a helper gone is told apart
+# (status 2, for the callers to ask xdotool instead).
+cat >"$FIKSTURY/okna" <<'KONIEC'
+#!/usr/bin/env bash
+while IFS=$'\x1f' read -r tag pytanie tytul; do
+  printf 'inne.1\x1fza pozno\n'
+  if [ "$pytanie" = aktywne ]; then printf '%s\x1f1 Okno\n' "$tag"; else printf '%s\x1f%s=%s\n' "$tag" "$pytanie" "$tytul"; fi
+done <"$1" >"$2"
+KONIEC
+chmod +x "$FIKSTURY/okna"
+pytania_oknom() {
+  local ROBOCZY=$FIKSTURY ARTEFAKTY=$FIKSTURY E2E_OKNA_X11=$FIKSTURY/okna kod=0
+  okna_start || { echo "     $BLAD"; return 1; }
+  odpowiedzi_okien || kod=$?
+  [ -z "$OKNA_PID" ] || { kill "$OKNA_PID"; wait "$OKNA_PID"; } 2>/dev/null
+  return "$kod"
+}
+odpowiedzi_okien() {
+  local wynik kod=0
+  okna id "Ustawienie anteny, a więc" && [ "$ODP" = "id=Ustawienie anteny, a więc" ] || { echo "     answer: $ODP"; return 1; }
+  wynik=$(okno_id "Drugie") && [ "$wynik" = "id=Drugie" ] || { echo "     in a subshell: $wynik"; return 1; }
+  okno_aktywne Okno && ! okno_aktywne Inne && [ "$(aktywne_okno)" = Okno ] || { echo "     the active window: $ODP"; return 1; }
+  { kill "$OKNA_PID" && wait "$OKNA_PID"; } 2>/dev/null
+  okna id Okno || kod=$?
+  OKNA_PID=""
+  ((kod == 2)) || { echo "     with the helper gone: status $kod"; return 1; }
+}
+sprawdz "the window helper's late answers are passed over, a helper gone is told" pytania_oknom
 
 # The program's exit status, read while it is still ending: the status it ends with,
 # whichever of the waiter and the program comes first.
