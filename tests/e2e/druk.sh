@@ -36,11 +36,16 @@ drukarnia_wymagaj cupsreject:cups-client cupsaccept:cups-client \
 zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }
 zadania_na() { (($(zadania_kolejki "$1") >= 1)); }
 
-# The spooled control files (c*) and documents (d*) of all jobs, in order. Counted
-# in this shell, without a process: the waits ask ten times a second.
+# The spooled control files (c<number>) of all jobs, in order. The scheduler writes a
+# control file as c<number>.N and renames it when it is whole: that one is not a job
+# yet. Counted in this shell, without a process: the waits ask ten times a second.
 policz_zadania() {
-  ZADANIA=("$DRUKARNIA"/spool/c[0-9]*)
-  [ -e "${ZADANIA[0]}" ] || ZADANIA=()
+  local plik
+  ZADANIA=()
+  for plik in "$DRUKARNIA"/spool/c[0-9]*; do
+    [[ ${plik##*/} =~ ^c[0-9]+$ ]] && ZADANIA+=("$plik")
+  done
+  return 0
 }
 zadania() { policz_zadania; ((${#ZADANIA[@]} == 0)) || printf '%s\n' "${ZADANIA[@]}"; }
 ile_zadan() { policz_zadania; echo "${#ZADANIA[@]}"; }
