@@ -17,6 +17,8 @@
 //                 or it has no _NET_FRAME_EXTENTS
 // A title is _NET_WM_NAME, or WM_NAME where that is empty. Ends when the questions end
 // (no writer left) or the X server goes away (status 1).
+#include "platform/xcb.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -29,19 +31,8 @@
 
 namespace {
 
-template <typename T>
-struct TZwolnij {
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T>
-using TOdpowiedz = std::unique_ptr<T, TZwolnij<T>>;
-
-xcb_atom_t Atom(xcb_connection_t* x, const char* nazwa)
-{
-    TOdpowiedz<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(nazwa)), nazwa), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using platforma::xcb::Atom;
+using platforma::xcb::TOdpowiedz;
 
 struct TOkna {
     xcb_connection_t* x = nullptr;
