@@ -3,8 +3,10 @@
 // closed it or ended) or this is told to stop (SIGTERM or SIGINT), and measures how
 // long each answer takes; a program whose event loop is held answers late or never.
 //
-//     ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE
+//     ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE [SECONDS]
 //
+// With SECONDS it sends no ping after that long, and ends once the last one is answered or
+// has waited longer than BOUND-MS.
 // Creates READY-FILE once the first ping has been answered, and LATE-FILE as soon as a
 // ping has waited BOUND-MS for its answer, so that a caller need not wait for the end to
 // know. Prints "longest <ms> pings <sent> answered <answered>" at the end, and "closed"
@@ -56,14 +58,17 @@ void Utworz(const char* plik)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: ping_x11 WINDOW-ID BOUND-MS READY-FILE LATE-FILE [SECONDS]\n");
         return 2;
     }
     const xcb_window_t okno = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
     const long long granica = std::atoll(argv[2]);
     const char* gotowy = argv[3];
     const char* spozniony = argv[4];
+    const bool naCzas = argc == 6;
+    const TZegar::time_point ostatni =
+        TZegar::now() + std::chrono::milliseconds(naCzas ? long(std::atof(argv[5]) * 1000) : 0);
     // Without SA_RESTART: the signal ends the wait in poll at once.
     struct sigaction akcja{};
     akcja.sa_handler = Zakoncz;
@@ -99,7 +104,9 @@ int main(int argc, char* argv[])
     const int fd = xcb_get_file_descriptor(x);
     while (!GKoniec && !zamkniete) {
         const TZegar::time_point teraz = TZegar::now();
-        if (!numer && teraz >= nastepny) {
+        if (naCzas && teraz >= ostatni && (!numer || Ms(teraz - wyslany) > granica))
+            break;
+        if (!numer && teraz >= nastepny && (!naCzas || teraz < ostatni)) {
             xcb_client_message_event_t z{};
             z.response_type = XCB_CLIENT_MESSAGE;
             z.format = 32;

@@ -17,16 +17,11 @@
 //         until they are ended.
 //     wrogi_schowek wlasciciel clipboard|primary
 //         prints the owner's window of that selection, 0 for nobody.
-//     wrogi_schowek ping WINDOW SECONDS
-//         sends the window _NET_WM_PING every 50 ms for SECONDS and prints the longest
-//         wait for an answer in milliseconds (a wait still open at the end counts too).
 #include <xcb/xcb.h>
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,8 +33,6 @@
 #include <vector>
 
 namespace {
-
-using TZegar = std::chrono::steady_clock;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* nazwa)
 {
@@ -256,62 +249,11 @@ int Dane(const std::string& ktore, const std::vector<std::pair<std::string, std:
     return 0;
 }
 
-int Ping(xcb_window_t cel, double sekundy)
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c))
-        return 1;
-    const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    // Qt sends its answer to the root window for clients selecting its structure events.
-    const uint32_t maska = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, korzen, XCB_CW_EVENT_MASK, &maska);
-    const xcb_atom_t protokoly = Atom(c, "WM_PROTOCOLS"), ping = Atom(c, "_NET_WM_PING");
-    const auto koniec = TZegar::now() + std::chrono::milliseconds(long(sekundy * 1000));
-    long long najdluzej = 0;
-    for (uint32_t numer = 1; TZegar::now() < koniec; ++numer) {
-        xcb_client_message_event_t z{};
-        z.response_type = XCB_CLIENT_MESSAGE;
-        z.format = 32;
-        z.window = cel;
-        z.type = protokoly;
-        z.data.data32[0] = ping;
-        z.data.data32[1] = numer;
-        z.data.data32[2] = cel;
-        xcb_send_event(c, 0, cel, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&z));
-        xcb_flush(c);
-        const auto wyslany = TZegar::now();
-        bool odpowiedz = false;
-        // A window that never answers is waited for up to 30 s.
-        while (!odpowiedz && TZegar::now() < wyslany + std::chrono::seconds(30)) {
-            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-                const auto* w = reinterpret_cast<xcb_client_message_event_t*>(e);
-                odpowiedz = odpowiedz || ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && w->type == protokoly
-                                          && w->data.data32[0] == ping && w->data.data32[1] == numer);
-                std::free(e);
-            }
-            if (xcb_connection_has_error(c))
-                return 1;
-            if (!odpowiedz) {
-                pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
-                poll(&p, 1, 20);
-            }
-        }
-        const long long ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(TZegar::now() - wyslany).count();
-        najdluzej = ms > najdluzej ? ms : najdluzej;
-        usleep(50000);
-    }
-    std::printf("%lld\n", najdluzej);
-    return 0;
-}
-
 }   // namespace
 
 int main(int argc, char** argv)
 {
     const std::string rodzaj = argc > 1 ? argv[1] : "";
-    if (rodzaj == "ping" && argc == 4)
-        return Ping(xcb_window_t(std::strtoul(argv[2], nullptr, 0)), std::atof(argv[3]));
     if (rodzaj == "wlasciciel" && argc == 3 && (std::string(argv[2]) == "clipboard" || std::string(argv[2]) == "primary")) {
         xcb_connection_t* c = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(c))
@@ -344,8 +286,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr,
                  "usage: %s milczy|bez-konca|umiera|zawieszony|tekst [clipboard|primary]\n"
                  "       %s dane [clipboard|primary] [TARGET=FILE]...\n"
-                 "       %s wlasciciel clipboard|primary\n"
-                 "       %s ping WINDOW SECONDS\n",
-                 argv[0], argv[0], argv[0], argv[0]);
+                 "       %s wlasciciel clipboard|primary\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
 }

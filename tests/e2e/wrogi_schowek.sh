@@ -7,7 +7,7 @@
 # edit menu's "Wklej") and each write the window must answer _NET_WM_PING within
 # 2.5 s. Then the settings fields' edit menu by real right clicks, in Polish.
 #
-#     tests/e2e/wrogi_schowek.sh path/to/brenvik path/to/wrogi_schowek [GROUP]
+#     tests/e2e/wrogi_schowek.sh path/to/brenvik path/to/wrogi_schowek path/to/ping_x11 [GROUP]
 #
 # GROUP (milczy, bez_konca, umiera, zawieszony, zapis, menu) runs that owner's pastes, the
 # screen reader's two writes or the edit menu alone, in a session of its own, so that the
@@ -18,10 +18,14 @@ TUTAJ=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=sesja.sh
 source "$TUTAJ/sesja.sh"
 GRUPY=(milczy bez_konca umiera zawieszony zapis menu)
-GRUPA=${3:-}
-wymagaj_grupy "$GRUPA" "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK" "${GRUPY[@]}"
-wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK [GROUP]" "${@:1:2}"
+GRUPA=${4:-}
+wymagaj_grupy "$GRUPA" "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK PATH-TO-PING_X11" "${GRUPY[@]}"
+wymagaj_programu --drugi 2 "PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK PATH-TO-PING_X11 [GROUP]" "${@:1:2}"
 WROGI=$DRUGI_PROGRAM
+PING=$(realpath -e "${3:-}" 2>/dev/null) && [ -x "$PING" ] || {
+  echo "usage: $0 PATH-TO-BRENVIK PATH-TO-WROGI_SCHOWEK PATH-TO-PING_X11 [GROUP] (executable files)" >&2
+  exit 2
+}
 sesja_artefakty "e2e-wrogi-schowek${GRUPA:+-$GRUPA}"
 
 OKNO_USTAWIEN="Ustawienie anteny"
@@ -46,13 +50,15 @@ wlasciciel() {
 # odpowiada TITLE WHAT: the window TITLE answered every ping of the next 2 s within
 # NAJDLUZEJ_MS; WHAT says what had just been done.
 odpowiada() {
-  local id ms
+  local id ms odpowiedz
   program_dziala || { program_status; blad "the program ended (status $KOD_PROGRAMU) after $2"; } || return 1
   # A search of the windows can miss when another window (an owner that dies) goes in
   # the middle of it: the window is looked for again until the deadline.
   czekaj 10 okno_widoczne "$1" || blad "no window \"$1\" after $2" || return 1
   id=$(okno_id "$1")
-  ms=$("$WROGI" ping "$id" 2) || blad "could not ping \"$1\"" || return 1
+  odpowiedz=$("$PING" "$id" "$NAJDLUZEJ_MS" /dev/null /dev/null 2) || blad "could not ping \"$1\"" || return 1
+  ms=${odpowiedz#longest }
+  ms=${ms%% *}
   echo "     $2: longest answer ${ms} ms" >>"$ARTEFAKTY/czasy.txt"
   program_dziala || { program_status; blad "the program ended (status $KOD_PROGRAMU) after $2"; } || return 1
   ((ms <= NAJDLUZEJ_MS)) || blad "\"$1\" did not answer for $ms ms after $2"
