@@ -27,22 +27,27 @@ bool Przytnij(QString& tekst, qsizetype miejsce)
 
 // Drops combining marks past the 30th in a row on one letter (the longest run Unicode's
 // stream-safe text has): a letter with thousands of them takes the layout seconds.
-bool OgraniczZnakiLaczace(QString& tekst)
+// Only the beginning that can go in matters: once more than `miejsce` units are kept,
+// the rest is left unread and cut off, as the cut to the memo's room would cut it (a
+// 10 MB paste then costs what 30,000 characters cost).
+bool OgraniczZnakiLaczace(QString& tekst, qsizetype miejsce)
 {
     constexpr int Najwiecej = 30;
+    const qsizetype dlugoscTekstu = tekst.size();
+    QChar* znaki = tekst.data();
     qsizetype zapis = 0;
     int zRzedu = 0;
     bool obciete = false;
-    for (qsizetype i = 0; i < tekst.size();) {
+    for (qsizetype i = 0; i < dlugoscTekstu && zapis <= miejsce;) {
         const qsizetype dlugosc =
-            tekst.at(i).isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate() ? 2 : 1;
-        const char32_t znak = dlugosc == 2 ? QChar::surrogateToUcs4(tekst.at(i), tekst.at(i + 1)) : tekst.at(i).unicode();
+            znaki[i].isHighSurrogate() && i + 1 < dlugoscTekstu && znaki[i + 1].isLowSurrogate() ? 2 : 1;
+        const char32_t znak = dlugosc == 2 ? QChar::surrogateToUcs4(znaki[i], znaki[i + 1]) : znaki[i].unicode();
         zRzedu = QChar::isMark(znak) ? zRzedu + 1 : 0;
         if (zRzedu > Najwiecej) {
             obciete = true;
         } else {
             for (qsizetype j = 0; j < dlugosc; ++j)
-                tekst[zapis++] = tekst.at(i + j);
+                znaki[zapis++] = znaki[i + j];
         }
         i += dlugosc;
     }
@@ -255,8 +260,9 @@ bool TMemo::Wstaw(int od, int doZnaku, QString tekst, bool przesunKursor)
     if (doZnaku < od)
         std::swap(od, doZnaku);
     const bool bylTekst = !tekst.isEmpty();
-    const bool bezZnakow = OgraniczZnakiLaczace(tekst);
-    if (Przytnij(tekst, Miejsce(od, doZnaku)) || bezZnakow)
+    const qsizetype miejsce = Miejsce(od, doZnaku);
+    const bool bezZnakow = OgraniczZnakiLaczace(tekst, miejsce);
+    if (Przytnij(tekst, miejsce) || bezZnakow)
         Sygnal();
     if (bylTekst && tekst.isEmpty())
         return false;   // no room at all: the text there stays
