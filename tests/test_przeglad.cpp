@@ -13,6 +13,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -24,11 +25,11 @@ constexpr int NajwiekszyKat = 180;
 
 // The metres of a text "N m", N a whole number without leading zeros; -1 when the text
 // is not of that form.
-long long Metry(const std::string& tekst)
+long long Metry(std::string_view tekst)
 {
-    if (tekst.size() < 3 || tekst.compare(tekst.size() - 2, 2, " m") != 0)
+    if (tekst.size() < 3 || tekst.substr(tekst.size() - 2) != " m")
         return -1;
-    const std::string liczba = tekst.substr(0, tekst.size() - 2);
+    const std::string_view liczba = tekst.substr(0, tekst.size() - 2);
     if (liczba.empty() || liczba.size() > 18 || (liczba.size() > 1 && liczba[0] == '0'))
         return -1;
     long long n = 0;
@@ -126,16 +127,17 @@ TTekstyWynikow Teksty(int h, int p, int s)
     return TekstyWynikow(k, ".");
 }
 
-// The first fault in the texts the program shows for one setting.
+// The first fault in the texts the program shows for one setting. The texts are made
+// in place, not assigned: the sweep's own string copies cost more than the program's
+// work otherwise.
 std::string Sprawdz(const TWzorce& w, int h, int p, int s)
 {
-    TTekstyWynikow t;
     try {
-        t = Teksty(h, p, s);
+        const TTekstyWynikow t = Teksty(h, p, s);
+        return SprawdzTeksty(w, h, p, s, t);
     } catch (const std::exception& blad) {
         return std::string("error: ") + blad.what();
     }
-    return SprawdzTeksty(w, h, p, s, t);
 }
 
 bool TeSameTeksty(const TTekstyWynikow& a, const TTekstyWynikow& b)
@@ -177,10 +179,14 @@ private slots:
         for (int w = 0; w < watkow; ++w) {
             watki.emplace_back([&, w] {
                 long long ile = 0;
-                for (int h; (h = nastepna++) <= NajwiekszaWysokosc && bledy[w].empty();) {
-                    for (int p = 0; p <= NajwiekszePochylenie && bledy[w].empty(); ++p)
-                        for (int s = 0; s <= NajwiekszyKat && bledy[w].empty(); ++s, ++ile)
-                            bledy[w] = Sprawdz(wzorce, h, p, s);
+                std::string& blad = bledy[w];
+                for (int h; (h = nastepna++) <= NajwiekszaWysokosc && blad.empty();) {
+                    for (int p = 0; p <= NajwiekszePochylenie && blad.empty(); ++p)
+                        for (int s = 0; s <= NajwiekszyKat && blad.empty(); ++s, ++ile) {
+                            std::string nowy = Sprawdz(wzorce, h, p, s);
+                            if (!nowy.empty())
+                                blad = std::move(nowy);
+                        }
                 }
                 sprawdzone += ile;
             });
