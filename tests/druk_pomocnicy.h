@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -86,23 +87,29 @@ inline std::vector<TObrazStrony> Obrazy(const QString& pdf)
     return obrazy;
 }
 
-// The first picture of the document as it is stored, without scaling.
+// The first picture of the document as it is stored, without scaling. Written as
+// pdfimages' own uncompressed PNM (no PNG to deflate and inflate again); a picture
+// stored as JPEG would come out as .jpg and is not read.
 inline QImage PierwszyObraz(const QString& pdf)
 {
     const QString cel = pdf + QStringLiteral("-obraz");
-    Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+    Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-f"), QStringLiteral("1"),
                                           QStringLiteral("-l"), QStringLiteral("1"), pdf, cel});
-    return QImage(cel + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+    for (const char* rodzaj : {"ppm", "pgm", "pbm"}) {
+        const QString plik = cel + QStringLiteral("-000.") + QLatin1String(rodzaj);
+        if (QFile::exists(plik))
+            return QImage(plik).convertToFormat(QImage::Format_RGB32);
+    }
+    return {};
 }
 
-// The first page rasterised at `dpi`.
+// The first page rasterised at `dpi`, through an uncompressed PPM.
 inline QImage Raster(const QString& pdf, int dpi)
 {
     const QString cel = pdf + QStringLiteral("-raster");
     Uruchom(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, cel});
-    return QImage(cel + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"), pdf, cel});
+    return QImage(cel + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
 }
 
 // Mean difference per colour channel between `wzor` and the part of `strona`
@@ -123,20 +130,39 @@ inline double Roznica(const QImage& strona, const QImage& wzor, QPoint poczatek)
 }
 
 // A 3 × 3 box blur: JPEG's ringing around sharp edges averages out, a picture
-// out of place by a pixel still shows along every edge.
+// out of place by a pixel still shows along every edge. At the image's edges only
+// the neighbours inside it count. Sums of three rows' columns, slid along each row.
 inline QImage Rozmyj(const QImage& obraz)
 {
-    QImage wynik(obraz.size(), QImage::Format_RGB32);
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x) {
-            int r = 0, g = 0, b = 0, n = 0;
-            for (int v = qMax(0, y - 1); v <= qMin(obraz.height() - 1, y + 1); ++v)
-                for (int u = qMax(0, x - 1); u <= qMin(obraz.width() - 1, x + 1); ++u) {
-                    const QRgb p = obraz.pixel(u, v);
-                    r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
-                }
-            wynik.setPixel(x, y, qRgb(r / n, g / n, b / n));
+    const QImage zrodlo = obraz.convertToFormat(QImage::Format_RGB32);
+    const int w = zrodlo.width(), h = zrodlo.height();
+    QImage wynik(zrodlo.size(), QImage::Format_RGB32);
+    std::vector<int> kolumny(size_t(3 * w));   // r, g, b of each column over the rows y-1..y+1
+    for (int y = 0; y < h; ++y) {
+        std::fill(kolumny.begin(), kolumny.end(), 0);
+        const int gora = qMax(0, y - 1), dol = qMin(h - 1, y + 1);
+        for (int v = gora; v <= dol; ++v) {
+            const QRgb* wiersz = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(v));
+            for (int x = 0; x < w; ++x) {
+                kolumny[size_t(3 * x)] += qRed(wiersz[x]);
+                kolumny[size_t(3 * x + 1)] += qGreen(wiersz[x]);
+                kolumny[size_t(3 * x + 2)] += qBlue(wiersz[x]);
+            }
         }
+        const int wierszy = dol - gora + 1;
+        QRgb* cel = reinterpret_cast<QRgb*>(wynik.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            int r = 0, g = 0, b = 0;
+            const int lewo = qMax(0, x - 1), prawo = qMin(w - 1, x + 1);
+            for (int u = lewo; u <= prawo; ++u) {
+                r += kolumny[size_t(3 * u)];
+                g += kolumny[size_t(3 * u + 1)];
+                b += kolumny[size_t(3 * u + 2)];
+            }
+            const int n = wierszy * (prawo - lewo + 1);
+            cel[x] = qRgb(r / n, g / n, b / n);
+        }
+    }
     return wynik;
 }
 
@@ -177,22 +203,28 @@ inline QString NiezgodnoscZWzorem(const QImage& strona, const QImage& wzor, QPoi
 // The smallest rectangle holding every pixel of the page that is not white.
 inline QRect Zadruk(const QImage& strona)
 {
+    const QImage s = strona.convertToFormat(QImage::Format_RGB32);
     QRect r;
-    for (int y = 0; y < strona.height(); ++y)
-        for (int x = 0; x < strona.width(); ++x)
-            if (qGray(strona.pixel(x, y)) < 240)
+    for (int y = 0; y < s.height(); ++y) {
+        const QRgb* wiersz = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+        for (int x = 0; x < s.width(); ++x)
+            if (qGray(wiersz[x]) < 240)
                 r |= QRect(x, y, 1, 1);
+    }
     return r;
 }
 
 // Pixels of the page outside `obszar` that are not white.
 inline int ZadrukPoza(const QImage& strona, const QRect& obszar)
 {
+    const QImage s = strona.convertToFormat(QImage::Format_RGB32);
     int ile = 0;
-    for (int y = 0; y < strona.height(); ++y)
-        for (int x = 0; x < strona.width(); ++x)
-            if (!obszar.contains(x, y) && qGray(strona.pixel(x, y)) < 240)
+    for (int y = 0; y < s.height(); ++y) {
+        const QRgb* wiersz = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+        for (int x = 0; x < s.width(); ++x)
+            if (!obszar.contains(x, y) && qGray(wiersz[x]) < 240)
                 ++ile;
+    }
     return ile;
 }
 
