@@ -87,9 +87,9 @@ inline std::vector<TObrazStrony> Obrazy(const QString& pdf)
     return obrazy;
 }
 
-// The first picture of the document as it is stored, without scaling. Written as
-// pdfimages' own uncompressed PNM (no PNG to deflate and inflate again); a picture
-// stored as JPEG would come out as .jpg and is not read.
+// The first picture of the document as it is stored, without scaling, decoded by
+// pdfimages into its own uncompressed PNM (no PNG to deflate and inflate again):
+// .ppm for colour, .pgm for grey, .pbm for black and white.
 inline QImage PierwszyObraz(const QString& pdf)
 {
     const QString cel = pdf + QStringLiteral("-obraz");
