@@ -118,49 +118,62 @@ inline double Roznica(const QImage& strona, const QImage& wzor, QPoint poczatek)
 {
     if (!strona.rect().contains(QRect(poczatek, wzor.size())))
         return 255;
+    // Plain loops over scan lines, with the channels taken out by shifts: the suites
+    // are built for debugging, where Qt's pixel helpers stay calls.
+    const int szer = wzor.width(), wys = wzor.height();
     qint64 suma = 0;
-    for (int y = 0; y < wzor.height(); ++y) {
+    for (int y = 0; y < wys; ++y) {
         const QRgb* a = reinterpret_cast<const QRgb*>(strona.constScanLine(y + poczatek.y())) + poczatek.x();
         const QRgb* b = reinterpret_cast<const QRgb*>(wzor.constScanLine(y));
-        for (int x = 0; x < wzor.width(); ++x)
-            suma += qAbs(qRed(a[x]) - qRed(b[x])) + qAbs(qGreen(a[x]) - qGreen(b[x]))
-                + qAbs(qBlue(a[x]) - qBlue(b[x]));
+        qint64 wiersz = 0;
+        for (int x = 0; x < szer; ++x) {
+            const QRgb pa = a[x], pb = b[x];
+            const int r = int((pa >> 16) & 0xff) - int((pb >> 16) & 0xff);
+            const int g = int((pa >> 8) & 0xff) - int((pb >> 8) & 0xff);
+            const int n = int(pa & 0xff) - int(pb & 0xff);
+            wiersz += (r < 0 ? -r : r) + (g < 0 ? -g : g) + (n < 0 ? -n : n);
+        }
+        suma += wiersz;
     }
-    return double(suma) / (3.0 * wzor.width() * wzor.height());
+    return double(suma) / (3.0 * szer * wys);
 }
 
 // A 3 × 3 box blur: JPEG's ringing around sharp edges averages out, a picture
 // out of place by a pixel still shows along every edge. At the image's edges only
-// the neighbours inside it count. Sums of three rows' columns, slid along each row.
+// the neighbours inside it count. Columns summed over three rows, then three columns
+// of those at a time.
 inline QImage Rozmyj(const QImage& obraz)
 {
     const QImage zrodlo = obraz.convertToFormat(QImage::Format_RGB32);
     const int w = zrodlo.width(), h = zrodlo.height();
     QImage wynik(zrodlo.size(), QImage::Format_RGB32);
-    std::vector<int> kolumny(size_t(3 * w));   // r, g, b of each column over the rows y-1..y+1
+    std::vector<int> bufor(size_t(3 * w));   // r, g, b of each column over the rows y-1..y+1
+    int* const kolumny = bufor.data();
     for (int y = 0; y < h; ++y) {
-        std::fill(kolumny.begin(), kolumny.end(), 0);
+        for (int i = 0; i < 3 * w; ++i)
+            kolumny[i] = 0;
         const int gora = qMax(0, y - 1), dol = qMin(h - 1, y + 1);
         for (int v = gora; v <= dol; ++v) {
             const QRgb* wiersz = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(v));
             for (int x = 0; x < w; ++x) {
-                kolumny[size_t(3 * x)] += qRed(wiersz[x]);
-                kolumny[size_t(3 * x + 1)] += qGreen(wiersz[x]);
-                kolumny[size_t(3 * x + 2)] += qBlue(wiersz[x]);
+                const QRgb p = wiersz[x];
+                kolumny[3 * x] += int((p >> 16) & 0xff);
+                kolumny[3 * x + 1] += int((p >> 8) & 0xff);
+                kolumny[3 * x + 2] += int(p & 0xff);
             }
         }
         const int wierszy = dol - gora + 1;
         QRgb* cel = reinterpret_cast<QRgb*>(wynik.scanLine(y));
         for (int x = 0; x < w; ++x) {
             int r = 0, g = 0, b = 0;
-            const int lewo = qMax(0, x - 1), prawo = qMin(w - 1, x + 1);
+            const int lewo = x > 0 ? x - 1 : 0, prawo = x + 1 < w ? x + 1 : w - 1;
             for (int u = lewo; u <= prawo; ++u) {
-                r += kolumny[size_t(3 * u)];
-                g += kolumny[size_t(3 * u + 1)];
-                b += kolumny[size_t(3 * u + 2)];
+                r += kolumny[3 * u];
+                g += kolumny[3 * u + 1];
+                b += kolumny[3 * u + 2];
             }
             const int n = wierszy * (prawo - lewo + 1);
-            cel[x] = qRgb(r / n, g / n, b / n);
+            cel[x] = 0xff000000u | QRgb(r / n) << 16 | QRgb(g / n) << 8 | QRgb(b / n);
         }
     }
     return wynik;
