@@ -90,15 +90,15 @@ for fragment in "--oblicz H P S" "--oblicz -" "--pochylenie H S ZASIEG" "--pochy
   if [[ $pomoc_tekst == *"$fragment"* ]]; then
     echo "ok   help names '$fragment'"
   else
-    echo "FAIL help names '$fragment': not in [$pomoc_tekst]"
+    echo "FAIL help names '$fragment': not in the help of ${#pomoc_tekst} characters"
     bledy=$((bledy + 1))
   fi
 done
 
-# kolo N LINES: 0, 1, ..., N-1 and again, LINES numbers a line.
+# kolo N LINES: LINES lines of one number each, 0, 1, ..., N-1 and round again.
 kolo() { yes "$(seq 0 $(($1 - 1)))" | head -n "$2"; }
 # The masts "i % 1000, i % 91, i % 181" for i from 0: three columns of numbers going
-# round, made by yes, seq and paste (awk's number formatting costs ten times as much).
+# round, made by yes, seq and paste (awk's number formatting costs twice as much).
 # The first 100 000 of them are the file the block writes are counted on below.
 paste -d' ' <(kolo 1000 1000000) <(kolo 91 1000000) <(kolo 181 1000000) >"$tmp/milion"
 head -n 100000 "$tmp/milion" >"$tmp/maszty"
