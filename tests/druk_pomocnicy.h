@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -86,23 +87,29 @@ inline std::vector<TObrazStrony> Obrazy(const QString& pdf)
     return obrazy;
 }
 
-// The first picture of the document as it is stored, without scaling.
+// The first picture of the document as it is stored, without scaling, decoded by
+// pdfimages into its own uncompressed PNM (no PNG to deflate and inflate again):
+// .ppm for colour, .pgm for grey, .pbm for black and white.
 inline QImage PierwszyObraz(const QString& pdf)
 {
     const QString cel = pdf + QStringLiteral("-obraz");
-    Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+    Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-f"), QStringLiteral("1"),
                                           QStringLiteral("-l"), QStringLiteral("1"), pdf, cel});
-    return QImage(cel + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+    for (const char* rodzaj : {"ppm", "pgm", "pbm"}) {
+        const QString plik = cel + QStringLiteral("-000.") + QLatin1String(rodzaj);
+        if (QFile::exists(plik))
+            return QImage(plik).convertToFormat(QImage::Format_RGB32);
+    }
+    return {};
 }
 
-// The first page rasterised at `dpi`.
+// The first page rasterised at `dpi`, through an uncompressed PPM.
 inline QImage Raster(const QString& pdf, int dpi)
 {
     const QString cel = pdf + QStringLiteral("-raster");
     Uruchom(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, cel});
-    return QImage(cel + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"), pdf, cel});
+    return QImage(cel + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
 }
 
 // Mean difference per colour channel between `wzor` and the part of `strona`
@@ -111,32 +118,64 @@ inline double Roznica(const QImage& strona, const QImage& wzor, QPoint poczatek)
 {
     if (!strona.rect().contains(QRect(poczatek, wzor.size())))
         return 255;
+    // Plain loops over scan lines, with the channels taken out by shifts: the suites
+    // are built for debugging, where Qt's pixel helpers stay calls.
+    const int szer = wzor.width(), wys = wzor.height();
     qint64 suma = 0;
-    for (int y = 0; y < wzor.height(); ++y) {
+    for (int y = 0; y < wys; ++y) {
         const QRgb* a = reinterpret_cast<const QRgb*>(strona.constScanLine(y + poczatek.y())) + poczatek.x();
         const QRgb* b = reinterpret_cast<const QRgb*>(wzor.constScanLine(y));
-        for (int x = 0; x < wzor.width(); ++x)
-            suma += qAbs(qRed(a[x]) - qRed(b[x])) + qAbs(qGreen(a[x]) - qGreen(b[x]))
-                + qAbs(qBlue(a[x]) - qBlue(b[x]));
+        qint64 wiersz = 0;
+        for (int x = 0; x < szer; ++x) {
+            const QRgb pa = a[x], pb = b[x];
+            const int r = int((pa >> 16) & 0xff) - int((pb >> 16) & 0xff);
+            const int g = int((pa >> 8) & 0xff) - int((pb >> 8) & 0xff);
+            const int n = int(pa & 0xff) - int(pb & 0xff);
+            wiersz += (r < 0 ? -r : r) + (g < 0 ? -g : g) + (n < 0 ? -n : n);
+        }
+        suma += wiersz;
     }
-    return double(suma) / (3.0 * wzor.width() * wzor.height());
+    return double(suma) / (3.0 * szer * wys);
 }
 
 // A 3 × 3 box blur: JPEG's ringing around sharp edges averages out, a picture
-// out of place by a pixel still shows along every edge.
+// out of place by a pixel still shows along every edge. At the image's edges only
+// the neighbours inside it count. Columns summed over three rows, then three columns
+// of those at a time.
 inline QImage Rozmyj(const QImage& obraz)
 {
-    QImage wynik(obraz.size(), QImage::Format_RGB32);
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x) {
-            int r = 0, g = 0, b = 0, n = 0;
-            for (int v = qMax(0, y - 1); v <= qMin(obraz.height() - 1, y + 1); ++v)
-                for (int u = qMax(0, x - 1); u <= qMin(obraz.width() - 1, x + 1); ++u) {
-                    const QRgb p = obraz.pixel(u, v);
-                    r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
-                }
-            wynik.setPixel(x, y, qRgb(r / n, g / n, b / n));
+    const QImage zrodlo = obraz.convertToFormat(QImage::Format_RGB32);
+    const int w = zrodlo.width(), h = zrodlo.height();
+    QImage wynik(zrodlo.size(), QImage::Format_RGB32);
+    std::vector<int> bufor(size_t(3 * w));   // r, g, b of each column over the rows y-1..y+1
+    int* const kolumny = bufor.data();
+    for (int y = 0; y < h; ++y) {
+        for (int i = 0; i < 3 * w; ++i)
+            kolumny[i] = 0;
+        const int gora = qMax(0, y - 1), dol = qMin(h - 1, y + 1);
+        for (int v = gora; v <= dol; ++v) {
+            const QRgb* wiersz = reinterpret_cast<const QRgb*>(zrodlo.constScanLine(v));
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = wiersz[x];
+                kolumny[3 * x] += int((p >> 16) & 0xff);
+                kolumny[3 * x + 1] += int((p >> 8) & 0xff);
+                kolumny[3 * x + 2] += int(p & 0xff);
+            }
         }
+        const int wierszy = dol - gora + 1;
+        QRgb* cel = reinterpret_cast<QRgb*>(wynik.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            int r = 0, g = 0, b = 0;
+            const int lewo = x > 0 ? x - 1 : 0, prawo = x + 1 < w ? x + 1 : w - 1;
+            for (int u = lewo; u <= prawo; ++u) {
+                r += kolumny[3 * u];
+                g += kolumny[3 * u + 1];
+                b += kolumny[3 * u + 2];
+            }
+            const int n = wierszy * (prawo - lewo + 1);
+            cel[x] = 0xff000000u | QRgb(r / n) << 16 | QRgb(g / n) << 8 | QRgb(b / n);
+        }
+    }
     return wynik;
 }
 
@@ -177,22 +216,28 @@ inline QString NiezgodnoscZWzorem(const QImage& strona, const QImage& wzor, QPoi
 // The smallest rectangle holding every pixel of the page that is not white.
 inline QRect Zadruk(const QImage& strona)
 {
+    const QImage s = strona.convertToFormat(QImage::Format_RGB32);
     QRect r;
-    for (int y = 0; y < strona.height(); ++y)
-        for (int x = 0; x < strona.width(); ++x)
-            if (qGray(strona.pixel(x, y)) < 240)
+    for (int y = 0; y < s.height(); ++y) {
+        const QRgb* wiersz = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+        for (int x = 0; x < s.width(); ++x)
+            if (qGray(wiersz[x]) < 240)
                 r |= QRect(x, y, 1, 1);
+    }
     return r;
 }
 
 // Pixels of the page outside `obszar` that are not white.
 inline int ZadrukPoza(const QImage& strona, const QRect& obszar)
 {
+    const QImage s = strona.convertToFormat(QImage::Format_RGB32);
     int ile = 0;
-    for (int y = 0; y < strona.height(); ++y)
-        for (int x = 0; x < strona.width(); ++x)
-            if (!obszar.contains(x, y) && qGray(strona.pixel(x, y)) < 240)
+    for (int y = 0; y < s.height(); ++y) {
+        const QRgb* wiersz = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+        for (int x = 0; x < s.width(); ++x)
+            if (!obszar.contains(x, y) && qGray(wiersz[x]) < 240)
                 ++ile;
+    }
     return ile;
 }
 

@@ -10,8 +10,8 @@ class TestWydruk : public TTestDruku {
 
     // Prints the client area to `pdf` and checks the page against what the screen shows.
     // On a dense screen the page holds the screen's own pixels, and the picture still
-    // takes the 96-DPI size on paper.
-    void SprawdzWydruk(const QString& pdf)
+    // takes the 96-DPI size on paper. The page rasterised at 96 dpi goes to `naStronie`.
+    void SprawdzWydruk(const QString& pdf, QImage* naStronie = nullptr)
     {
         const qreal gestosc = frmMain->devicePixelRatioF();
         const QImage ekran = frmMain->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -34,6 +34,8 @@ class TestWydruk : public TTestDruku {
         QCOMPARE(PierwszyObraz(pdf), piksele);
 
         const QImage strona = Raster(pdf, 96);
+        if (naStronie)
+            *naStronie = strona;
         QCOMPARE(strona.size(), QSize(794, 1123));   // A4
         const QPoint oczekiwany = PoczatekNa96(drukarka);
         QCOMPARE(oczekiwany, QPoint(48, 96));
@@ -151,10 +153,13 @@ private slots:
         QVERIFY(frmMain->imgLogo->isVisible());
         QVERIFY(!frmMain->GroupBox4->isVisible());
         QVERIFY(frmMain->mnuDrukuj->isEnabled());
-        SprawdzWydruk(Plik("powitanie.pdf"));
+        QImage powitanie;
+        SprawdzWydruk(Plik("powitanie.pdf"), &powitanie);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(powitanie.size(), QSize(794, 1123));
 
         // The views differ on paper: the splash page does not match the result view.
-        const QImage powitanie = Raster(Plik("powitanie.pdf"), 96);
         frmMain->PrzelaczWidok(true);
         const QImage wyniki = frmMain->centralWidget()->grab().toImage().convertToFormat(
             QImage::Format_RGB32);

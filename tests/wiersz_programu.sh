@@ -19,7 +19,7 @@ sprawdz() {
   shift 4
   local out err rc=0
   out=$(P=$program bash -c "$*" 2>"$tmp/err") || rc=$?
-  err=$(cat "$tmp/err")
+  err=$(<"$tmp/err")
   if [ "$rc" != "$status" ] || { [ "$wyjscie" != "*" ] && [ "$out" != "$wyjscie" ]; } ||
     { [ "$bledy_oczekiwane" != "*" ] && [ "$err" != "$bledy_oczekiwane" ]; }; then
     echo "FAIL $opis: status $rc, stdout [$out], stderr [$err]"
@@ -81,18 +81,33 @@ EOF
 # The help, written once (its status and standard error checked here); the checks of its
 # text read it.
 sprawdz "help is Polish" 0 "*" "" "\"\$P\" --help >'$tmp/pomoc' && grep -q 'Użycie: brenvik' '$tmp/pomoc'"
-# Help names both commands, both their forms, and every exit status.
+# Help names both commands, both their forms, and every exit status: each fragment
+# looked for in the text read once, in this shell.
+pomoc_tekst=$(<"$tmp/pomoc")
 for fragment in "--oblicz H P S" "--oblicz -" "--pochylenie H S ZASIEG" "--pochylenie -" \
   "--odbiornik HR" "--profil H P S" "--profil -" "--wykres PLIK" "--od R1 --do R2" "- --od --do" \
   "  0  " "  1  " "  2  " "  3  "; do
-  sprawdz "help names '$fragment'" 0 "*" "" "grep -qF -- '$fragment' '$tmp/pomoc'"
+  if [[ $pomoc_tekst == *"$fragment"* ]]; then
+    echo "ok   help names '$fragment'"
+  else
+    echo "FAIL help names '$fragment': not in the help of ${#pomoc_tekst} characters"
+    bledy=$((bledy + 1))
+  fi
 done
+
+# kolo N LINES: LINES lines of one number each, 0, 1, ..., N-1 and round again.
+kolo() { yes "$(seq 0 $(($1 - 1)))" | head -n "$2"; }
+# The masts "i % 1000, i % 91, i % 181" for i from 0: three columns of numbers going
+# round, made by yes, seq and paste (awk's number formatting costs twice as much).
+# The first 100 000 of them are the file the block writes are counted on below.
+paste -d' ' <(kolo 1000 1000000) <(kolo 91 1000000) <(kolo 181 1000000) >"$tmp/milion"
+head -n 100000 "$tmp/milion" >"$tmp/maszty"
+
 # A hundred thousand rings in seconds, likewise.
 sprawdz "a hundred thousand rings" 0 "100000" "" \
   "awk 'BEGIN { for (i = 0; i < 100000; i++) print 1 + i % 999, 1 + i % 180, i % 2000, i % 2000 + 300 }' | \"\$P\" --pochylenie - --od --do 2>/dev/null | wc -l"
 # A million lines in seconds: nothing is asserted on time, only that all are answered.
-sprawdz "a million lines" 0 "1000000" "" \
-  "awk 'BEGIN { for (i = 0; i < 1000000; i++) print i % 1000, i % 91, i % 181 }' | \"\$P\" --oblicz - | wc -l"
+sprawdz "a million lines" 0 "1000000" "" "\"\$P\" --oblicz - <'$tmp/milion' | wc -l"
 
 # The tilt for a target agrees with the window: each answer's outer edge, by --oblicz, is
 # a distance within the target and one degree less gives none; an unreachable target's
@@ -102,8 +117,9 @@ awk 'BEGIN { split("0 1 2 7 30 100 250 999", h); split("0 1 2 5 100 244 999999",
 }' >"$tmp/cele"
 "$program" --pochylenie - <"$tmp/cele" >"$tmp/pochylenia" 2>/dev/null
 rc_pochylenia=$?
-# every tilt of every height and angle asked, by --oblicz
-awk '{ for (p = 0; p <= 90; p++) print $1, p, $2 }' "$tmp/cele" | sort -u >"$tmp/ustawienia"
+# every tilt of every height and angle asked, by --oblicz; each height and angle once
+awk '!((($1 " " $2) in zadane)) { zadane[$1 " " $2]; for (p = 0; p <= 90; p++) print $1, p, $2 }' \
+  "$tmp/cele" >"$tmp/ustawienia"
 "$program" --oblicz - <"$tmp/ustawienia" >"$tmp/okno"
 niezgodne=$(awk -F'\t' '
   NR == FNR { zewnetrzna[$1 " " $2 " " $3] = $6; next }
@@ -160,8 +176,8 @@ else
   bledy=$((bledy + 1))
 fi
 
-# A file of 100 000 lines is written in blocks: no more writes than reads.
-awk 'BEGIN { for (i = 0; i < 100000; i++) print i % 1000, i % 91, i % 181 }' >"$tmp/maszty"
+# A file of 100 000 lines ($tmp/maszty, made above) is written in blocks: no more
+# writes than reads.
 if strace -o "$tmp/strace" -e trace=read,write true 2>/dev/null; then
   strace -o "$tmp/strace" -e trace=read,write "$program" --oblicz - <"$tmp/maszty" >/dev/null
   rc=$?

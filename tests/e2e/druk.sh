@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Printing from the real program through a printing system of the test's own: a
 # private CUPS scheduler (own configuration, spool, logs and socket, reached through
-# CUPS_SERVER; the machine's scheduler is never asked) with a colour PostScript queue
+# CUPS_SERVER; the machine's scheduler is never asked) with a colour queue
 # that writes to a file in the test folder. The print dialog is answered with real
 # X input.
 #
@@ -30,7 +30,7 @@ KOLEJKA=Kolor
 # shellcheck source=drukarnia.sh
 source "$TUTAJ/drukarnia.sh"
 drukarnia_wymagaj cupsreject:cups-client cupsaccept:cups-client \
-  pdfinfo:poppler-utils pdfimages:poppler-utils pdftoppm:poppler-utils
+  pdfinfo:poppler-utils pdfimages:poppler-utils
 
 # zadania_kolejki NAME: how many jobs queue NAME has had.
 zadania_kolejki() { lpstat -W all -o "$1" 2>/dev/null | grep -c "^$1-"; }
@@ -119,7 +119,7 @@ otworz_dialog() {
 }
 
 # The picture of the main window's client area less its menu bar, cropped as it is
-# taken.
+# taken; written as the file's name says (.ppm: uncompressed, nothing to deflate).
 klient() {
   import -display "$DISPLAY" -window "$(okno_id "$OKNO_GLOWNE")" -gravity SouthWest -crop 562x450+0+0 +repage \
     "$1" 2>>"$ARTEFAKTY/import.log"
@@ -130,9 +130,9 @@ rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p
 rowne_do() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 bez_zmian() {
-  klient "$ROBOCZY/po.png" || blad "no picture of the main window" || return 1
+  klient "$ROBOCZY/po.ppm" || blad "no picture of the main window" || return 1
   local r
-  r=$(rmse "$ROBOCZY/przed.png" "$ROBOCZY/po.png")
+  r=$(rmse "$ROBOCZY/przed.ppm" "$ROBOCZY/po.ppm")
   rowne_do "${r:-1}" 0.002 || blad "the main window changed (difference $r)"
 }
 
@@ -142,7 +142,7 @@ start_z_kolejka() {
   sesja_start --ekran 1024x768 --szyna || return 1
   program_start "$PROGRAM" CUPS_SERVER="$CUPS_SERVER"
   oblicz || return 1
-  klient "$ROBOCZY/przed.png" || blad "no picture of the main window" || return 1
+  klient "$ROBOCZY/przed.ppm" || blad "no picture of the main window" || return 1
   zrzut 1-wyniki
 }
 
@@ -177,12 +177,15 @@ trzy_kopie() {
   [ "$strony" = 1 ] || blad "the document has ${strony:-no} pages, expected 1" || return 1
   pdfimages -list "$d" | awk 'NR > 2 && $3 == "image" {print $4 "x" $5}' >"$ROBOCZY/obrazy"
   [ "$(cat "$ROBOCZY/obrazy")" = 562x450 ] || blad "pictures in the document: $(paste -sd, "$ROBOCZY/obrazy")" || return 1
-  pdfimages -png "$d" "$ROBOCZY/obraz" || return 1
+  # Decoded by pdfimages into its own uncompressed PNM, a colour picture as .ppm.
+  pdfimages "$d" "$ROBOCZY/obraz" || return 1
+  [ -f "$ROBOCZY/obraz-000.ppm" ] || blad "no colour picture from the document:$(printf ' %s' "$ROBOCZY"/obraz-*)" || return 1
   local r
-  r=$(rmse "$ROBOCZY/obraz-000.png" "$ROBOCZY/przed.png")
+  r=$(rmse "$ROBOCZY/obraz-000.ppm" "$ROBOCZY/przed.ppm")
   # Stored losslessly: the window's pixels, every one.
   [ "${r:-1}" = 0 ] || blad "the printed picture differs from the window (difference $r)" || return 1
-  pdftoppm -r 96 -png -singlefile "$d" "$ARTEFAKTY/strona"
+  # The document as spooled, for a human reading the artefacts of a failure.
+  cp "$d" "$ARTEFAKTY/strona.pdf"
   bez_zmian
 }
 
@@ -287,7 +290,7 @@ usunieta_kolejka() {
 # comes back as it was.
 blad_zamiast_dialogu() {
   oblicz || return 1
-  klient "$ROBOCZY/przed.png" || return 1
+  klient "$ROBOCZY/przed.ppm" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+p || return 1
   w_ciagu 10 okno_aktywne "$OKNO_BLEDU" || blad "no error box within 10 s, active: \"$(aktywne_okno)\"" || return 1
   okno_zamkniete "$OKNO_DRUKU" || blad "the print dialog opened" || return 1

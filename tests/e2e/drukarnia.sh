@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # A printing system of a test's own: a private CUPS scheduler (own configuration,
 # spool, logs and socket, reached through CUPS_SERVER; the machine's scheduler is never
-# asked) and colour PostScript queues that write to files of the test folder. Sourced
+# asked) and colour queues that write to files of the test folder. Sourced
 # after sesja.sh and sesja_artefakty, not run:
 #
 #     source tests/e2e/drukarnia.sh
@@ -99,15 +99,21 @@ KONIEC
 # package has been installed since) and given to every queue with lpadmin -P; written
 # under another name and renamed, so a test beside this one never reads half of it.
 # E2E_PPD names another file to keep it in.
+#
+# One line is added: the printer takes PDF as it comes (as most printers sold today
+# do), so a job ends after pdftopdf instead of going on through Ghostscript to
+# PostScript, a tenth of a second of CPU a job spent on output no test reads. The
+# options the print dialog shows (page sizes, the properties sheet) are the driver's.
 DRUKARNIA_STEROWNIK=/usr/lib/cups/daemon/cups-driverd
 DRUKARNIA_MODEL=drv:///sample.drv/generic.ppd
+DRUKARNIA_FILTR='*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"'
 DRUKARNIA_PPD=""
 
 # drukarnia_ppd: sets DRUKARNIA_PPD to the description, made first if need be.
 drukarnia_ppd() {
   local ppd=${E2E_PPD:-} nowy
   if [ -z "$ppd" ]; then
-    if [ -f CTestTestfile.cmake ]; then ppd=$PWD/e2e-generic.ppd; else ppd=$ROBOCZY/generic.ppd; fi
+    if [ -f CTestTestfile.cmake ]; then ppd=$PWD/e2e-generic-pdf.ppd; else ppd=$ROBOCZY/generic-pdf.ppd; fi
   fi
   # Newer than the driver program and the driver file were installed (their ctime).
   if [ -s "$ppd" ] && [ -n "$(find "$ppd" -newermc "$DRUKARNIA_STEROWNIK" -newermc /usr/share/cups/drv/sample.drv 2>/dev/null)" ]; then
@@ -116,7 +122,7 @@ drukarnia_ppd() {
   fi
   nowy=$ppd.$$.$RANDOM
   if "$DRUKARNIA_STEROWNIK" cat "$DRUKARNIA_MODEL" >"$nowy" 2>>"$ARTEFAKTY/cups-driverd.log" &&
-    [ "$(head -c 11 "$nowy")" = "*PPD-Adobe:" ] && mv -f "$nowy" "$ppd"; then
+    [ "$(head -c 11 "$nowy")" = "*PPD-Adobe:" ] && echo "$DRUKARNIA_FILTR" >>"$nowy" && mv -f "$nowy" "$ppd"; then
     DRUKARNIA_PPD=$ppd
     return 0
   fi
@@ -124,7 +130,7 @@ drukarnia_ppd() {
   blad "$DRUKARNIA_STEROWNIK could not make the printer description $DRUKARNIA_MODEL into $ppd (see cups-driverd.log)"
 }
 
-# drukarnia_kolejka [NAME]: a colour PostScript queue on a file of the test folder,
+# drukarnia_kolejka [NAME]: a colour queue on a file of the test folder,
 # accepting and enabled; without NAME it is $KOLEJKA and the default.
 drukarnia_kolejka() {
   local nazwa=${1:-$KOLEJKA}

@@ -130,12 +130,18 @@ rozpakowanie() {
   exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$wpis")
   ikona=$(sed -n 's/^Icon=//p' "$wpis")
   [ -x "$ROZPAKOWANY/usr/bin/$exec" ] || blad "Exec=$exec is not in /usr/bin of the package" || return 1
-  local n rozmiar
+  local n pliki=()
   for n in $ROZMIARY; do
-    local plik=$ROZPAKOWANY/usr/share/icons/hicolor/${n}x$n/apps/$ikona.png
-    [ -f "$plik" ] || blad "Icon=$ikona has no ${n}x$n file" || return 1
-    rozmiar=$(identify -format '%wx%h' "$plik" 2>/dev/null)
-    [ "$rozmiar" = "${n}x$n" ] || blad "the ${n}x$n icon is $rozmiar" || return 1
+    pliki+=("$ROZPAKOWANY/usr/share/icons/hicolor/${n}x$n/apps/$ikona.png")
+    [ -f "${pliki[-1]}" ] || blad "Icon=$ikona has no ${n}x$n file" || return 1
+  done
+  # Every icon's size in one run of identify, a line each, in the order of $ROZMIARY.
+  local rozmiary=()
+  mapfile -t rozmiary < <(identify -format '%wx%h\n' "${pliki[@]}" 2>/dev/null)
+  local i=0
+  for n in $ROZMIARY; do
+    [ "${rozmiary[i]:-}" = "${n}x$n" ] || blad "the ${n}x$n icon is ${rozmiary[i]:-unreadable}" || return 1
+    ((++i))
   done
   # The metadata names the desktop entry and the icon of the package.
   local meta=$ROZPAKOWANY/usr/share/metainfo/$ID.metainfo.xml
@@ -163,11 +169,23 @@ prawa_autorskie() {
     blad "changelog.gz is no gzip file" || return 1
 }
 
+# odcisk_lintiana: which lintian runs, without starting it (its Perl takes most of a
+# second to say its version): the program file the PATH finds, as installed (an
+# upgrade or another lintian earlier on the PATH is another file), and the version of
+# Debian's package, whose checks and data come with it.
+odcisk_lintiana() {
+  local program
+  program=$(command -v lintian) && program=$(realpath "$program") || return 1
+  stat -c '%n %i %s %Y %Z' "$program" || return 1
+  dpkg-query -W -f '${Package} ${Version} ${Status}\n' lintian 2>/dev/null
+  return 0
+}
+
 # Debian's package checker finds no error (its warnings are in lintian.txt).
 # The report on a package is kept beside it, for the same package and the same lintian.
 lintian_bez_bledow() {
   local odcisk
-  odcisk="$(sha256sum <"$DEB") $(lintian --version 2>&1)"
+  odcisk="$(sha256sum <"$DEB") $(odcisk_lintiana)" || blad "lintian cannot be found on the PATH" || return 1
   if [ -f "$PAMIEC/lintian.txt" ] && [ "$(cat "$PAMIEC/lintian.odcisk" 2>/dev/null)" = "$odcisk" ]; then
     cp "$PAMIEC/lintian.txt" "$ARTEFAKTY/lintian.txt"
   else
