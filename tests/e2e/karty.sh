@@ -127,7 +127,9 @@ karta() {
   zamknij_karte "$tytul"
 }
 
+# The page keys in-process read nothing over the bus: their session has none.
 sesja() { sesja_start --ekran 1024x768 --szyna; }
+sesja_bez_szyny() { sesja_start --ekran 1024x768; }
 
 # The suite's page-key cases, its windows on this X server, the keys from xdotool.
 klawisze_w_procesie() {
@@ -152,7 +154,7 @@ ALTAIR_XP="altair_xp:Altair XP at (196, 83), four tabs both ways, where the user
 ALTAIR_MINI="altair_mini:Altair Mini at (219, 64), four tabs both ways, where the user left it"
 MIRACH_XP="mirach_xp:Mirach XP at (189, 89), four tabs both ways, where the user left it"
 case $CZESC in
-  klawisze) scenariusze "$SESJA" "$KLAWISZE" ;;
+  klawisze) scenariusze "sesja_bez_szyny:an X session with a window manager" "$KLAWISZE" ;;
   altair_xp) scenariusze "$SESJA" "$START" "$ALTAIR_XP" ;;
   altair_mini) scenariusze "$SESJA" "$START" "$ALTAIR_MINI" ;;
   mirach_xp) scenariusze "$SESJA" "$START" "$MIRACH_XP" ;;
