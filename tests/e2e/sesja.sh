@@ -701,6 +701,11 @@ sesja_start() {
   if [ -n "$szyna" ]; then
     sesja_szyna || return 1
     atspi_czytnik_start || return 1
+  else
+    # No bus at all: an address where none listens. Without one, a program that asks
+    # for the session bus has one started on demand (dbus-launch and a daemon, a bus
+    # a program start that nothing in the test reads).
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$ROBOCZY/run/bez-szyny
   fi
 
   w_tle openbox --sm-disable >>"$ARTEFAKTY/openbox.log" 2>&1
