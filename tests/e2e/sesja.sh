@@ -337,7 +337,18 @@ wlasciciel_start() {
   rm -f "$plik"
   w_tle "$@" >"$plik" 2>>"$ARTEFAKTY/wlasciciel.log"
   WLASCICIEL_PID=$!
-  czekaj 20 grep -q gotowe "$plik" || blad "the clipboard owner (${*:2}) did not take the clipboard"
+  czekaj 20 wiersz_w_pliku gotowe "$plik" || blad "the clipboard owner (${*:2}) did not take the clipboard"
+}
+
+# wiersz_w_pliku LINE FILE: FILE has LINE as one of its lines (read by the shell: a
+# poll of it starts no process).
+wiersz_w_pliku() {
+  local wiersz
+  [ -f "$2" ] || return 1
+  while IFS= read -r wiersz || [ -n "$wiersz" ]; do
+    [ "$wiersz" = "$1" ] && return 0
+  done <"$2"
+  return 1
 }
 wlasciciel_stop() {
   if [ -n "$WLASCICIEL_PID" ]; then

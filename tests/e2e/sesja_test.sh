@@ -3,7 +3,8 @@
 # user's PATH and the two messages for one that is not found, the clean-up's one scan
 # finding exactly the processes that carry the session's mark, a wait that gives up
 # saying what it waited for, a poll's pause that starts no program, a bound that is
-# not stretched, and the questions to the window helper and the accessibility reader.
+# not stretched, the questions to the window helper and the accessibility reader, and
+# a line looked for in a file.
 #
 #     tests/e2e/sesja_test.sh FOLDER      # fixtures go to FOLDER (emptied first)
 set -uo pipefail
@@ -251,6 +252,22 @@ czytane_odpowiedzi() {
   wynik=$(czytnik tekst) && [ "$wynik" = $'czytnik 77\n\ntekst' ] || { echo "     in a subshell: $wynik"; return 1; }
 }
 sprawdz "the reader's late answers are passed over; czytaj and atspi give its lines and status" odpowiedzi_czytnika
+
+# wiersz_w_pliku, which a wait for a helper's "ready" polls: a whole line, the last one
+# too when it has no newline yet; not a part of a line, and no file is no line.
+wiersz_pliku() {
+  local tresc=$1 wiersz=$2 oczekiwane=$3 wynik=0
+  rm -f "$FIKSTURY/wiersze"
+  [ "$tresc" = BRAK ] || printf '%s' "$tresc" >"$FIKSTURY/wiersze"
+  wiersz_w_pliku "$wiersz" "$FIKSTURY/wiersze" && wynik=1
+  [ "$wynik" = "$oczekiwane" ] || { echo "     \"${tresc//$'\n'/\\n}\": found $wynik, expected $oczekiwane"; return 1; }
+}
+wiersze_pliku() {
+  wiersz_pliku $'gotowe\n' gotowe 1 && wiersz_pliku $'start\ngotowe\n' gotowe 1 && wiersz_pliku gotowe gotowe 1 &&
+    wiersz_pliku $'niegotowe\n' gotowe 0 && wiersz_pliku $'gotowe juz\n' gotowe 0 && wiersz_pliku $'\n' gotowe 0 &&
+    wiersz_pliku BRAK gotowe 0
+}
+sprawdz "a line of a file is found whole, in a file still being written" wiersze_pliku
 
 # The program's exit status, read while it is still ending: the status it ends with,
 # whichever of the waiter and the program comes first.
