@@ -107,8 +107,8 @@ ustawienia_i_wyniki() {
 
 ZAKLADKI=(Opis Instalacja "Parametry techniczne" Polaryzacja)
 
-wybrana() { [ "$(atspi --okno "$1" --wybrane)" = "$2" ]; }
-pokazuje() { atspi --okno "$1" --kontrolki | grep -xF -- "$2" >/dev/null; }
+wybrana() { czytaj teksty --okno "$1" --wybrane; [ "$CZYTANE" = "$2" ]; }
+pokazuje() { czytaj teksty --okno "$1" --kontrolki && czytany_wiersz "$2"; }
 
 # karta TITLE N NAME: a data sheet from the menu, each of its four tabs in turn, the
 # current one selected; the photo and the two diagrams as named images.

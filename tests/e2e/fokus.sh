@@ -23,8 +23,8 @@ start() {
 }
 
 # The one node the bus says has the focus, as "window<TAB>role<TAB>name".
-skupiona_tabela() { skupione | grep -P "^$KARTA\ttable cell\t" >/dev/null; }
-skupiony_tylko() { [ "$(skupione)" = "$1" ]; }
+skupiona_tabela() { czytaj okna --skupione && [[ $'\n'$CZYTANE == *$'\n'"$KARTA"$'\t'"table cell"$'\t'* ]]; }
+skupiony_tylko() { czytaj okna --skupione; [ "$CZYTANE" = "$1" ]; }
 
 # From the table on "Parametry techniczne": Ctrl+Tab to "Polaryzacja", then Tab to the
 # close button. The bus then says the button has the focus, and nothing else does.

@@ -31,7 +31,7 @@ ZAKLADKI=(Opis Instalacja "Parametry techniczne" Polaryzacja)
 
 # na_stronie TITLE N: the data sheet shows its page N (0 to 3), read over the
 # accessibility bus; the keys sent before have been handled by then.
-na_stronie() { [ "$(atspi --okno "$1" --wybrane)" = "${ZAKLADKI[$2]}" ]; }
+na_stronie() { czytaj teksty --okno "$1" --wybrane; [ "$CZYTANE" = "${ZAKLADKI[$2]}" ]; }
 czekaj_na_strone() {
   czekaj 10 na_stronie "$1" "$2" ||
     blad "\"$1\" shows the tab \"$(atspi --okno "$1" --wybrane)\", expected \"${ZAKLADKI[$2]}\"" || return 1
@@ -50,8 +50,21 @@ zamknij_karte() {
 }
 
 # ekran NAME: the screen now, in the working folder as a PPM: the bare pixels after a
-# short header, so the same picture is the same bytes, at a third of a PNG's CPU.
+# short header, so the same picture is the same bytes. Taken by the session's window
+# helper, which also gives a checksum of the pixels (in SUMY), so that comparing two
+# screens starts no program; without the helper, by import.
+declare -A SUMY=()
 ekran() {
+  local kod=0
+  okna obraz "$ROBOCZY/$1.ppm" || kod=$?
+  case $kod in
+    0)
+      [ -n "$ODP" ] || blad "the window helper could not take the screen as $1 (see okna.log)" || return 1
+      SUMY[$1]=$ODP
+      return 0 ;;
+    1) blad "the window helper did not answer for the screen $1 (see okna.log)"; return 1 ;;
+  esac
+  SUMY[$1]=""
   import -display "$DISPLAY" -window root -depth 8 "ppm:$ROBOCZY/$1.ppm" 2>>"$ARTEFAKTY/import.log" ||
     blad "could not take the screen as $1 (see import.log)"
 }
@@ -61,7 +74,11 @@ ekran() {
 jak_zrzut() {
   local inne n
   ekran "$1" || return 1
-  cmp -s "$ROBOCZY/$1.ppm" "$ROBOCZY/$2.ppm" && return 0
+  if [ -n "${SUMY[$1]}" ] && [ -n "${SUMY[$2]:-}" ]; then
+    [ "${SUMY[$1]}" = "${SUMY[$2]}" ] && return 0
+  elif cmp -s "$ROBOCZY/$1.ppm" "$ROBOCZY/$2.ppm"; then
+    return 0
+  fi
   inne=$(compare -metric AE "$ROBOCZY/$1.ppm" "$ROBOCZY/$2.ppm" null: 2>&1)
   for n in "$1" "$2"; do convert "$ROBOCZY/$n.ppm" "$ARTEFAKTY/$n.png"; done
   blad "$1 differs from $2 in ${inne} pixels (both in the artefacts)"
@@ -110,7 +127,9 @@ karta() {
   zamknij_karte "$tytul"
 }
 
+# The page keys in-process read nothing over the bus: their session has none.
 sesja() { sesja_start --ekran 1024x768 --szyna; }
+sesja_bez_szyny() { sesja_start --ekran 1024x768; }
 
 # The suite's page-key cases, its windows on this X server, the keys from xdotool.
 klawisze_w_procesie() {
@@ -135,7 +154,7 @@ ALTAIR_XP="altair_xp:Altair XP at (196, 83), four tabs both ways, where the user
 ALTAIR_MINI="altair_mini:Altair Mini at (219, 64), four tabs both ways, where the user left it"
 MIRACH_XP="mirach_xp:Mirach XP at (189, 89), four tabs both ways, where the user left it"
 case $CZESC in
-  klawisze) scenariusze "$SESJA" "$KLAWISZE" ;;
+  klawisze) scenariusze "sesja_bez_szyny:an X session with a window manager" "$KLAWISZE" ;;
   altair_xp) scenariusze "$SESJA" "$START" "$ALTAIR_XP" ;;
   altair_mini) scenariusze "$SESJA" "$START" "$ALTAIR_MINI" ;;
   mirach_xp) scenariusze "$SESJA" "$START" "$MIRACH_XP" ;;

@@ -3,7 +3,7 @@
 first sign of a fault a user could hit.
 
     losowo.py --program PATH --ziarno N (--epizody N | --czas SECONDS) --artefakty DIR
-              --roboczy DIR --znacznik VAR=VALUE
+              --roboczy DIR --znacznik VAR=VALUE --czytnik FIFO
 
 Run inside an X session with a window manager and an accessibility bus (losowo.sh
 makes one). The input is X events through xdotool (XTEST): keys, the program's
@@ -34,6 +34,7 @@ import argparse
 import os
 import random
 import re
+import select
 import signal
 import struct
 import subprocess
@@ -908,6 +909,7 @@ def main():
     arg.add_argument("--artefakty", required=True)
     arg.add_argument("--roboczy", required=True)
     arg.add_argument("--znacznik", required=True)
+    arg.add_argument("--czytnik", required=True, help="the session's accessibility reader's FIFO")
     a = arg.parse_args()
     # Longer than ZAWIESZENIE, so that a frozen program shows as one.
     Atspi.set_timeout(int(ZAWIESZENIE * 2000), int(ZAWIESZENIE * 2000))
@@ -943,7 +945,50 @@ def main():
 # accents, into its description memo, which must leave at most 30,000 there and the
 # program answering.
 WROGIE = ["milczy", "bez-konca", "umiera", "zawieszony"]
-CZYTNIK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "czytnik.py")
+
+
+def czytnik_sesji(a, argumenty, do):
+    """A screen reader's query (czytnik.py's arguments) asked of the session's one reader
+    (atspi_teksty.py --serwer, listening on a.czytnik): (status, output); status 124 when
+    no answer came within DO seconds. Its complaints go to the session's atspi.log."""
+    odp = os.path.join(a.roboczy, f"losowo-odp.{os.getpid()}")
+    if not os.path.exists(odp):
+        os.mkfifo(odp, 0o600)
+    # Opened both ways: the reader's open never finds it without a reader, and an answer
+    # that comes too late for an earlier query is told apart by its mark.
+    fd = os.open(odp, os.O_RDWR | os.O_NONBLOCK)
+    znak = f"losowo.{os.getpid()}.{time.monotonic_ns()}"
+    try:
+        zapytanie = "\x1f".join([odp, znak, "czytnik", *argumenty]).replace("\n", " ") + "\n"
+        try:
+            # Not blocking: a reader gone is an answer at once, not a hang.
+            wfd = os.open(a.czytnik, os.O_WRONLY | os.O_NONBLOCK)
+        except OSError as e:
+            print(f"losowo: the session's reader does not listen on {a.czytnik}: {e}", file=sys.stderr)
+            return 125, ""
+        try:
+            os.write(wfd, zapytanie.encode("utf-8"))
+        finally:
+            os.close(wfd)
+        koniec = time.monotonic() + do
+        bufor, moje, tekst = b"", False, []
+        while True:
+            while b"\n" in bufor:
+                linia, bufor = bufor.split(b"\n", 1)
+                linia = linia.decode("utf-8", "replace")
+                if not moje:
+                    moje = linia == "\x02" + znak
+                elif linia.startswith("\x04"):
+                    return int(linia[1:]), "".join(tekst)
+                else:
+                    tekst.append(linia + "\n")
+            zostalo = koniec - time.monotonic()
+            if zostalo <= 0 or not select.select([fd], [], [], zostalo)[0]:
+                return 124, "".join(tekst)
+            bufor += os.read(fd, 65536)
+    finally:
+        os.close(fd)
+
 _wystaw_zwykle = Schowki.wystaw
 _otworz_zwykle = Fuzzer.otworz
 
@@ -965,26 +1010,23 @@ def _otworz_i_czytnik(self, rng, tytul, sposoby):
     self.krok(f"screen reader: {polecenie} {tresc} into memo 'Opis' of {tytul!r}")
     # Typing is not held to the limit of text from outside, so earlier steps may have
     # left more than 30,000 characters; a write from outside must not add to them.
-    przed = subprocess.run([sys.executable, CZYTNIK, "--pid", str(self.program.pid), "--okno", tytul,
-                            "--nazwa", "Opis", "dlugosc"], capture_output=True, timeout=60,
-                           env=self.srodowisko)
-    if przed.returncode != 0:
-        raise Porazka(f"the screen reader could not read the memo of {tytul!r}: {przed.stderr.decode()[-300:]}")
+    kontrolka = ["--pid", str(self.program.pid), "--okno", tytul, "--nazwa", "Opis"]
+    kod, przed = czytnik_sesji(self.a, kontrolka + ["dlugosc"], 60)
+    if kod != 0:
+        raise Porazka(f"the screen reader could not read the memo of {tytul!r} (status {kod}, see atspi.log)")
     # A whole-text write replaces them all, so it never leaves more than 30,000.
-    granica = 30000 if polecenie == "zapisz" else max(30000, int(przed.stdout))
+    granica = 30000 if polecenie == "zapisz" else max(30000, int(przed))
     t0 = time.monotonic()
-    wynik = subprocess.run([sys.executable, CZYTNIK, "--pid", str(self.program.pid), "--okno", tytul,
-                            "--nazwa", "Opis", polecenie, tresc], capture_output=True, timeout=120,
-                           env=self.srodowisko)
+    kod, wynik = czytnik_sesji(self.a, kontrolka + [polecenie, tresc], 120)
     czas = time.monotonic() - t0
     self.zyje()
-    if wynik.returncode != 0:
-        raise Porazka(f"the screen reader's {polecenie} into {tytul!r} failed: {wynik.stderr.decode()[-300:]}")
+    if kod != 0:
+        raise Porazka(f"the screen reader's {polecenie} into {tytul!r} failed (status {kod}, see atspi.log)")
     if czas > ZAWIESZENIE:
         raise Porazka(f"the screen reader's {polecenie} into {tytul!r} took {czas:.0f} s")
-    if int(wynik.stdout) > granica:
-        raise Porazka(f"after the screen reader's {polecenie} the memo of {tytul!r} holds {int(wynik.stdout)} "
-                      f"characters, {int(przed.stdout)} before")
+    if int(wynik) > granica:
+        raise Porazka(f"after the screen reader's {polecenie} the memo of {tytul!r} holds {int(wynik)} "
+                      f"characters, {int(przed)} before")
     self.odpowiada()
     return otwarte
 

@@ -47,7 +47,7 @@ losowe_wejscie() {
   # leaves no driver behind; the program and the selection owners it starts carry
   # the mark too.
   w_tle "$PYTHON" "$TUTAJ/losowo.py" --program "$PROGRAM" --ziarno "$ZIARNO" "${ILE[@]}" \
-    --artefakty "$ARTEFAKTY" --roboczy "$ROBOCZY" --znacznik "$SESJA_ZNACZNIK"
+    --artefakty "$ARTEFAKTY" --roboczy "$ROBOCZY" --znacznik "$SESJA_ZNACZNIK" --czytnik "$ATSPI_FIFO"
   wait $! || blad "seed $ZIARNO: see above; rerun with E2E_ZIARNO=$ZIARNO, every step is in $ARTEFAKTY/kroki.txt"
 }
 

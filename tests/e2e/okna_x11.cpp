@@ -15,12 +15,18 @@
 //                 "x y width height left right top bottom", the corner in root
 //                 coordinates as xwininfo gives it; nothing when there is no such window
 //                 or it has no _NET_FRAME_EXTENTS
+//   wm            "1" once a window manager has taken the screen (the root names its
+//                 _NET_SUPPORTING_WM_CHECK window), else nothing
+//   obraz FILE    the whole screen as it is now, written to FILE as a PPM (8 bits a
+//                 colour), and the answer a checksum of its pixels (16 hex digits): the
+//                 same picture gives the same checksum; nothing when it cannot be taken
 // A title is _NET_WM_NAME, or WM_NAME where that is empty. Ends when the questions end
 // (no writer left) or the X server goes away (status 1).
 #include "platform/xcb.h"
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +43,8 @@ using platforma::xcb::TOdpowiedz;
 struct TOkna {
     xcb_connection_t* x = nullptr;
     xcb_window_t korzen = 0;
-    xcb_atom_t netNazwa = 0, netAktywne = 0, netRamka = 0;
+    xcb_atom_t netNazwa = 0, netAktywne = 0, netRamka = 0, netMenedzer = 0;
+    const xcb_screen_t* ekran = nullptr;
 
     xcb_get_property_cookie_t Wlasciwosc(xcb_window_t w, xcb_atom_t a, uint32_t dlugosc = 1024)
     {
@@ -142,6 +149,71 @@ struct TOkna {
                       unsigned(g->height), r[0], r[1], r[2], r[3]);
         return linia;
     }
+
+    std::string Menedzer()
+    {
+        TOdpowiedz<xcb_get_property_reply_t> r(xcb_get_property_reply(x, Wlasciwosc(korzen, netMenedzer, 1), nullptr));
+        return r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4 ? "1" : "";
+    }
+
+    // The root's colour masks, as the visual of the root says them.
+    const xcb_visualtype_t* WidokKorzenia() const
+    {
+        for (auto g = xcb_screen_allowed_depths_iterator(ekran); g.rem; xcb_depth_next(&g))
+            for (auto v = xcb_depth_visuals_iterator(g.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == ekran->root_visual)
+                    return v.data;
+        return nullptr;
+    }
+
+    // The screen into a PPM file; the checksum (FNV-1a over the RGB bytes) as the answer.
+    std::string Obraz(const std::string& plik)
+    {
+        const xcb_visualtype_t* widok = WidokKorzenia();
+        const uint16_t w = ekran->width_in_pixels, h = ekran->height_in_pixels;
+        TOdpowiedz<xcb_get_image_reply_t> obraz(xcb_get_image_reply(
+            x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, korzen, 0, 0, w, h, ~0u), nullptr));
+        if (!widok || !obraz || obraz->depth != 24 || xcb_get_image_data_length(obraz.get()) < int(w) * h * 4) {
+            std::fprintf(stderr, "okna_x11: the screen is not a 24-bit picture of 32-bit pixels\n");
+            return {};
+        }
+        auto przesuniecie = [](uint32_t maska) {
+            int n = 0;
+            while (maska && !(maska & 1)) {
+                maska >>= 1;
+                ++n;
+            }
+            return n;
+        };
+        const int pr = przesuniecie(widok->red_mask), pg = przesuniecie(widok->green_mask),
+                  pb = przesuniecie(widok->blue_mask);
+        const uint8_t* dane = xcb_get_image_data(obraz.get());
+        const bool odwrotnie = xcb_get_setup(x)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+        std::vector<uint8_t> rgb(size_t(w) * h * 3);
+        uint64_t suma = 14695981039346656037ull;
+        for (size_t i = 0; i < size_t(w) * h; ++i) {
+            const uint8_t* p = dane + i * 4;
+            const uint32_t piksel = odwrotnie ? uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]
+                                              : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+            const uint8_t kolory[3] = {uint8_t(piksel >> pr), uint8_t(piksel >> pg), uint8_t(piksel >> pb)};
+            for (int k = 0; k < 3; ++k) {
+                rgb[i * 3 + k] = kolory[k];
+                suma = (suma ^ kolory[k]) * 1099511628211ull;
+            }
+        }
+        std::FILE* f = std::fopen(plik.c_str(), "wb");
+        bool zapisane = f && std::fprintf(f, "P6\n%u %u\n255\n", unsigned(w), unsigned(h)) > 0 &&
+                        std::fwrite(rgb.data(), 1, rgb.size(), f) == rgb.size();
+        if (f && std::fclose(f) != 0)
+            zapisane = false;
+        if (!zapisane) {
+            std::fprintf(stderr, "okna_x11: could not write %s\n", plik.c_str());
+            return {};
+        }
+        char tekst[17];
+        std::snprintf(tekst, sizeof tekst, "%016llx", static_cast<unsigned long long>(suma));
+        return tekst;
+    }
 };
 
 }   // namespace
@@ -163,9 +235,11 @@ int main(int argc, char* argv[])
     for (int i = 0; i < ekran && it.rem; ++i)
         xcb_screen_next(&it);
     okna.korzen = it.data->root;
+    okna.ekran = it.data;
     okna.netNazwa = Atom(okna.x, "_NET_WM_NAME");
     okna.netAktywne = Atom(okna.x, "_NET_ACTIVE_WINDOW");
     okna.netRamka = Atom(okna.x, "_NET_FRAME_EXTENTS");
+    okna.netMenedzer = Atom(okna.x, "_NET_SUPPORTING_WM_CHECK");
 
     std::FILE* pytania = std::fopen(argv[1], "r");
     std::FILE* odpowiedzi = std::fopen(argv[2], "w");
@@ -191,6 +265,10 @@ int main(int argc, char* argv[])
                 odp = okna.Aktywne();
             else if (pytanie == "ramka")
                 odp = okna.Ramka(tytul);
+            else if (pytanie == "wm")
+                odp = okna.Menedzer();
+            else if (pytanie == "obraz")
+                odp = okna.Obraz(tytul);
             else
                 std::fprintf(stderr, "okna_x11: unknown question %s\n", pytanie.c_str());
         } else {

@@ -33,19 +33,45 @@ teksty() {
 
 ile() { grep -cxF -- "$1" "$2"; }
 
-ma_tekst() { teksty "$ROBOCZY/t" --okno "$1" && [ "$(ile "$2" "$ROBOCZY/t")" -ge 1 ]; }
+# The polls below read into CZYTANE and look at it in the shell: no process a check.
+ma_tekst() { czytaj teksty --okno "$1" && czytany_wiersz "$2"; }
 
-# The digits in the named entry field of the settings dialog.
-cyfry_pola() {
-  atspi --okno "$OKNO_USTAWIEN" --pola | awk -F'\t' -v n="$1" '$1 == n { gsub(/[^0-9]/, "", $2); print $2 }'
+# pole NAME: the named entry field of the settings dialog, read over the bus: its
+# digits in CYFRY, and FOKUS_POLA "*" when it has the focus; fails without such a field.
+CYFRY="" FOKUS_POLA=""
+pole() {
+  local wiersz reszta
+  CYFRY="" FOKUS_POLA=""
+  czytaj teksty --okno "$OKNO_USTAWIEN" --pola || return 1
+  while IFS= read -r wiersz; do
+    [ "${wiersz%%$'\t'*}" = "$1" ] || continue
+    reszta=${wiersz#*$'\t'}
+    CYFRY=${reszta%%$'\t'*}
+    CYFRY=${CYFRY//[!0-9]/}
+    [[ $reszta == *$'\t'* ]] && FOKUS_POLA=${reszta#*$'\t'}
+    return 0
+  done <<<"$CZYTANE"
+  return 1
 }
-pole_ma() { [ "$(cyfry_pola "$1")" = "$2" ]; }
-pole_z_fokusem() {
-  atspi --okno "$OKNO_USTAWIEN" --pola | awk -F'\t' -v n="$1" '$1 == n && $3 == "*" { f = 1 } END { exit !f }'
-}
+cyfry_pola() { pole "$1" && echo "$CYFRY"; }
+pole_ma() { pole "$1" && [ "$CYFRY" = "$2" ]; }
+pole_z_fokusem() { pole "$1" && [ "$FOKUS_POLA" = "*" ]; }
 
 okna_programu() { atspi --okna | LC_ALL=C sort; }
-okna_sa() { [ "$(okna_programu)" = "$(printf '%s\n' "$@" | LC_ALL=C sort)" ]; }
+# okna_sa TITLE...: the program shows exactly these windows, each as often as named.
+okna_sa() {
+  local -a zostaly=()
+  local t i
+  czytaj teksty --okna || return 1
+  [ -z "$CZYTANE" ] || mapfile -t zostaly <<<"$CZYTANE"
+  for t in "$@"; do
+    for i in "${!zostaly[@]}"; do
+      [ "${zostaly[$i]}" = "$t" ] && { unset "zostaly[$i]"; continue 2; }
+    done
+    return 1
+  done
+  ((${#zostaly[@]} == 0))
+}
 
 otworz_ustawienia() {
   klawisze "$OKNO_GLOWNE" ctrl+o || return 1

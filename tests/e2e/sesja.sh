@@ -243,21 +243,45 @@ program_zatrzymaj() {
 # atspi_czytnik_start), else of a reader of its own. An answer that takes longer than
 # $CZEKAJ_DO seconds (or $ATSPI_DO, for a read known to be long) fails with status
 # 124, as timeout does. Complaints go to atspi.log.
-ATSPI_PID="" ATSPI_FIFO="" ATSPI_ODP="" ATSPI_ODP_FD="" ATSPI_ODP_DLA=""
+#
+# czytaj READER ARGS... (READER teksty, okna or czytnik) asks the same and puts the
+# answer in CZYTANE, as "$(...)" would give it: a poll that compares an answer then
+# starts no subshell and no process.
+ATSPI_PID="" ATSPI_FIFO="" ATSPI_ODP="" ATSPI_ODP_FD="" ATSPI_ODP_DLA="" CZYTANE=""
 TUTAJ_SESJI=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-atspi() { atspi_zapytaj teksty "$@"; }
-atspi_okna() { atspi_zapytaj okna "$@"; }
-czytnik() { atspi_zapytaj czytnik "$@"; }
+atspi() { atspi_wypisz teksty "$@"; }
+atspi_okna() { atspi_wypisz okna "$@"; }
+czytnik() { atspi_wypisz czytnik "$@"; }
+czytaj() {
+  local kod=0 wyjscie
+  atspi_zapytaj "$@" || kod=$?
+  CZYTANE=$wyjscie
+  while [[ $CZYTANE == *$'\n' ]]; do CZYTANE=${CZYTANE%$'\n'}; done
+  return "$kod"
+}
+# czytany_wiersz LINE: CZYTANE holds LINE as one of its lines.
+czytany_wiersz() { [[ $'\n'$CZYTANE$'\n' == *$'\n'"$1"$'\n'* ]]; }
+atspi_wypisz() {
+  local kod=0 wyjscie
+  atspi_zapytaj "$@" || kod=$?
+  printf '%s' "$wyjscie"
+  return "$kod"
+}
+# atspi_zapytaj READER ARGS...: the answer, every line with its newline, in the
+# caller's local "wyjscie".
 atspi_zapytaj() {
   local czytelnik=$1 do=${ATSPI_DO:-$CZEKAJ_DO}
   shift
+  wyjscie=""
   if [ -z "$ATSPI_PID" ] || zakonczony "$ATSPI_PID"; then
     [ -z "$ATSPI_PID" ] || echo "e2e: the session's reader $ATSPI_PID is gone; one reader a read" >>"$ARTEFAKTY/atspi.log"
-    local skrypt=$ATSPI_TEKSTY
+    local skrypt=$ATSPI_TEKSTY kod=0
     [ "$czytelnik" = okna ] && skrypt=$TUTAJ_SESJI/atspi_okna.py
     [ "$czytelnik" = czytnik ] && skrypt=$TUTAJ_SESJI/czytnik.py
-    timeout "$do" "$PYTHON" -B "$skrypt" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"
-    return
+    # The x keeps the trailing newlines that $(...) drops.
+    wyjscie=$(timeout "$do" "$PYTHON" -B "$skrypt" --pid "$APP_PID" "$@" 2>>"$ARTEFAKTY/atspi.log"; kod=$?; echo x; exit $kod) || kod=$?
+    wyjscie=${wyjscie%x}
+    return "$kod"
   fi
   # One answer FIFO a shell (a subshell has one of its own), made at its first read and
   # kept open both ways, so that opening it cannot block; an answer a reader sends too
@@ -279,7 +303,7 @@ atspi_zapytaj() {
       kod=${linia#?}
       break
     else
-      printf '%s\n' "$linia"
+      wyjscie+=$linia$'\n'
     fi
   done
   ((kod == 124)) && echo "e2e: no answer within $do s to $czytelnik $*" >>"$ARTEFAKTY/atspi.log"
@@ -313,7 +337,18 @@ wlasciciel_start() {
   rm -f "$plik"
   w_tle "$@" >"$plik" 2>>"$ARTEFAKTY/wlasciciel.log"
   WLASCICIEL_PID=$!
-  czekaj 20 grep -q gotowe "$plik" || blad "the clipboard owner (${*:2}) did not take the clipboard"
+  czekaj 20 wiersz_w_pliku gotowe "$plik" || blad "the clipboard owner (${*:2}) did not take the clipboard"
+}
+
+# wiersz_w_pliku LINE FILE: FILE has LINE as one of its lines (read by the shell: a
+# poll of it starts no process).
+wiersz_w_pliku() {
+  local wiersz
+  [ -f "$2" ] || return 1
+  while IFS= read -r wiersz || [ -n "$wiersz" ]; do
+    [ "$wiersz" = "$1" ] && return 0
+  done <"$2"
+  return 1
 }
 wlasciciel_stop() {
   if [ -n "$WLASCICIEL_PID" ]; then
@@ -447,24 +482,6 @@ okno_aktywne() {
     [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && okno_widoczne "$1"
   fi
 }
-
-# okno_ustalone TITLE [FILE]: the window's picture came out the same in this grab and
-# the one before (its painting has settled) and, with FILE, differs from that picture;
-# polled with czekaj after `rm -f $ROBOCZY/ustalone.png`, which is then the picture.
-okno_ustalone() {
-  local teraz=$ROBOCZY/ustalone-teraz.png poprzedni=$ROBOCZY/ustalone.png
-  import -display "$DISPLAY" -window "$(okno_id "$1")" "$teraz" 2>>"$ARTEFAKTY/import.log" || return 1
-  if [ -n "${2:-}" ] && obrazy_rowne "$2" "$teraz"; then
-    rm -f "$poprzedni"
-    return 1
-  fi
-  [ -f "$poprzedni" ] && obrazy_rowne "$poprzedni" "$teraz" && return 0
-  mv "$teraz" "$poprzedni"
-  return 1
-}
-
-# obrazy_rowne A B: the two pictures have the same size and pixels.
-obrazy_rowne() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
 # klawisze WINDOW KEYS...: sends the keys once WINDOW has the focus.
 klawisze() {
@@ -649,7 +666,7 @@ sesja_szyna() {
   w_tle dbus-daemon --session --nofork --print-address=4 4>"$plik_szyny" >>"$ARTEFAKTY/dbus.log" 2>&1
   BUS_PID=$!
   czekaj 20 test -s "$plik_szyny" || blad "the session bus did not start (see dbus.log)" || return 1
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$plik_szyny")
+  read -r DBUS_SESSION_BUS_ADDRESS <"$plik_szyny"
   export DBUS_SESSION_BUS_ADDRESS
   timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >"$ROBOCZY/a11y" 2>&1 ||
@@ -683,19 +700,37 @@ sesja_start() {
     >>"$ARTEFAKTY/xvfb.log" 2>&1
   X_PID=$!
   czekaj 20 test -s "$plik_ekranu" || blad "Xvfb did not report a display (see xvfb.log)" || return 1
-  export DISPLAY=":$(head -n1 "$plik_ekranu")"
-  czekaj 10 xdpyinfo >/dev/null 2>&1 || blad "X server $DISPLAY does not answer" || return 1
+  local nr
+  read -r nr <"$plik_ekranu"
+  export DISPLAY=":$nr"
+  # The window helper answering is the X server answering; without one, a client asks.
+  okna_start || return 1
+  if [ -z "$OKNA_PID" ]; then
+    czekaj 10 xdpyinfo >/dev/null 2>&1 || blad "X server $DISPLAY does not answer" || return 1
+  fi
 
   if [ -n "$szyna" ]; then
     sesja_szyna || return 1
     atspi_czytnik_start || return 1
+  else
+    # No bus at all: an address where none listens. Without one, a program that asks
+    # for the session bus has one started on demand (dbus-launch and a daemon, a bus
+    # a program start that nothing in the test reads).
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$ROBOCZY/run/bez-szyny
   fi
 
   w_tle openbox --sm-disable >>"$ARTEFAKTY/openbox.log" 2>&1
   WM_PID=$!
-  czekaj 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    blad "openbox did not take over the screen (see openbox.log)" || return 1
-  okna_start
+  czekaj 20 menedzer_okien || blad "openbox did not take over the screen (see openbox.log)" || return 1
+}
+
+# menedzer_okien: a window manager has taken the screen (the root names the window of
+# its _NET_SUPPORTING_WM_CHECK).
+menedzer_okien() {
+  local kod=0
+  okna wm || kod=$?
+  ((kod == 2)) || { [ "$ODP" = 1 ]; return; }
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]
 }
 
 # sesja_zakoncz: ends the program, the window manager, the bus and the X server of this

@@ -3,7 +3,8 @@
 # user's PATH and the two messages for one that is not found, the clean-up's one scan
 # finding exactly the processes that carry the session's mark, a wait that gives up
 # saying what it waited for, a poll's pause that starts no program, a bound that is
-# not stretched, and the questions to the window helper.
+# not stretched, the questions to the window helper and the accessibility reader, and
+# a line looked for in a file.
 #
 #     tests/e2e/sesja_test.sh FOLDER      # fixtures go to FOLDER (emptied first)
 set -uo pipefail
@@ -206,6 +207,67 @@ odpowiedzi_okien() {
   ((kod == 2)) || { echo "     with the helper gone: status $kod"; return 1; }
 }
 sprawdz "the window helper's late answers are passed over, a helper gone is told" pytania_oknom
+
+# The accessibility reader's answers, with a stand-in for the session's reader that
+# first answers late (another read's mark), then with the reader and arguments it was
+# asked, an empty line in the middle and one at the end, and status 3 when asked
+# "blad": atspi prints every line as it came, czytaj puts the answer in CZYTANE as
+# $(...) would and gives the status, czytany_wiersz finds whole lines only.
+cat >"$FIKSTURY/czytnik" <<'KONIEC'
+#!/usr/bin/env bash
+exec 3<>"$1"
+while IFS=$'\x1f' read -r -u 3 odp znak czytelnik _ pid reszta; do
+  {
+    printf '\x02inny.1\nza pozno\n\x040\n'
+    printf '\x02%s\n%s %s\n\n%s\n\n' "$znak" "$czytelnik" "$pid" "${reszta//$'\x1f'/ }"
+    if [ "$reszta" = blad ]; then printf '\x043\n'; else printf '\x040\n'; fi
+  } >"$odp"
+done
+KONIEC
+chmod +x "$FIKSTURY/czytnik"
+odpowiedzi_czytnika() {
+  local ROBOCZY=$FIKSTURY ARTEFAKTY=$FIKSTURY APP_PID=77 kod=0
+  ATSPI_FIFO=$FIKSTURY/atspi.fifo
+  rm -f "$ATSPI_FIFO"
+  mkfifo "$ATSPI_FIFO" || return 1
+  "$FIKSTURY/czytnik" "$ATSPI_FIFO" &
+  ATSPI_PID=$!
+  czytane_odpowiedzi || kod=$?
+  kill "$ATSPI_PID" 2>/dev/null
+  wait "$ATSPI_PID" 2>/dev/null
+  ATSPI_PID=""
+  return "$kod"
+}
+czytane_odpowiedzi() {
+  local wynik kod=0
+  czytaj okna --okno "Altair XP" --skupione || { echo "     status $?"; return 1; }
+  [ "$CZYTANE" = $'okna 77\n\n--okno Altair XP --skupione' ] || { echo "     read: $CZYTANE"; return 1; }
+  czytany_wiersz "okna 77" && czytany_wiersz "" && ! czytany_wiersz "okna" && ! czytany_wiersz "77" ||
+    { echo "     whole lines: not told apart in $CZYTANE"; return 1; }
+  czytaj teksty blad || kod=$?
+  ((kod == 3)) && [ "$CZYTANE" = $'teksty 77\n\nblad' ] || { echo "     status $kod: $CZYTANE"; return 1; }
+  atspi --okna >"$FIKSTURY/wypisane"
+  printf 'teksty 77\n\n--okna\n\n' | cmp -s - "$FIKSTURY/wypisane" ||
+    { echo "     printed: $(od -c "$FIKSTURY/wypisane" | head -n3)"; return 1; }
+  wynik=$(czytnik tekst) && [ "$wynik" = $'czytnik 77\n\ntekst' ] || { echo "     in a subshell: $wynik"; return 1; }
+}
+sprawdz "the reader's late answers are passed over; czytaj and atspi give its lines and status" odpowiedzi_czytnika
+
+# wiersz_w_pliku, which a wait for a helper's "ready" polls: a whole line, the last one
+# too when it has no newline yet; not a part of a line, and no file is no line.
+wiersz_pliku() {
+  local tresc=$1 wiersz=$2 oczekiwane=$3 wynik=0
+  rm -f "$FIKSTURY/wiersze"
+  [ "$tresc" = BRAK ] || printf '%s' "$tresc" >"$FIKSTURY/wiersze"
+  wiersz_w_pliku "$wiersz" "$FIKSTURY/wiersze" && wynik=1
+  [ "$wynik" = "$oczekiwane" ] || { echo "     \"${tresc//$'\n'/\\n}\": found $wynik, expected $oczekiwane"; return 1; }
+}
+wiersze_pliku() {
+  wiersz_pliku $'gotowe\n' gotowe 1 && wiersz_pliku $'start\ngotowe\n' gotowe 1 && wiersz_pliku gotowe gotowe 1 &&
+    wiersz_pliku $'niegotowe\n' gotowe 0 && wiersz_pliku $'gotowe juz\n' gotowe 0 && wiersz_pliku $'\n' gotowe 0 &&
+    wiersz_pliku BRAK gotowe 0
+}
+sprawdz "a line of a file is found whole, in a file still being written" wiersze_pliku
 
 # The program's exit status, read while it is still ending: the status it ends with,
 # whichever of the waiter and the program comes first.

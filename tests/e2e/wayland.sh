@@ -29,8 +29,22 @@ GLOWNE_ROZMIAR=562x468   # below its menu bar: 562 x 450
 okna() { atspi_okna --okna; }
 nacisnij() { atspi_okna --nacisnij "$1" "$2"; }
 # okno_jest TITLE [SIZE]: that window shows (at that size).
-okno_jest() { okna | awk -F'\t' -v t="$1" -v r="${2:-}" '$1 == t && (r == "" || $2 == r) {z = 1} END {exit !z}'; }
-okno_nie() { ! okna | awk -F'\t' -v t="$1" '$1 == t {z = 1} END {exit !z}'; }
+# Read into CZYTANE and looked at in the shell: a poll starts no process.
+okno_jest() {
+  local wiersz reszta
+  czytaj okna --okna || return 1
+  while IFS= read -r wiersz; do
+    [ "${wiersz%%$'\t'*}" = "$1" ] || continue
+    reszta=${wiersz#*$'\t'}
+    [ -z "${2:-}" ] || [ "${reszta%%$'\t'*}" = "$2" ] && return 0
+  done <<<"$CZYTANE"
+  return 1
+}
+okno_nie() {
+  czytaj okna --okna || return 1
+  [[ $'\n'$CZYTANE == *$'\n'"$1"$'\t'* ]] && return 1
+  return 0
+}
 zrzut_waylanda() {
   (cd "$ARTEFAKTY" && timeout 10 env WAYLAND_DISPLAY=$GNIAZDO weston-screenshooter >/dev/null 2>&1 &&
     for f in wayland-screenshot-*.png; do [ -e "$f" ] && mv "$f" "$1.png"; done)

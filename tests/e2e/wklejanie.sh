@@ -69,11 +69,6 @@ schowek() {
 
 # --- pointer ----------------------------------------------------------------------
 
-# na_ekranie ID X Y: the screen point of (X, Y) in the window's client area.
-na_ekranie() {
-  xwininfo -id "$1" | awk -v x="$2" -v y="$3" '
-    /Absolute upper-left X/ {ax = $NF} /Absolute upper-left Y/ {ay = $NF} END {print ax + x, ay + y}'
-}
 
 # The session's one drag source (upusc.py --serwer), started at the first drop: one
 # interpreter and one X connection for all of them.
@@ -83,10 +78,14 @@ upusc_start() {
   coproc UPUSC { exec env "$SESJA_ZNACZNIK" "$PYTHON" "$TUTAJ/upusc.py" --serwer 2>>"$ARTEFAKTY/upusc.log"; }
 }
 
-# upusc_do ID X Y WHAT: a drop from outside at (X, Y) of the window, which must answer it.
+# upusc_do TITLE ID X Y WHAT: a drop from outside at (X, Y) of the window ID, titled
+# TITLE, which must answer it.
 upusc_do() {
-  local x y wynik="" linia kod=124 koniec=$((SECONDS + 60))
-  read -r x y < <(na_ekranie "$1" "$2" "$3") || blad "no window for the drop into $4" || return 1
+  local tytul=$1 x y wynik="" linia kod=124 koniec=$((SECONDS + 60))
+  shift
+  # The screen point of (X, Y) in the window's client area.
+  okno_polozenie "$tytul" || blad "no window \"$tytul\" for the drop into $4" || return 1
+  x=$((KLIENT_X + $2)) y=$((KLIENT_Y + $3))
   { [ -n "$UPUSC_PID" ] && ! zakonczony "$UPUSC_PID"; } || upusc_start
   printf '%s\x1f%s\x1f%s\x1f%s\x1f%s\n' "$1" "$x" "$y" "$UPUSZCZANE_TYP" "$UPUSZCZANE" >&"${UPUSC[1]}" ||
     blad "the drag source is gone (see upusc.log)" || return 1
@@ -113,7 +112,7 @@ wklej_do() {
   xdotool mousemove --window "$id" "$2" "$3" click 1 click 2 key --delay 20 ctrl+v shift+Insert
   zyje "a middle click, Ctrl+V and Shift+Insert into $4" || return 1
   if [ -n "$UPUSZCZANE_TYP" ] && [ -z "${5:-}" ]; then
-    upusc_do "$id" "$2" "$3" "$4" || return 1
+    upusc_do "$1" "$id" "$2" "$3" "$4" || return 1
     zyje "a drop into $4" || return 1
   fi
 }

@@ -38,7 +38,7 @@ RODZAJ=""
 
 # The screen reader (czytnik ARGS..., of tests/e2e/czytnik.py) is asked through the
 # session's one reader; pole_ma TEXT: the height field of the settings holds TEXT.
-pole_ma() { [ "$(czytnik --okno "$OKNO_USTAWIEN" --nazwa "$POLE_H" tekst)" = "$1" ]; }
+pole_ma() { czytaj czytnik --okno "$OKNO_USTAWIEN" --nazwa "$POLE_H" tekst; [ "$CZYTANE" = "$1" ]; }
 
 # wlasciciel KIND: a fresh owner of the clipboard and the selection (one that died in
 # the last paste is no owner for the next).
