@@ -25,8 +25,9 @@ OKNA=(
 )
 GLOWNE_ROZMIAR=562x468   # below its menu bar: 562 x 450
 
-# Asked of the session's one reader, which weston_start starts.
-okna() { atspi_okna --okna; }
+# Asked of the session's one reader, which weston_start starts; not named okna, which
+# is the X window helper's question in sesja.sh.
+okna_na_szynie() { atspi_okna --okna; }
 nacisnij() { atspi_okna --nacisnij "$1" "$2"; }
 # okno_jest TITLE [SIZE]: that window shows (at that size).
 # Read into CZYTANE and looked at in the shell: a poll starts no process.
@@ -77,9 +78,9 @@ glowne() {
   na_waylandzie || return 1
   zrzut_waylanda glowne
   czekaj 10 okno_jest "$OKNO_GLOWNE" "$GLOWNE_ROZMIAR" ||
-    blad "the main window is $(okna | awk -F'\t' -v t="$OKNO_GLOWNE" '$1 == t {print $2}'), expected $GLOWNE_ROZMIAR" ||
+    blad "the main window is $(okna_na_szynie | awk -F'\t' -v t="$OKNO_GLOWNE" '$1 == t {print $2}'), expected $GLOWNE_ROZMIAR" ||
     return 1
-  ! okna | grep resizable >/dev/null || blad "a resizable window: $(okna | tr '\t\n' ' ;')" || return 1
+  ! okna_na_szynie | grep resizable >/dev/null || blad "a resizable window: $(okna_na_szynie | tr '\t\n' ' ;')" || return 1
 }
 
 kazde_okno() {
@@ -90,8 +91,8 @@ kazde_okno() {
     czekaj 20 okno_jest "$tytul" || blad "\"$pozycja\" did not open \"$tytul\"" || return 1
     zrzut_waylanda "$tytul"
     czekaj 10 okno_jest "$tytul" "$rozmiar" ||
-      blad "\"$tytul\" is $(okna | awk -F'\t' -v t="$tytul" '$1 == t {print $2}'), expected $rozmiar" || return 1
-    okna | awk -F'\t' -v t="$tytul" '$1 == t' | grep resizable >/dev/null && { blad "\"$tytul\" is resizable"; return 1; }
+      blad "\"$tytul\" is $(okna_na_szynie | awk -F'\t' -v t="$tytul" '$1 == t {print $2}'), expected $rozmiar" || return 1
+    okna_na_szynie | awk -F'\t' -v t="$tytul" '$1 == t' | grep resizable >/dev/null && { blad "\"$tytul\" is resizable"; return 1; }
     czekaj 10 nacisnij "$rola_zamkniecia" "$zamkniecie" || blad "nothing to press for \"$zamkniecie\" in \"$tytul\"" || return 1
     czekaj 20 okno_nie "$tytul" || blad "\"$zamkniecie\" did not close \"$tytul\"" || return 1
   done
