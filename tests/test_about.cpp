@@ -488,3 +488,4 @@ private slots:
 
 QTEST_MAIN(TestAbout)
 #include "test_about.moc"
+#include "moc_przegladarka.cpp"

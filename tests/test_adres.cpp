@@ -102,3 +102,4 @@ private slots:
 
 QTEST_MAIN(TestAdres)
 #include "test_adres.moc"
+#include "moc_przegladarka.cpp"

@@ -2,6 +2,7 @@
 #include "core/profil.h"
 #include "wykres/wykresProfilu.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,5 +143,15 @@ void TestWykres::zProgramu()
     QCOMPARE(obraz.convertToFormat(QImage::Format_RGB32), RysujWykres(TProfil(30, 10, 6, 0), {30, 10, 6, 0}));
 }
 
-QTEST_MAIN(TestWykres)
+// The command line draws its picture under a QGuiApplication, and so does this suite.
+// QTEST_MAIN would make a QApplication here: the suite is compiled with Qt Widgets'
+// settings, for the suites' precompiled header.
+int main(int argc, char* argv[])
+{
+    QGuiApplication aplikacja(argc, argv);
+    aplikacja.setAttribute(Qt::AA_Use96Dpi, true);
+    TestWykres test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_wykres.moc"

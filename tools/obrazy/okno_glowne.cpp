@@ -105,7 +105,7 @@ QImage IkonaObliczania(int skala)
 
 // The diagram's coordinates are fixed: the window paints the entered and computed values
 // over it at picture coordinates.
-const scena::TGeometria Geometria{.ziemia = 165,
+const scena::TGeometria GeometriaOkna{.ziemia = 165,
                                   .zasilanie = {62, 23},
                                   .wewnetrznaX = 144,
                                   .osX = 269,
@@ -157,15 +157,15 @@ QImage DiagramWynikow(int skala)
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRegion(PozaEtykietami(QRect(QPoint(0, 0), rozmiar)));
-    scena::RysujZiemie(p, Geometria);
-    scena::RysujMaszt(p, Geometria);
+    scena::RysujZiemie(p, GeometriaOkna);
+    scena::RysujMaszt(p, GeometriaOkna);
     scena::RysujPanel(p);
-    scena::RysujOdniesienie(p, Geometria);
-    scena::RysujWiazke(p, Geometria);
-    scena::RysujLukiKatow(p, Geometria);
-    scena::RysujWysokosc(p, Geometria);
-    RysujOdleglosci(p, Geometria);
-    scena::RysujLitery(p, Geometria);
+    scena::RysujOdniesienie(p, GeometriaOkna);
+    scena::RysujWiazke(p, GeometriaOkna);
+    scena::RysujLukiKatow(p, GeometriaOkna);
+    scena::RysujWysokosc(p, GeometriaOkna);
+    RysujOdleglosci(p, GeometriaOkna);
+    scena::RysujLitery(p, GeometriaOkna);
     p.end();
     return Do256Kolorow(obraz, scena::KoloryPlaskie());
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const scena::TGeometria Geometria{.ziemia = 165,
+const scena::TGeometria GeometriaUstawien{.ziemia = 165,
                                   .zasilanie = {62, 23},
                                   .wewnetrznaX = 144,
                                   .osX = 269,
@@ -23,14 +23,14 @@ QImage DiagramUstawien(int skala)
     QImage obraz = Plotno({450, 254}, skala);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
-    scena::RysujZiemie(p, Geometria);
-    scena::RysujMaszt(p, Geometria);
+    scena::RysujZiemie(p, GeometriaUstawien);
+    scena::RysujMaszt(p, GeometriaUstawien);
     scena::RysujPanel(p);
-    scena::RysujOdniesienie(p, Geometria);
-    scena::RysujWiazke(p, Geometria);
-    scena::RysujLukiKatow(p, Geometria);
-    scena::RysujWysokosc(p, Geometria);
-    scena::RysujLitery(p, Geometria);
+    scena::RysujOdniesienie(p, GeometriaUstawien);
+    scena::RysujWiazke(p, GeometriaUstawien);
+    scena::RysujLukiKatow(p, GeometriaUstawien);
+    scena::RysujWysokosc(p, GeometriaUstawien);
+    scena::RysujLitery(p, GeometriaUstawien);
     p.end();
     return Do256Kolorow(obraz, scena::KoloryPlaskie());
 }
