@@ -41,7 +41,7 @@ QStringList OczekiwaneTeksty()
 }
 
 // A point of a control in the window's own coordinates.
-QPoint WOknie(const QWidget* w, QPoint punkt)
+QPoint PunktWOknie(const QWidget* w, QPoint punkt)
 {
     return w->mapTo(frmAbout, punkt);
 }
@@ -196,7 +196,7 @@ private slots:
         QFETCH(bool, reka);
         auto* e = frmAbout->findChild<platforma::TLabel*>(nazwa);
         QVERIFY(e);
-        QCOMPARE(WOknie(e, {0, 0}), pozycja);
+        QCOMPARE(PunktWOknie(e, {0, 0}), pozycja);
         QCOMPARE(e->font().family(), kroj);
         QCOMPARE(e->font().pixelSize(), piksele);
         QCOMPARE(e->font().bold(), pogrubiona);
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QRect, widoczna);
         auto* obraz = frmAbout->findChild<platforma::TImage*>(nazwa);
         QVERIFY(obraz);
-        QCOMPARE(QRect(WOknie(obraz, {0, 0}), obraz->size()), obszar);
+        QCOMPARE(QRect(PunktWOknie(obraz, {0, 0}), obraz->size()), obszar);
         QCOMPARE(obraz->Obraz().deviceIndependentSize().toSize(), rozmiar);
         const QImage wlasny = obraz->Obraz().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage widok = frmAbout->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -358,7 +358,7 @@ private slots:
                 frmAbout->windowHandle()->close();
             else
                 QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {},
-                                  WOknie(frmAbout->lblClose, {10, 8}));
+                                  PunktWOknie(frmAbout->lblClose, {10, 8}));
         }));
         QVERIFY(!frmAbout->isVisible());
         QVERIFY(frmMain->imgLogo->isVisible());
@@ -407,10 +407,10 @@ private slots:
         QStringList poKlikuObok;
         QVERIFY(!Pokaz([&] {
             QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {},
-                              WOknie(frmAbout->lblUrl, {frmAbout->lblUrl->width() + 20, 6}));
+                              PunktWOknie(frmAbout->lblUrl, {frmAbout->lblUrl->width() + 20, 6}));
             poKlikuObok = FPrzegladarka.FOtwarte;
             QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {},
-                              WOknie(frmAbout->lblUrl, frmAbout->lblUrl->rect().center()));
+                              PunktWOknie(frmAbout->lblUrl, frmAbout->lblUrl->rect().center()));
             QApplication::processEvents();
             otwartePoKliku = frmAbout->isVisible();
         }));
@@ -424,9 +424,9 @@ private slots:
     {
         QVERIFY(!Pokaz([&] {
             frmAbout->lblUrl->SetCaption(QStringLiteral("https://www.example.com/serwis"));
-            QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {}, WOknie(frmAbout->lblUrl, {3, 6}));
+            QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {}, PunktWOknie(frmAbout->lblUrl, {3, 6}));
             frmAbout->lblUrl->SetCaption(QStringLiteral("file:///etc/passwd"));
-            QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {}, WOknie(frmAbout->lblUrl, {3, 6}));
+            QTest::mouseClick(frmAbout->windowHandle(), Qt::LeftButton, {}, PunktWOknie(frmAbout->lblUrl, {3, 6}));
         }));
         QCOMPARE(FPrzegladarka.FOtwarte, QStringList{QStringLiteral("https://www.example.com/serwis")});
     }

@@ -130,7 +130,7 @@ void BezFokusu(QWidget* okno)
         QVERIFY2(e->focusPolicy() == Qt::NoFocus, qPrintable(e->objectName()));
 }
 
-TKartaAnteny* Karta(int m)
+TKartaAnteny* KartaModelu(int m)
 {
     switch (m) {
     case 0: return frmAltairXP;
@@ -139,7 +139,7 @@ TKartaAnteny* Karta(int m)
     }
 }
 
-QAction* Pozycja(int m)
+QAction* PozycjaMenu(int m)
 {
     switch (m) {
     case 0: return frmMain->mnuAltairXP;
@@ -312,8 +312,8 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(int, strona);
-        TKartaAnteny* karta = Karta(model);
-        WOknie(Pozycja(model), karta, [&] {
+        TKartaAnteny* karta = KartaModelu(model);
+        WOknie(PozycjaMenu(model), karta, [&] {
             karta->PageControl1->SetActivePageIndex(strona);
             QApplication::processEvents();
             const TWynik w = Sprawdz(karta);
@@ -334,8 +334,8 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(int, strona);
-        TKartaAnteny* karta = Karta(model);
-        WOknie(Pozycja(model), karta, [&] {
+        TKartaAnteny* karta = KartaModelu(model);
+        WOknie(PozycjaMenu(model), karta, [&] {
             karta->PageControl1->SetActivePageIndex(strona);
             QAccessibleInterface* lista =
                 QAccessible::queryAccessibleInterface(karta->PageControl1->Zakladki());
@@ -392,11 +392,11 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, obraz);
         QFETCH(QString, nazwa);
-        auto* w = Karta(model)->findChild<platforma::TImage*>(obraz);
+        auto* w = KartaModelu(model)->findChild<platforma::TImage*>(obraz);
         QVERIFY(w);
         for (bool pokazany : {false, true}) {
             if (pokazany) {
-                Karta(model)->PageControl1->SetActivePageIndex(obraz == QLatin1String("Image1") ? 0 : 3);
+                KartaModelu(model)->PageControl1->SetActivePageIndex(obraz == QLatin1String("Image1") ? 0 : 3);
                 QVERIFY(w->Obraz().width() > 0);
             } else
                 QVERIFY(!w->Wczytany());
@@ -486,7 +486,7 @@ private slots:
         QFETCH(int, strona);
         QFETCH(QString, start);
         QFETCH(QList<int>, klawisze);
-        TKartaAnteny* karta = Karta(model);
+        TKartaAnteny* karta = KartaModelu(model);
         // Every focus the bridge is told of, as the widget and the cell (-1: none).
         struct TFokus {
             QPointer<QObject> obiekt;
@@ -494,7 +494,7 @@ private slots:
         };
         static std::vector<TFokus>* zdarzenia = nullptr;
         std::vector<TFokus> lista;
-        WOknie(Pozycja(model), karta, [&] {
+        WOknie(PozycjaMenu(model), karta, [&] {
             karta->PageControl1->SetActivePageIndex(strona);
             QWidget* w = start == QLatin1String("tabs") ? karta->PageControl1->Zakladki()
                                                         : karta->findChild<QWidget*>(start);

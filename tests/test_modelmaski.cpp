@@ -14,7 +14,7 @@
 namespace {
 
 using TRuch = platforma::TMaskModel::TRuch;
-using TWynik = platforma::TMaskModel::TWynikZnaku;
+using TWynikZnaku = platforma::TMaskModel::TWynikZnaku;
 
 // A field with its own clipboard and a log of what the caller would see:
 // '!' a beep, 'E' an Escape left to the dialog, "{...}" text cut or copied.
@@ -106,7 +106,7 @@ void Wykonaj(TPrzebieg& p, const QString& klawisze)
         {"^V", [](TPrzebieg& q) { q.model.Wklej(q.schowek); }},
     };
     const auto znak = [&p](char32_t z) {
-        if (p.model.Znak(z) == TWynik::Sygnal)
+        if (p.model.Znak(z) == TWynikZnaku::Sygnal)
             p.zdarzenia += QLatin1Char('!');
     };
     for (const QString& klawisz : klawisze.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -501,18 +501,18 @@ private slots:
             case 3:
             case 4: {
                 const char32_t znak = LosowyZnak(los);
-                const TWynik wynik = model.Znak(znak);
+                const TWynikZnaku wynik = model.Znak(znak);
                 const bool cyfra = znak >= U'0' && znak <= U'9';
                 if (!cyfra) {
                     pozaDo = 0;
-                    if (wynik != TWynik::Sygnal || model.Kursor() != kursor
+                    if (wynik != TWynikZnaku::Sygnal || model.Kursor() != kursor
                         || model.PoczatekZaznaczenia() != od || model.DlugoscZaznaczenia() != dlugosc)
                         blad = QStringLiteral("refused character changed the field");
                 } else if (dlugosc == 0) {
                     pozaDo = 0;
-                    if (wynik != TWynik::BezZmian)
+                    if (wynik != TWynikZnaku::BezZmian)
                         blad = QStringLiteral("digit at the end not left out");
-                } else if (wynik != TWynik::Wpisany || model.Kursor() != od + 1
+                } else if (wynik != TWynikZnaku::Wpisany || model.Kursor() != od + 1
                            || model.Pozycje()[static_cast<std::size_t>(od)] != static_cast<char>(znak)) {
                     blad = QStringLiteral("digit not written at the selection");
                 } else {

@@ -18,11 +18,11 @@ namespace {
 constexpr int Maks = platforma::TMemo::MaksDlugosc;
 
 // A memo of a data sheet's size holding a short text, the caret at its end.
-struct TOkno {
+struct TOknoMemo {
     QWidget okno;
     platforma::TMemo* memo = new platforma::TMemo(&okno, QStringLiteral("memOpis"), QRect(8, 8, 289, 200));
 
-    TOkno()
+    TOknoMemo()
     {
         okno.resize(305, 216);
         memo->SetLines({QStringLiteral("Antena sektorowa"), QStringLiteral("2,4 GHz")});
@@ -52,7 +52,7 @@ private slots:
     // paste over a selection has the selection's room too.
     void notatkaPelna()
     {
-        TOkno okno;
+        TOknoMemo okno;
         platforma::TMemo* m = okno.memo;
         const QString tekst = m->toPlainText();
         const qsizetype wolne = platforma::TMemo::MaksDlugosc - tekst.size();
@@ -116,7 +116,7 @@ private slots:
         platforma::UstawSluchaczaSygnalu([&slyszane] { ++slyszane; });
         const auto bezSluchacza = qScopeGuard([] { platforma::UstawSluchaczaSygnalu({}); });
 
-        TOkno okno;
+        TOknoMemo okno;
         okno.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno.okno));
         const QString przed = okno.memo->toPlainText();
@@ -175,7 +175,7 @@ private slots:
     // A full memo takes nothing more from a screen reader and keeps its text.
     void pelnaNotatkaCzytnika()
     {
-        TOkno okno;
+        TOknoMemo okno;
         okno.memo->setPlainText(QString(Maks, QLatin1Char('x')));
         QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(okno.memo);
         QVERIFY(dostep && dostep->editableTextInterface());
@@ -188,7 +188,7 @@ private slots:
     // Text an input method commits has the same limit.
     void metodaWprowadzania()
     {
-        TOkno okno;
+        TOknoMemo okno;
         okno.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno.okno));
         okno.memo->setFocus();

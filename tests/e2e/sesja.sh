@@ -148,8 +148,9 @@ wymagaj_programu() {
     echo "usage: $0 $uzycie" >&2
     exit 2
   fi
-  PROGRAM=$(realpath "$1")
-  [ -z "$drugi" ] || DRUGI_PROGRAM=$(realpath "$2")
+  # The links kept as they are: a suite is run by the link named after it.
+  PROGRAM=$(realpath -s "$1")
+  [ -z "$drugi" ] || DRUGI_PROGRAM=$(realpath -s "$2")
 }
 
 # Where Debian puts the programs for the administrator, which an ordinary user's login
