@@ -1,1 +1,0 @@
-// Compiles the precompiled header of the Qt-free libraries' suites; nothing else.
