@@ -491,6 +491,16 @@ class Fuzzer:
         self.klik(x + w - 11, y + 10, opis=f'on the close box of "{tytul}"')
         return True
 
+    def na_wierzch(self):
+        """A click on the title bar of the program's first showing window, left of its
+        buttons."""
+        for wid in xdotool("search", "--onlyvisible", "--pid", str(self.program.pid)).split():
+            r = ramka(wid)
+            if r is not None:
+                x, y, w, _ = r
+                self.klik(x + w // 3, y + 10, opis=f'on the title bar of "{xdotool("getwindowname", wid)}"')
+                return
+
     @staticmethod
     def punkt(rng, k, margines=2):
         _, _, x, y, w, h = k
@@ -544,7 +554,12 @@ class Fuzzer:
                               f'active window: active "{tytul}", showing {okna}')
             if tytul == USTAWIENIA:
                 self.sprawdz_pola()
-            if "(menu)" in okna or tytul != GLOWNE and proby % 3 != 2:
+            if "(menu)" not in okna and (wid is None or tytul not in okna):
+                # None of the program's windows is active (a click landed outside them):
+                # a click on the title bar of one, as a user brings a window back; Escape
+                # would go nowhere.
+                self.na_wierzch()
+            elif "(menu)" in okna or tytul != GLOWNE and proby % 3 != 2:
                 self.klawisze("Escape")
             elif tytul != GLOWNE and wid is not None:
                 self.krzyzyk(wid, tytul)
