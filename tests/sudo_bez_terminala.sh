@@ -8,6 +8,10 @@
 #
 #     tests/sudo_bez_terminala.sh SOURCE-TREE
 set -uo pipefail
+# The system's own interpreter where there is one (Debian's): a version manager's
+# python3 on PATH is a script that starts one, half a second of CPU a start.
+PYTHON=/usr/bin/python3
+[ -x "$PYTHON" ] || PYTHON=python3
 
 if [ $# -ne 1 ] || [ ! -x "$1/run" ] || [ ! -x "$1/test" ]; then
   echo "usage: $0 SOURCE-TREE (holding run and test)" >&2
@@ -44,7 +48,7 @@ chmod +x "$ROBOCZY"/bin/*
 # `setsid`; in "ctty" it is the command's own session's. Prints the status; standard
 # output and error go to files.
 uruchom() {
-  PATH="$ROBOCZY/bin:$PATH" python3 -c '
+  PATH="$ROBOCZY/bin:$PATH" "$PYTHON" -c '
 import fcntl, os, subprocess, sys, termios
 tryb, polecenie, wyjscie, bledy = sys.argv[1], sys.argv[2:-2], sys.argv[-2], sys.argv[-1]
 glowny, podrzedny = os.openpty()

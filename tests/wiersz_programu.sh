@@ -4,6 +4,10 @@
 # that cannot be read, each with its exit status and messages.
 #     tests/wiersz_programu.sh path/to/brenvik
 set -uo pipefail
+# The system's own interpreter where there is one (Debian's): a version manager's
+# python3 on PATH is a script that starts one, half a second of CPU a start.
+PYTHON=/usr/bin/python3
+[ -x "$PYTHON" ] || PYTHON=python3
 program=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
@@ -139,7 +143,7 @@ fi
 
 # One line of 100 MB, 50 million words: refused at once, in the memory of any other run.
 yes 1 | tr '\n' ' ' | head -c 100000000 |
-  python3 -c '
+  "$PYTHON" -c '
 import resource, subprocess, sys
 with open(sys.argv[2], "wb") as wyjscie, open(sys.argv[3], "wb") as bledy:
     status = subprocess.run([sys.argv[1], "--oblicz", "-"], stdout=wyjscie, stderr=bledy).returncode
