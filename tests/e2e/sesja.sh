@@ -22,7 +22,11 @@
 SESJA_ZNACZNIK="BRENVIK_E2E_RUN=$$-$RANDOM$RANDOM"
 # Debian's own interpreter: it has the accessibility bindings, a pyenv one on PATH may not.
 PYTHON=/usr/bin/python3
-ATSPI_TEKSTY=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_teksty.py
+# This folder, as a full path (every script sources this file: no process for it).
+TUTAJ_SESJI=${BASH_SOURCE[0]%/*}
+[[ ${BASH_SOURCE[0]} == */* ]] || TUTAJ_SESJI=.
+[[ $TUTAJ_SESJI == /* ]] || TUTAJ_SESJI=$(cd "$TUTAJ_SESJI" && pwd)
+ATSPI_TEKSTY=$TUTAJ_SESJI/atspi_teksty.py
 X_PID="" BUS_PID="" WM_PID="" APP_PID="" ROBOCZY="" ARTEFAKTY="" ARTEFAKTY_TYMCZASOWE=""
 BLAD=""
 # The program's main window, by its title.
@@ -161,15 +165,11 @@ SESJA_SBIN=${SESJA_SBIN:-/usr/sbin:/sbin}
 # $SESJA_SBIN; when it is in neither, says why and fails: the package that brings it is
 # not installed, or it is (so the program is where this does not look).
 narzedzie() {
-  local nazwa=$1 pakiet=$2 katalog stan
-  if command -v "$nazwa" 2>/dev/null | grep -q /; then
-    command -v "$nazwa"
+  local nazwa=$1 pakiet=$2 stan
+  if sciezka_narzedzia "$nazwa"; then
+    echo "$SCIEZKA"
     return 0
   fi
-  local IFS=:
-  for katalog in $SESJA_SBIN; do
-    [ -x "$katalog/$nazwa" ] && [ ! -d "$katalog/$nazwa" ] && { echo "$katalog/$nazwa"; return 0; }
-  done
   stan=$(dpkg-query -W -f '${db:Status-Status}' "$pakiet" 2>/dev/null)
   if [ "$stan" = installed ]; then
     echo "e2e: $nazwa is not on PATH ($PATH) nor in $SESJA_SBIN, though its package $pakiet is installed" >&2
@@ -179,15 +179,37 @@ narzedzie() {
   return 1
 }
 
+# sciezka_narzedzia NAME: sets SCIEZKA to the full path of the program NAME, from PATH or
+# else from $SESJA_SBIN, as narzedzie finds it; fails, saying nothing, when it is in
+# neither. The folders are looked through here: a script asks for a dozen programs as it
+# starts, and no process is started for any of them.
+SCIEZKA=""
+sciezka_narzedzia() {
+  local katalog foldery
+  SCIEZKA=""
+  IFS=: read -r -a foldery <<<"$PATH:$SESJA_SBIN"
+  for katalog in "${foldery[@]}"; do
+    katalog=${katalog:-.}
+    if [ -x "$katalog/$1" ] && [ ! -d "$katalog/$1" ]; then
+      [[ $katalog == /* ]] || katalog=$PWD/$katalog
+      SCIEZKA=$katalog/$1
+      return 0
+    fi
+  done
+  return 1
+}
+
 # wymagaj_narzedzi NAME:PACKAGE ...: every program named can be run by its name from
 # here on (a folder of $SESJA_SBIN it was found in goes at the end of PATH), or the
 # script says which are missing and why, and exits 1.
 wymagaj_narzedzi() {
-  local para sciezka brak=0
+  local para brak=0
   for para in "$@"; do
-    if sciezka=$(narzedzie "${para%%:*}" "${para#*:}"); then
-      case ":$PATH:" in *":${sciezka%/*}:"*) ;; *) PATH=$PATH:${sciezka%/*} ;; esac
+    if sciezka_narzedzia "${para%%:*}"; then
+      case ":$PATH:" in *":${SCIEZKA%/*}:"*) ;; *) PATH=$PATH:${SCIEZKA%/*} ;; esac
     else
+      # narzedzie says why it is missing
+      narzedzie "${para%%:*}" "${para#*:}" >/dev/null
       brak=1
     fi
   done
@@ -249,7 +271,6 @@ program_zatrzymaj() {
 # answer in CZYTANE, as "$(...)" would give it: a poll that compares an answer then
 # starts no subshell and no process.
 ATSPI_PID="" ATSPI_FIFO="" ATSPI_ODP="" ATSPI_ODP_FD="" ATSPI_ODP_DLA="" CZYTANE=""
-TUTAJ_SESJI=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 atspi() { atspi_wypisz teksty "$@"; }
 atspi_okna() { atspi_wypisz okna "$@"; }
 czytnik() { atspi_wypisz czytnik "$@"; }
@@ -577,21 +598,23 @@ przeciagnij_okno() {
 
 # --- the session ---------------------------------------------------------------
 
-# nasze_procesy: the processes that carry this session's mark, found in one pass over
-# every process's environment (one grep, not one a process: on a busy machine with a
-# few hundred processes that is the difference between a twentieth of a second and
-# tens of seconds).
+# nasze_procesy: sets NASZE to the processes that carry this session's mark (their
+# PIDs, separated by blanks), found in one pass over every process's environment (one
+# grep, not one a process: on a busy machine with a few hundred processes that is the
+# difference between a twentieth of a second and tens of seconds).
+NASZE=""
 nasze_procesy() {
   local p
+  NASZE=""
   for p in $(grep -lzxF -- "$SESJA_ZNACZNIK" /proc/[0-9]*/environ 2>/dev/null); do
     p=${p#/proc/}
     p=${p%/environ}
-    [ "$p" = "$$" ] || [ "$p" = "$BASHPID" ] || echo "$p"
+    [ "$p" = "$$" ] || [ "$p" = "$BASHPID" ] || NASZE+=${NASZE:+ }$p
   done
 }
 
 sesja_sprzatnij() {
-  local rc=$? p i zostaly
+  local rc=$? p i
   # A second signal must not cut the clean-up short.
   trap '' INT TERM
   trap - EXIT
@@ -606,15 +629,15 @@ sesja_sprzatnij() {
   done
   # What is left after a second gets a TERM of its own, after five a KILL.
   for ((i = 0; i < 50; i++)); do
-    zostaly=$(nasze_procesy)
-    [ -z "$zostaly" ] && break
-    ((i == 10)) && kill -TERM $zostaly 2>/dev/null
+    nasze_procesy
+    [ -z "$NASZE" ] && break
+    ((i == 10)) && kill -TERM $NASZE 2>/dev/null
     drzemka
   done
-  zostaly=$(nasze_procesy)
-  if [ -n "$zostaly" ]; then
-    echo "e2e: killing leftover processes: $zostaly" >&2
-    kill -KILL $zostaly 2>/dev/null
+  nasze_procesy
+  if [ -n "$NASZE" ]; then
+    echo "e2e: killing leftover processes: $NASZE" >&2
+    kill -KILL $NASZE 2>/dev/null
   fi
   # A child of this shell that lost its mark (a program that cleans its environment)
   # would keep the wait below waiting: this shell's own jobs end too.

@@ -102,7 +102,8 @@ skan() {
   czekaj 10 bash -c "pgrep -P $rodzic >/dev/null" || return 1
   local dziecko
   dziecko=$(pgrep -P "$rodzic")
-  znalezione=$(nasze_procesy | sort -n | paste -sd' ')
+  nasze_procesy
+  znalezione=$(printf '%s\n' $NASZE | sort -n | paste -sd' ')
   kill "$ja" "$rodzic" "$dziecko" "$obcy" 2>/dev/null
   wait "$ja" "$rodzic" "$obcy" 2>/dev/null
   [ "$znalezione" = "$(printf '%s\n' "$ja" "$rodzic" "$dziecko" | sort -n | paste -sd' ')" ] ||
