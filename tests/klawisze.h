@@ -46,9 +46,10 @@ inline void WyslijKlawisze(const QString& skrypt, const std::function<bool(const
         if (inne && inne(slowo))
             continue;
         // Where a window just closed, the focus comes to the next one only once the
-        // activation has gone round, later on a busy machine.
+        // activation has gone round, later on a busy machine. A focus that never comes
+        // is reported by the check below, with the key it was for.
         if (!staly)
-            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+            static_cast<void>(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
         QWidget* cel = staly ? staly : QApplication::focusWidget();
         QVERIFY2(cel, qPrintable("no focus for " + slowo));
         if (const auto k = NazwaneKlawisze().find(slowo); k != NazwaneKlawisze().end()) {
