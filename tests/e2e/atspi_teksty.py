@@ -25,8 +25,9 @@ for one interpreter and one connection instead of one per read, whichever reader
 read is for: the line holds the fields, split by the unit separator (0x1f), of an
 answer FIFO opened by the asker, the query's mark, the reader ("teksty" for this one,
 "okna" for atspi_okna.py, "czytnik" for czytnik.py) and then that reader's arguments;
-the answer is a line of 0x02 and the mark, the output, then a line of 0x04 and the exit
-status. Nothing is kept from one query to the next: within a query the library keeps
+the output goes into the file named like the answer FIFO with ".txt" added, and then
+the answer into the FIFO: a line of 0x02 and the mark, then a line of 0x04 and the exit
+status (a shell reads a FIFO a byte a call, a file by the block). Nothing is kept from one query to the next: within a query the library keeps
 what it read of an object, so that a state or a role asked for twice costs one round
 trip, but a query reads every object it meets afresh, the program as it is then, as a
 new reader would.
@@ -226,7 +227,15 @@ def czytelnik(nazwa):
 
 
 def odpowiedz(sciezka, znak, tekst, kod):
-    """Writes the answer to the asker's FIFO, unless the asker has gone (given up)."""
+    """Writes the output into the asker's file and the answer to its FIFO, unless the
+    asker has gone (given up). One query at a time: an answer that comes too late for
+    an asker's earlier query is all written before the next query's output."""
+    try:
+        with open(sciezka + ".txt", "w", encoding="utf-8", errors="replace") as f:
+            f.write(tekst)
+    except OSError as e:
+        print(f"atspi: the output could not be written beside {sciezka}: {e}", file=sys.stderr)
+        return
     try:
         fd = os.open(sciezka, os.O_WRONLY | os.O_NONBLOCK)
     except OSError as e:
@@ -237,7 +246,7 @@ def odpowiedz(sciezka, znak, tekst, kod):
     fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) & ~os.O_NONBLOCK)
     try:
         with os.fdopen(fd, "w", encoding="utf-8", errors="replace") as f:
-            f.write(f"\x02{znak}\n" + tekst + f"\x04{kod}\n")
+            f.write(f"\x02{znak}\n\x04{kod}\n")
     except BrokenPipeError:
         print(f"atspi: the asker left during the answer ({sciezka})", file=sys.stderr)
 

@@ -986,7 +986,7 @@ def czytnik_sesji(a, argumenty, do):
         finally:
             os.close(wfd)
         koniec = time.monotonic() + do
-        bufor, moje, tekst = b"", False, []
+        bufor, moje = b"", False
         while True:
             while b"\n" in bufor:
                 linia, bufor = bufor.split(b"\n", 1)
@@ -994,12 +994,12 @@ def czytnik_sesji(a, argumenty, do):
                 if not moje:
                     moje = linia == "\x02" + znak
                 elif linia.startswith("\x04"):
-                    return int(linia[1:]), "".join(tekst)
-                else:
-                    tekst.append(linia + "\n")
+                    # the output is in the file beside the FIFO
+                    with open(odp + ".txt", encoding="utf-8", errors="replace") as f:
+                        return int(linia[1:]), f.read()
             zostalo = koniec - time.monotonic()
             if zostalo <= 0 or not select.select([fd], [], [], zostalo)[0]:
-                return 124, "".join(tekst)
+                return 124, ""
             bufor += os.read(fd, 65536)
     finally:
         os.close(fd)

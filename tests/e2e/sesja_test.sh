@@ -210,17 +210,20 @@ odpowiedzi_okien() {
 sprawdz "the window helper's late answers are passed over, a helper gone is told" pytania_oknom
 
 # The accessibility reader's answers, with a stand-in for the session's reader that
-# first answers late (another read's mark), then with the reader and arguments it was
-# asked, an empty line in the middle and one at the end, and status 3 when asked
-# "blad": atspi prints every line as it came, czytaj puts the answer in CZYTANE as
+# first answers late (another read's mark, status 5), then with the reader and the
+# arguments it was asked, an empty line in the middle and one at the end, and status 3
+# when asked "blad"; each answer's output in the file beside the FIFO, as the reader
+# writes it. atspi prints every line as it came, czytaj puts the answer in CZYTANE as
 # $(...) would and gives the status, czytany_wiersz finds whole lines only.
 cat >"$FIKSTURY/czytnik" <<'KONIEC'
 #!/usr/bin/env bash
 exec 3<>"$1"
 while IFS=$'\x1f' read -r -u 3 odp znak czytelnik _ pid reszta; do
+  printf 'za pozno\n' >"$odp.txt"
+  printf '\x02inny.1\n\x045\n' >"$odp"
+  printf '%s %s\n\n%s\n\n' "$czytelnik" "$pid" "${reszta//$'\x1f'/ }" >"$odp.txt"
   {
-    printf '\x02inny.1\nza pozno\n\x040\n'
-    printf '\x02%s\n%s %s\n\n%s\n\n' "$znak" "$czytelnik" "$pid" "${reszta//$'\x1f'/ }"
+    printf '\x02%s\n' "$znak"
     if [ "$reszta" = blad ]; then printf '\x043\n'; else printf '\x040\n'; fi
   } >"$odp"
 done
