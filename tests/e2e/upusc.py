@@ -19,13 +19,17 @@ arguments above split by the unit separator (0x1f); the answer on standard outpu
 what the drop printed, then a line of 0x04 and the exit status. A script in Python
 calls upusc() itself.
 """
+import os
 import sys
 import time
 
 from Xlib import X, Xatom, display, error
 from Xlib.protocol import event
 
-CZEKAJ = 5.0
+# How long the target may take to answer a drop: the end-to-end scripts' deadline for a
+# wait (E2E_CZEKAJ, 45 s unless set), long enough for a loaded machine. A drop of 10 MB
+# is forty transfers, each of which the program asks for once it has the one before.
+CZEKAJ = float(os.environ.get("E2E_CZEKAJ") or 45)
 ATOMY = ("XdndAware", "XdndSelection", "XdndEnter", "XdndPosition", "XdndStatus", "XdndDrop", "XdndLeave",
          "XdndFinished", "XdndActionCopy", "XdndTypeList", "INCR", "TARGETS")
 

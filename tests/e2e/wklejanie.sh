@@ -79,9 +79,11 @@ upusc_start() {
 }
 
 # upusc_do TITLE ID X Y WHAT: a drop from outside at (X, Y) of the window ID, titled
-# TITLE, which must answer it.
+# TITLE, which must answer it. The drag source waits for the target as long as any wait
+# here ($CZEKAJ_DO) and then says so; this waits a little longer for the source.
 upusc_do() {
-  local tytul=$1 x y wynik="" linia kod=124 koniec=$((SECONDS + 60))
+  local tytul=$1 x y wynik="" linia kod=124 do=$((CZEKAJ_DO + 15))
+  local koniec=$((SECONDS + do))
   shift
   # The screen point of (X, Y) in the window's client area.
   okno_polozenie "$tytul" || blad "no window \"$tytul\" for the drop into $4" || return 1
@@ -96,7 +98,7 @@ upusc_do() {
     fi
     wynik+=$linia
   done
-  ((kod == 0)) || blad "the drop into $4 with $STAN: ${wynik:-no answer from the drag source in 60 s (see upusc.log)}" ||
+  ((kod == 0)) || blad "the drop into $4 with $STAN: ${wynik:-no answer from the drag source in $do s (see upusc.log)}" ||
     return 1
   echo "drop into $4 with $STAN: $wynik" >>"$ARTEFAKTY/upuszczenia.txt"
 }
