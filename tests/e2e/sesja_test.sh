@@ -121,17 +121,27 @@ poddaje_sie() {
 sprawdz "a wait that gives up says what it waited for" poddaje_sie
 
 # The pause between two checks is a tenth of a second that starts no program: with no
-# PATH at all (no sleep to run) a second's wait makes about ten checks, not thousands
-# and not one.
+# PATH at all (no sleep to run) a wait makes about ten checks a second, not thousands
+# and not one. The deadline counts whole seconds ($SECONDS), so a wait of 2 s lasts
+# between one and two: the checks are counted against the time it really took.
 ile_sprawdzen=0
 policz() { ((++ile_sprawdzen)); false; }
 pauza_bez_procesow() {
   drzemka
   ile_sprawdzen=0
-  (PATH=/nieistniejacy CZEKAJ_DO=1 czekaj 1 policz; echo "$ile_sprawdzen") >"$FIKSTURY/sprawdzenia" 2>&1
-  local n
-  n=$(<"$FIKSTURY/sprawdzenia")
-  [[ $n =~ ^[0-9]+$ ]] && ((n >= 5 && n <= 12)) || { echo "     checks in 1 s: $n"; return 1; }
+  (
+    teraz_us
+    poczatek=$TERAZ_US
+    PATH=/nieistniejacy CZEKAJ_DO=2 czekaj 2 policz
+    teraz_us
+    echo "$ile_sprawdzen $(((TERAZ_US - poczatek) / 1000))"
+  ) >"$FIKSTURY/sprawdzenia" 2>&1
+  local n ms
+  read -r n ms <"$FIKSTURY/sprawdzenia"
+  # A pause of 0.1 to 0.2 s on average (a busy machine wakes a reader late), and at
+  # least the second the deadline gives.
+  [[ $n =~ ^[0-9]+$ && $ms =~ ^[0-9]+$ ]] && ((ms >= 950 && n >= ms / 200 && n <= ms / 100 + 2)) ||
+    { echo "     checks: $n in $ms ms"; return 1; }
 }
 sprawdz "a poll's pause is a tenth of a second and starts no program" pauza_bez_procesow
 
