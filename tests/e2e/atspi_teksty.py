@@ -27,10 +27,10 @@ answer FIFO opened by the asker, the query's mark, the reader ("teksty" for this
 "okna" for atspi_okna.py, "czytnik" for czytnik.py) and then that reader's arguments;
 the output goes into the file named like the answer FIFO with ".txt" added, and then
 the answer into the FIFO: a line of 0x02 and the mark, then a line of 0x04 and the exit
-status (a shell reads a FIFO a byte a call, a file by the block). Nothing is kept from one query to the next: within a query the library keeps
-what it read of an object, so that a state or a role asked for twice costs one round
-trip, but a query reads every object it meets afresh, the program as it is then, as a
-new reader would.
+status (a shell reads a FIFO a byte a call, a file by the block). Nothing is kept from
+one query to the next: within a query the library keeps what it read of an object, so
+that a state or a role asked for twice costs one round trip, but a query reads every
+object it meets afresh, the program as it is then, as a new reader would.
 """
 import argparse
 import errno

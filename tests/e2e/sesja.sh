@@ -324,8 +324,8 @@ atspi_zapytaj() {
     elif [[ $linia == $'\x04'* ]]; then
       kod=${linia#?}
       # The output is in the file beside: from a FIFO, bash's read takes a byte a call
-      # (a fifth of a second of CPU for 30,000 characters), from a file a
-      # block. Its status is 1 at the end of the file, which has no NUL.
+      # (a fifth of a second of CPU for 30,000 characters), from a file a block. Its
+      # status is 1 at the end of the file, which has no NUL.
       IFS= read -r -d '' wyjscie <"$ATSPI_ODP.txt"
       break
     fi
