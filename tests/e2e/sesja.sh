@@ -721,8 +721,10 @@ sesja_start() {
   local plik_ekranu=$ROBOCZY/display
   rm -f "$plik_ekranu" "$ROBOCZY/bus"
   # -noreset: otherwise the server resets whenever its last client leaves, and a client
-  # connecting meanwhile is turned away.
-  w_tle Xvfb -displayfd 3 -screen 0 "${ekran}x24" -nolisten tcp -noreset 3>"$plik_ekranu" \
+  # connecting meanwhile is turned away. No GLX: nothing here draws with OpenGL, and
+  # the extension's software renderer is half of the server's start (0.18 of 0.33 s of
+  # CPU).
+  w_tle Xvfb -displayfd 3 -screen 0 "${ekran}x24" -nolisten tcp -noreset -extension GLX 3>"$plik_ekranu" \
     >>"$ARTEFAKTY/xvfb.log" 2>&1
   X_PID=$!
   czekaj 20 test -s "$plik_ekranu" || blad "Xvfb did not report a display (see xvfb.log)" || return 1

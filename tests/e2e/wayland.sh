@@ -126,7 +126,8 @@ bez_waylanda_przygotuj() {
 XDISPLAY=""
 x_start() {
   local plik=$ROBOCZY/display
-  w_tle Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$plik" >>"$ARTEFAKTY/xvfb.log" 2>&1
+  w_tle Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -extension GLX 3>"$plik" \
+    >>"$ARTEFAKTY/xvfb.log" 2>&1
   WM_PID=$!
   czekaj 20 test -s "$plik" || blad "Xvfb did not report a display" || return 1
   XDISPLAY=":$(head -n1 "$plik")"
