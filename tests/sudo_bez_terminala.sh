@@ -8,10 +8,9 @@
 #
 #     tests/sudo_bez_terminala.sh SOURCE-TREE
 set -uo pipefail
-# The system's own interpreter where there is one (Debian's): a version manager's
-# python3 on PATH is a script that starts one, half a second of CPU a start.
-PYTHON=/usr/bin/python3
-[ -x "$PYTHON" ] || PYTHON=python3
+# The interpreter the build found (CTest gives it; Debian's before a version manager's
+# on PATH, which starts one from a script, half a second of CPU a start), else PATH's.
+PYTHON=${BRENVIK_PYTHON:-python3}
 
 if [ $# -ne 1 ] || [ ! -x "$1/run" ] || [ ! -x "$1/test" ]; then
   echo "usage: $0 SOURCE-TREE (holding run and test)" >&2

@@ -4,10 +4,9 @@
 # that cannot be read, each with its exit status and messages.
 #     tests/wiersz_programu.sh path/to/brenvik
 set -uo pipefail
-# The system's own interpreter where there is one (Debian's): a version manager's
-# python3 on PATH is a script that starts one, half a second of CPU a start.
-PYTHON=/usr/bin/python3
-[ -x "$PYTHON" ] || PYTHON=python3
+# The interpreter the build found (CTest gives it; Debian's before a version manager's
+# on PATH, which starts one from a script, half a second of CPU a start), else PATH's.
+PYTHON=${BRENVIK_PYTHON:-python3}
 program=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
