@@ -42,7 +42,7 @@ najwyzej_jeden_wiersz() { (($(wc -l <"$1") <= 1)); }
 kliknij_w() {
   local x y
   read -r x y < <(klient_okna "$1") || blad "no window \"$1\"" || return 1
-  xdotool mousemove --sync $((x + $2)) $((y + $3)) sleep 0.2 click 1
+  wejscie mousemove --sync $((x + $2)) $((y + $3)) sleep 0.2 click 1
 }
 
 otworz_about() {

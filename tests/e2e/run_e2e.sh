@@ -119,6 +119,16 @@ start() {
   okna_sa "$OKNO_GLOWNE" || blad "expected only the main window, the program shows: $(okna_programu | paste -sd,)"
 }
 
+# The session's X input refuses a chain with a key it does not know, says which, and
+# sends none of it: the Ctrl+O before the unknown key opens nothing.
+odrzucone_wejscie() {
+  [ -n "$OKNA_PID" ] || { echo "     (no window helper: the keys go to xdotool)"; return 0; }
+  czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "\"$OKNO_GLOWNE\" is not active" || return 1
+  ! wejscie key ctrl+o brenvik-klawisz || blad "a chain with an unknown key was sent" || return 1
+  [[ $BLAD == *"unknown key brenvik-klawisz"* ]] || blad "the refusal does not name the key: $BLAD" || return 1
+  stale_przez 1 okno_zamkniete "$OKNO_USTAWIEN" || blad "the Ctrl+O of a refused chain opened the settings" || return 1
+}
+
 oblicz_bez_ustawien() {
   teksty "$ROBOCZY/przed" --okno "$OKNO_GLOWNE" || blad "could not read the main window's texts" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+l || return 1
@@ -209,6 +219,7 @@ dzialajacy() {
   "$@"
 }
 start_() { dzialajacy start; }
+odrzucone_wejscie_() { dzialajacy odrzucone_wejscie; }
 oblicz_bez_ustawien_() { dzialajacy oblicz_bez_ustawien; }
 jedno_obliczenie_() { dzialajacy jedno_obliczenie; }
 odrzucone_pole_() { dzialajacy odrzucone_pole; }
@@ -222,6 +233,7 @@ echo "e2e: display $DISPLAY, program process $APP_PID"
 
 scenariusze \
   "start_:start: the main window maps and is active, results hidden" \
+  "odrzucone_wejscie_:X input with an unknown key is refused whole, the key named" \
   "oblicz_bez_ustawien_:Ctrl+L before any settings changes nothing" \
   "jedno_obliczenie_:one calculation: settings 30/10/6, Ctrl+L shows the ranges" \
   "odrzucone_pole_:an empty S is rejected, cancelling keeps the results" \

@@ -10,9 +10,9 @@
 #     ...                            # okno_widoczne, klawisze, ramka_okna, zrzut, zrzut_okien, ...
 #     scenariusze "funkcja:opis" ... # runs them in order, prints ok / FAIL / SKIP
 #
-# The polls about windows (okno_widoczne, okno_aktywne, ramka_okna, ...) go to one X
-# client of the session's own (okna_x11, named by $E2E_OKNA_X11, as CTest does) and else
-# to xdotool, xwininfo and xprop; keys and the mouse always go through xdotool.
+# The polls about windows (okno_widoczne, okno_aktywne, ramka_okna, ...) and the keys and
+# clicks (wejscie, klawisze, pisz) go to one X client of the session's own (okna_x11,
+# named by $E2E_OKNA_X11, as CTest does), and else to xdotool, xwininfo and xprop.
 # Screenshots of zrzut are kept as PNGs when the script fails, or with E2E_PNG=1.
 #
 # Everything started here, and whatever that starts in turn (the bus activates the
@@ -507,18 +507,33 @@ okno_aktywne() {
   fi
 }
 
+# wejscie COMMAND...: X input, as a user's keyboard and mouse give it (XTEST events): a
+# chain of xdotool's commands (mousemove [--sync] [--window ID] X Y, click B, mousedown
+# B, mouseup B, key [--delay MS] KEY..., type [--delay MS] TEXT, sleep SECONDS), sent by
+# the session's window helper once the X server has them all, else by xdotool.
+wejscie() {
+  local lancuch kod=0
+  printf -v lancuch '%s\x1f' "$@"
+  okna wejscie "${lancuch%$'\x1f'}" || kod=$?
+  if ((kod == 2)); then
+    xdotool "$@"
+    return
+  fi
+  ((kod == 0)) && [ "$ODP" = ok ] || blad "X input not sent (${ODP:-no answer}): $*"
+}
+
 # klawisze WINDOW KEYS...: sends the keys once WINDOW has the focus.
 klawisze() {
   local okno=$1
   shift
   czekaj 10 okno_aktywne "$okno" || blad "expected \"$okno\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool key --delay 20 "$@"
+  wejscie key --delay 20 "$@"
 }
 
 # pisz WINDOW TEXT: types the text once WINDOW has the focus.
 pisz() {
   czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool type --delay 20 "$2"
+  wejscie type --delay 20 "$2"
 }
 
 # otworz_karte MAIN TITLE N: from the main window, the N-th entry (1 to 3) of "Anteny
@@ -593,7 +608,7 @@ przeciagnij_okno() {
   read -r x y w h <<<"$RAMKA"
   # A point on the title bar left of its buttons, above the client area's top edge.
   local px=$((x + w / 3)) py=$((KLIENT_Y - 8))
-  xdotool mousemove --sync "$px" "$py" mousedown 1 sleep 0.2 \
+  wejscie mousemove --sync "$px" "$py" mousedown 1 sleep 0.2 \
     mousemove --sync $((px + $2 / 2)) $((py + $3 / 2)) sleep 0.1 \
     mousemove --sync $((px + $2)) $((py + $3)) sleep 0.2 mouseup 1
 }

@@ -3,8 +3,8 @@
 # user's PATH and the two messages for one that is not found, the clean-up's one scan
 # finding exactly the processes that carry the session's mark, a wait that gives up
 # saying what it waited for, a poll's pause that starts no program, a bound that is
-# not stretched, the questions to the window helper and the accessibility reader, and
-# a line looked for in a file.
+# not stretched, the questions and X input to the window helper, the questions to the
+# accessibility reader, and a line looked for in a file.
 #
 #     tests/e2e/sesja_test.sh FOLDER      # fixtures go to FOLDER (emptied first)
 set -uo pipefail
@@ -191,14 +191,27 @@ sprawdz "stale_przez checks every tenth of a second for as long as it is told" s
 # The window helper's questions and answers, with a stand-in for it that answers every
 # question late first (with another question's tag), then rightly: the late answer is
 # passed over, in the script's shell and in a $(...) of it; a helper gone is told apart
-# (status 2, for the callers to ask xdotool instead).
+# (status 2, for the callers to ask xdotool instead). X input reaches the helper as its
+# arguments, each whole (the stand-in takes one chain and refuses the rest, as the
+# helper refuses what it cannot send), and without a helper goes to xdotool.
 cat >"$FIKSTURY/okna" <<'KONIEC'
 #!/usr/bin/env bash
 while IFS=$'\x1f' read -r tag pytanie tytul; do
   printf 'inne.1\x1fza pozno\n'
-  if [ "$pytanie" = aktywne ]; then printf '%s\x1f1 Okno\n' "$tag"; else printf '%s\x1f%s=%s\n' "$tag" "$pytanie" "$tytul"; fi
+  if [ "$pytanie" = aktywne ]; then
+    printf '%s\x1f1 Okno\n' "$tag"
+  elif [ "$pytanie" = wejscie ]; then
+    if [ "$tytul" = $'type\x1f--delay\x1f20\x1f4 2' ]; then printf '%s\x1fok\n' "$tag"; else printf '%s\x1fblad: not this\n' "$tag"; fi
+  else
+    printf '%s\x1f%s=%s\n' "$tag" "$pytanie" "$tytul"
+  fi
 done <"$1" >"$2"
 KONIEC
+cat >"$FIKSTURY/bin/xdotool" <<'KONIEC'
+#!/usr/bin/env bash
+printf '%s|' "$@" >"${0%/*}/xdotool.args"
+KONIEC
+chmod +x "$FIKSTURY/bin/xdotool"
 chmod +x "$FIKSTURY/okna"
 pytania_oknom() {
   local ROBOCZY=$FIKSTURY ARTEFAKTY=$FIKSTURY E2E_OKNA_X11=$FIKSTURY/okna kod=0
@@ -212,12 +225,17 @@ odpowiedzi_okien() {
   okna id "Ustawienie anteny, a więc" && [ "$ODP" = "id=Ustawienie anteny, a więc" ] || { echo "     answer: $ODP"; return 1; }
   wynik=$(okno_id "Drugie") && [ "$wynik" = "id=Drugie" ] || { echo "     in a subshell: $wynik"; return 1; }
   okno_aktywne Okno && ! okno_aktywne Inne && [ "$(aktywne_okno)" = Okno ] || { echo "     the active window: $ODP"; return 1; }
+  wejscie type --delay 20 "4 2" || { echo "     X input refused: $BLAD"; return 1; }
+  ! wejscie type --delay 20 4 2 && [[ $BLAD == *"not this"* ]] || { echo "     a refusal not told: $BLAD"; return 1; }
   { kill "$OKNA_PID" && wait "$OKNA_PID"; } 2>/dev/null
   okna id Okno || kod=$?
-  OKNA_PID=""
   ((kod == 2)) || { echo "     with the helper gone: status $kod"; return 1; }
+  PATH=$FIKSTURY/bin:$PATH wejscie key --delay 20 ctrl+v "shift+Insert" &&
+    [ "$(<"$FIKSTURY/bin/xdotool.args")" = "key|--delay|20|ctrl+v|shift+Insert|" ] ||
+    { echo "     without a helper, xdotool was given: $(cat "$FIKSTURY/bin/xdotool.args" 2>&1)"; return 1; }
+  OKNA_PID=""
 }
-sprawdz "the window helper's late answers are passed over, a helper gone is told" pytania_oknom
+sprawdz "the window helper's late answers are passed over, a helper gone is told; X input reaches it whole, else xdotool" pytania_oknom
 
 # The accessibility reader's answers, with a stand-in for the session's reader that
 # first answers late (another read's mark, status 5), then with the reader and the

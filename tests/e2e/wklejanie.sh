@@ -104,14 +104,14 @@ upusc_do() {
 }
 
 # wklej_do TITLE X Y WHAT [bez-upuszczenia]: a click at (X, Y) of the window to put
-# the caret there, the middle button, Ctrl+V and Shift+Insert (one xdotool call: the
+# the caret there, the middle button, Ctrl+V and Shift+Insert (one input request: the
 # events reach the program in order), then (unless told otherwise) a drop from outside.
 wklej_do() {
   local id
   id=$(okno_id "$1")
   [ -n "$id" ] || blad "no window \"$1\" for $4" || return 1
   czekaj 10 okno_aktywne "$1" || blad "expected \"$1\" to be the active window, it is \"$(aktywne_okno)\"" || return 1
-  xdotool mousemove --window "$id" "$2" "$3" click 1 click 2 key --delay 20 ctrl+v shift+Insert
+  wejscie mousemove --window "$id" "$2" "$3" click 1 click 2 key --delay 20 ctrl+v shift+Insert
   zyje "a middle click, Ctrl+V and Shift+Insert into $4" || return 1
   if [ -n "$UPUSZCZANE_TYP" ] && [ -z "${5:-}" ]; then
     upusc_do "$1" "$id" "$2" "$3" "$4" || return 1
@@ -198,7 +198,7 @@ ustawienia() {
   cyfry=$(cyfry_pol) || blad "the program did not answer for $CZEKAJ_DO s after the pastes into the fields, with $STAN" ||
     return 1
   [ "$cyfry" = "$oczekiwane" ] || blad "with $STAN on offer the fields hold $cyfry, expected $oczekiwane" || return 1
-  xdotool mousemove --window "$(okno_id "$OKNO_USTAWIEN")" 385 332 click 1
+  wejscie mousemove --window "$(okno_id "$OKNO_USTAWIEN")" 385 332 click 1
   czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings dialog could not be closed with $STAN on offer" ||
     return 1
   czekaj 10 okno_aktywne "$OKNO_GLOWNE" || blad "the main window did not come back after the settings"

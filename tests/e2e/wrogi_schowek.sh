@@ -69,7 +69,7 @@ klik() {
   local id
   id=$(okno_id "$1")
   [ -n "$id" ] || blad "no window \"$1\"" || return 1
-  xdotool mousemove --window "$id" "$2" "$3" click "$4"
+  wejscie mousemove --window "$id" "$2" "$3" click "$4"
 }
 
 # --- the pastes -----------------------------------------------------------------
@@ -86,9 +86,9 @@ wklejanie() {
   wlasciciel "$1" && klik "$KARTA" 220 300 2 && odpowiada "$KARTA" "a middle click in the memo with $1" || return 1
   # The memo's own menu asks whether there is text to paste, and "Wklej" pastes it.
   wlasciciel "$1" && klik "$KARTA" 220 300 3 && odpowiada "$KARTA" "the memo's menu with $1" || return 1
-  xdotool key w
+  wejscie key w
   odpowiada "$KARTA" "the memo's Wklej with $1" || return 1
-  xdotool key Escape
+  wejscie key Escape
   klawisze "$KARTA" Tab Escape || return 1
   czekaj 10 okno_zamkniete "$KARTA" || blad "\"$KARTA\" could not be closed with $1" || return 1
   klawisze "$OKNO_GLOWNE" ctrl+o || return 1
@@ -99,9 +99,9 @@ wklejanie() {
   wlasciciel "$1" && klawisze "$OKNO_USTAWIEN" shift+Insert &&
     odpowiada "$OKNO_USTAWIEN" "Shift+Insert in a field with $1" || return 1
   wlasciciel "$1" && klik "$OKNO_USTAWIEN" 237 26 3 && odpowiada "$OKNO_USTAWIEN" "a field's menu with $1" || return 1
-  xdotool key w
+  wejscie key w
   odpowiada "$OKNO_USTAWIEN" "a field's Wklej with $1" || return 1
-  xdotool key Escape
+  wejscie key Escape
   wlasciciel_stop
   klawisze "$OKNO_USTAWIEN" Escape Escape || return 1
   czekaj 10 okno_zamkniete "$OKNO_USTAWIEN" || blad "the settings dialog could not be closed with $1" || return 1
@@ -145,7 +145,7 @@ wstawienie_akcentow() { zapis wstaw akcenty; }
 # (one a line, disabled ones marked), read over the accessibility bus.
 menu_pola() {
   local menu
-  xdotool mousemove --window "$(okno_id "$OKNO_USTAWIEN")" 237 26 || return 1
+  wejscie mousemove --window "$(okno_id "$OKNO_USTAWIEN")" 237 26 || return 1
   # The reader clicks the right button itself, listening for the menu to show.
   menu=$(czytnik menu) || blad "no menu after a right click in the height field" || return 1
   menu=$(sed 's/\t(/ (/' <<<"$menu")
@@ -160,14 +160,14 @@ menu() {
   klik "$OKNO_USTAWIEN" 237 26 1 || return 1
   menu_pola "$(printf '%s\n' "Cofnij (nieczynna)" Wytnij Skopiuj Wklej Usuń "Zaznacz wszystko")" || return 1
   # Its mnemonic pastes the other program's "42" from the first position.
-  xdotool key w
+  wejscie key w
   czekaj 10 pole_ma '42 ' ||
     blad "Wklej put \"$(czytnik --okno "$OKNO_USTAWIEN" --nazwa "$POLE_H" tekst)\" in the height field" || return 1
   zrzut wklejone_z_menu
   # Now at the third position: undo can act; a paste there has one place left.
   menu_pola "$(printf '%s\n' Cofnij Wytnij Skopiuj Wklej Usuń "Zaznacz wszystko")" || return 1
   zrzut menu_pola
-  xdotool key c
+  wejscie key c
   czekaj 10 pole_ma '   ' ||
     blad "Cofnij left \"$(czytnik --okno "$OKNO_USTAWIEN" --nazwa "$POLE_H" tekst)\" in the height field" || return 1
   wlasciciel_stop
