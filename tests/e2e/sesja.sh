@@ -47,15 +47,22 @@ CZEKAJ_DO=${E2E_CZEKAJ:-45}
 
 # drzemka: a tenth of a second's pause without starting a process (a poll runs it
 # between every two checks): a read that times out on a FIFO opened both ways, which
-# no one writes to, so it never delivers and never reaches its end. The FIFO's name is
-# gone once opened; a subshell uses the descriptor it inherits.
+# no one writes to, so it never delivers and never reaches its end. A subshell uses the
+# descriptor it inherits.
 SESJA_DRZEMKA_FD=""
 drzemka() {
   if [ -z "$SESJA_DRZEMKA_FD" ]; then
     local fifo
-    fifo=$(mktemp -u "${TMPDIR:-/tmp}/brenvik-drzemka.XXXXXX") && mkfifo -m 600 "$fifo" &&
-      exec {SESJA_DRZEMKA_FD}<>"$fifo"
-    rm -f "$fifo"
+    # In the session's own folder when there is one (a name no one else can take, gone
+    # with the folder), else a name of its own in /tmp, gone once opened.
+    if [ -n "$ROBOCZY" ] && [ -d "$ROBOCZY" ]; then
+      fifo=$ROBOCZY/drzemka.$BASHPID
+      [ -p "$fifo" ] || mkfifo -m 600 "$fifo" && exec {SESJA_DRZEMKA_FD}<>"$fifo"
+    else
+      fifo=$(mktemp -u "${TMPDIR:-/tmp}/brenvik-drzemka.XXXXXX") && mkfifo -m 600 "$fifo" &&
+        exec {SESJA_DRZEMKA_FD}<>"$fifo"
+      rm -f "$fifo"
+    fi
     # Without a FIFO (none could be made), the pause is a process after all.
     [ -n "$SESJA_DRZEMKA_FD" ] || { sleep 0.1; return 0; }
   fi
@@ -118,8 +125,9 @@ stale_przez() {
   return 0
 }
 
-# w_tle COMMAND...: starts COMMAND in the background, marked as ours.
-w_tle() { env "$SESJA_ZNACZNIK" "$@" & }
+# w_tle COMMAND...: starts COMMAND in the background, marked as ours (the mark put in
+# the background shell's environment: one process started, not env and then COMMAND).
+w_tle() { (export "$SESJA_ZNACZNIK" && exec "$@") & }
 
 # --- the program ---------------------------------------------------------------
 
@@ -152,9 +160,13 @@ wymagaj_programu() {
     echo "usage: $0 $uzycie" >&2
     exit 2
   fi
-  # The links kept as they are: a suite is run by the link named after it.
-  PROGRAM=$(realpath -s "$1")
-  [ -z "$drugi" ] || DRUGI_PROGRAM=$(realpath -s "$2")
+  # As full paths, the links kept as they are: a suite is run by the link named after it.
+  PROGRAM=$1
+  [[ $PROGRAM == /* ]] || PROGRAM=$PWD/$PROGRAM
+  if [ -n "$drugi" ]; then
+    DRUGI_PROGRAM=$2
+    [[ $DRUGI_PROGRAM == /* ]] || DRUGI_PROGRAM=$PWD/$DRUGI_PROGRAM
+  fi
 }
 
 # Where Debian puts the programs for the administrator, which an ordinary user's login
@@ -232,8 +244,8 @@ program_dziala() { [ -n "$APP_PID" ] && ! program_zakonczony; }
 program_start() {
   local program=$1
   shift
-  (cd "$ROBOCZY" && exec env "$SESJA_ZNACZNIK" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    QT_ACCESSIBILITY=1 "$@" "$program" >>"$ARTEFAKTY/brenvik.log" 2>&1) &
+  (cd "$ROBOCZY" && export "$SESJA_ZNACZNIK" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    QT_ACCESSIBILITY=1 "$@" && exec "$program" >>"$ARTEFAKTY/brenvik.log" 2>&1) &
   APP_PID=$!
 }
 
@@ -338,8 +350,7 @@ atspi_zapytaj() {
 # atspi, atspi_okna and czytnik until the session ends.
 atspi_czytnik_start() {
   ATSPI_FIFO=$ROBOCZY/atspi.fifo
-  rm -f "$ATSPI_FIFO"
-  mkfifo "$ATSPI_FIFO" || blad "could not make $ATSPI_FIFO" || return 1
+  [ -p "$ATSPI_FIFO" ] || mkfifo "$ATSPI_FIFO" || blad "could not make $ATSPI_FIFO" || return 1
   # -B: the readers import each other, and nothing of a test belongs in the source tree.
   w_tle "$PYTHON" -B "$ATSPI_TEKSTY" --serwer "$ATSPI_FIFO" 2>>"$ARTEFAKTY/atspi.log"
   ATSPI_PID=$!
@@ -358,7 +369,8 @@ WLASCICIEL_PID=""
 wlasciciel_start() {
   wlasciciel_stop
   local plik=$ROBOCZY/wlasciciel.gotowy
-  rm -f "$plik"
+  # Emptied here, not by the owner's shell: the wait below must not read the last one's.
+  : >"$plik"
   w_tle "$@" >"$plik" 2>>"$ARTEFAKTY/wlasciciel.log"
   WLASCICIEL_PID=$!
   czekaj 20 wiersz_w_pliku gotowe "$plik" || blad "the clipboard owner (${*:2}) did not take the clipboard"
@@ -462,8 +474,9 @@ okna_start() {
   [ -n "${E2E_OKNA_X11:-}" ] || return 0
   [ -x "$E2E_OKNA_X11" ] || blad "E2E_OKNA_X11=$E2E_OKNA_X11 is not a program" || return 1
   local pyt=$ROBOCZY/okna.pyt odp=$ROBOCZY/okna.odp
-  rm -f "$pyt" "$odp"
-  mkfifo "$pyt" "$odp" || blad "could not make the window helper's FIFOs" || return 1
+  # A second session of a script takes the FIFOs of the first (no one has them open).
+  { [ -p "$pyt" ] && [ -p "$odp" ]; } || mkfifo "$pyt" "$odp" || blad "could not make the window helper's FIFOs" ||
+    return 1
   # Opened both ways: neither open blocks, and a helper gone does not end the writer.
   [ -z "$OKNA_PYT" ] || exec {OKNA_PYT}>&- {OKNA_ODP}<&-
   exec {OKNA_PYT}<>"$pyt" {OKNA_ODP}<>"$odp"
@@ -664,7 +677,12 @@ sesja_sprzatnij() {
   wait 2>/dev/null
   [ -n "$ROBOCZY" ] && rm -rf "$ROBOCZY"
   if [ -n "$ARTEFAKTY" ]; then
-    if ((rc != 0)) || [ "${E2E_PNG:-0}" = 1 ]; then zrzuty_na_png; else rm -f "$ARTEFAKTY"/*.xwd; fi
+    local zrzuty=("$ARTEFAKTY"/*.xwd)
+    if ((rc != 0)) || [ "${E2E_PNG:-0}" = 1 ]; then
+      zrzuty_na_png
+    elif [ -e "${zrzuty[0]}" ]; then
+      rm -f "${zrzuty[@]}"
+    fi
   fi
   # A folder of our own in /tmp is only worth keeping when something failed.
   if [ -n "$ARTEFAKTY_TYMCZASOWE" ]; then
@@ -681,7 +699,8 @@ sesja_artefakty() {
   # A home folder of the session's own: a bus started on demand (dbus-launch, when a
   # program asks for a session bus where there is none) writes its address under
   # ~/.dbus, and nothing of a test belongs in the real home.
-  mkdir -p -m 700 "$ROBOCZY/dom"
+  # With the session's folders (sesja_start's), in one step.
+  mkdir -m 700 "$ROBOCZY/dom" "$ROBOCZY/run" "$ROBOCZY/config" "$ROBOCZY/cache" "$ROBOCZY/data"
   export HOME=$ROBOCZY/dom
   trap 'echo "e2e: interrupted" >&2; exit 130' INT
   trap 'echo "e2e: terminated" >&2; exit 143' TERM
@@ -693,17 +712,25 @@ sesja_artefakty() {
     ARTEFAKTY=$(mktemp -d "${TMPDIR:-/tmp}/brenvik-$1.XXXXXX")
     ARTEFAKTY_TYMCZASOWE=1
   fi
-  mkdir -p "$ARTEFAKTY" || exit 1
+  [ -d "$ARTEFAKTY" ] || mkdir -p "$ARTEFAKTY" || exit 1
   # Only what an earlier run left, so an old failure's screenshot cannot mislead.
-  rm -f "$ARTEFAKTY"/*.png "$ARTEFAKTY"/*.xwd "$ARTEFAKTY"/*.txt "$ARTEFAKTY"/*.log
+  local stare=("$ARTEFAKTY"/*.png "$ARTEFAKTY"/*.xwd "$ARTEFAKTY"/*.txt "$ARTEFAKTY"/*.log) p
+  for p in "${stare[@]}"; do
+    if [ -e "$p" ]; then
+      rm -f "${stare[@]}"
+      break
+    fi
+  done
   echo "e2e: screenshots and logs in $ARTEFAKTY"
 }
 
 # sesja_szyna: a session bus of the session's own, exported as DBUS_SESSION_BUS_ADDRESS,
 # with its accessibility bus activated at once, so that a broken one shows up here.
 sesja_szyna() {
+  # Emptied here, not by the daemon's redirection: the wait below must not read the
+  # address of a bus before it (a second session of a script).
   local plik_szyny=$ROBOCZY/bus
-  rm -f "$plik_szyny"
+  : >"$plik_szyny"
   w_tle dbus-daemon --session --nofork --print-address=4 4>"$plik_szyny" >>"$ARTEFAKTY/dbus.log" 2>&1
   BUS_PID=$!
   czekaj 20 test -s "$plik_szyny" || blad "the session bus did not start (see dbus.log)" || return 1
@@ -725,7 +752,7 @@ sesja_start() {
       *) blad "sesja_start: unknown option $1"; return 1 ;;
     esac
   done
-  mkdir -p -m 700 "$ROBOCZY/run" "$ROBOCZY/config" "$ROBOCZY/cache" "$ROBOCZY/data"
+  [ -d "$ROBOCZY/data" ] || mkdir -p -m 700 "$ROBOCZY/run" "$ROBOCZY/config" "$ROBOCZY/cache" "$ROBOCZY/data"
   export XDG_RUNTIME_DIR=$ROBOCZY/run XDG_CONFIG_HOME=$ROBOCZY/config
   export XDG_CACHE_HOME=$ROBOCZY/cache XDG_DATA_HOME=$ROBOCZY/data
   # The bus finds the accessibility services' activation files here.
@@ -733,8 +760,9 @@ sesja_start() {
   unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
   export LANG=${SESJA_LANG:-C.UTF-8} LC_ALL=${SESJA_LANG:-C.UTF-8}
 
+  # Emptied here, as the bus's file is, for the same reason.
   local plik_ekranu=$ROBOCZY/display
-  rm -f "$plik_ekranu" "$ROBOCZY/bus"
+  : >"$plik_ekranu"
   # -noreset: otherwise the server resets whenever its last client leaves, and a client
   # connecting meanwhile is turned away. No GLX: nothing here draws with OpenGL, and
   # the extension's software renderer is half of the server's start (0.18 of 0.33 s of

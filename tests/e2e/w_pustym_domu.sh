@@ -12,14 +12,17 @@ if [ $# -lt 2 ]; then
 fi
 dom=$1
 shift
-rm -rf "$dom"
+# What a failed run left (an empty folder is removed after a run).
+[ ! -e "$dom" ] || rm -rf "$dom"
 mkdir -p "$dom" || exit 1
 HOME=$dom "$@"
 rc=$?
-zostawione=$(cd "$dom" && find . -mindepth 1 | sort)
-if [ -n "$zostawione" ]; then
+# Whether anything is there, by the shell's own look (hidden names too); what, by find.
+shopt -s dotglob nullglob
+zostawione=("$dom"/*)
+if ((${#zostawione[@]})); then
   echo "FAIL the test wrote into its home folder $dom:" >&2
-  sed 's/^/     /' <<<"$zostawione" >&2
+  (cd "$dom" && find . -mindepth 1 | sort | sed 's/^/     /') >&2
   ((rc == 0)) && rc=1
 else
   rm -rf "$dom"
