@@ -92,17 +92,36 @@ wyzsze_niz() {
 }
 
 
+# The polls below read into CZYTANE and look at it in the shell: no process a check.
+# The reader gives a field as "name<TAB>text", with "<TAB>*" on the focused one.
+
 # pole_ma TITLE FIELD TEXT: the window's entry or spin box FIELD holds TEXT.
-pole_ma() { atspi --okno "$1" --pola | awk -F'\t' -v n="$2" -v t="$3" '$1 == n && $2 == t { f = 1 } END { exit !f }'; }
+pole_ma() { czytaj teksty --okno "$1" --pola && { czytany_wiersz "$2"$'\t'"$3" || czytany_wiersz "$2"$'\t'"$3"$'\t*'; }; }
 
 # jest_pole TITLE FIELD: the window shows an entry or spin box FIELD.
-jest_pole() { atspi --okno "$1" --pola | cut -f1 | grep -xF -- "$2" >/dev/null; }
+jest_pole() { czytaj teksty --okno "$1" --pola && [[ $'\n'$CZYTANE == *$'\n'"$2"$'\t'* ]]; }
 
 # ma_kontrolke TITLE "ROLE<TAB>NAME": the window shows that control.
-ma_kontrolke() { atspi --okno "$1" --kontrolki | grep -xF -- "$2" >/dev/null; }
+ma_kontrolke() { czytaj teksty --okno "$1" --kontrolki && czytany_wiersz "$2"; }
 
 # pole_z_tekstem TITLE TEXT: some entry or spin box of the window holds TEXT.
-pole_z_tekstem() { atspi --okno "$1" --pola | cut -f2 | grep -xF -- "$2" >/dev/null; }
+pole_z_tekstem() {
+  czytaj teksty --okno "$1" --pola && [[ $'\n'$CZYTANE$'\n' == *$'\t'"$2"$'\n'* || $'\n'$CZYTANE$'\n' == *$'\t'"$2"$'\t*\n'* ]]
+}
+
+# skupione TITLE FIELD [TEXT]: the entry or spin box of the window that has the focus is
+# FIELD (holding TEXT, when given).
+skupione() {
+  local wiersz
+  czytaj teksty --okno "$1" --pola || return 1
+  while IFS= read -r wiersz; do
+    [[ $wiersz == *$'\t*' ]] || continue
+    wiersz=${wiersz%$'\t*'}
+    [ "${wiersz%%$'\t'*}" = "$2" ] && { [ $# -lt 3 ] || [ "${wiersz#*$'\t'}" = "$3" ]; }
+    return
+  done <<<"$CZYTANE"
+  return 1
+}
 
 nie_aktywne() { ! okno_aktywne "$1"; }
 
@@ -157,7 +176,11 @@ trzy_kopie() {
   klawisze "$OKNO_DRUKU" alt+o || return 1
   czekaj 10 wyzsze_niz "$OKNO_DRUKU" "$wys" || blad "Alt+O did not show the options" || return 1
   czekaj 10 jest_pole "$OKNO_DRUKU" "Copies:" || blad "Alt+O showed no \"Copies:\" field over AT-SPI" || return 1
-  xdotool mousemove --window "$(okno_id "$OKNO_DRUKU")" 100 195 click 1 key ctrl+a type 3
+  # Typed once the click has put the focus there, as a user looks before typing.
+  wejscie mousemove --window "$(okno_id "$OKNO_DRUKU")" 100 195 click 1 || return 1
+  czekaj 10 skupione "$OKNO_DRUKU" "Copies:" ||
+    blad "a click on the copies left the focus elsewhere: $(atspi --okno "$OKNO_DRUKU" --pola | paste -sd'|')" || return 1
+  wejscie key ctrl+a type 3 || return 1
   czekaj 10 pole_ma "$OKNO_DRUKU" "Copies:" 3 ||
     blad "typed 3 into the copies, the dialog's fields: $(atspi --okno "$OKNO_DRUKU" --pola | paste -sd'|')" || return 1
   zrzut 2-dialog
@@ -204,7 +227,11 @@ opcje_zadania() {
   klawisze "$OKNO_WLASCIWOSCI" ctrl+Tab || return 1
   czekaj 10 ma_kontrolke "$OKNO_WLASCIWOSCI" "label	Job priority:" ||
     blad "Ctrl+Tab did not show \"Job Options\" (no \"Job priority:\")" || return 1
-  xdotool mousemove --window "$(okno_id "$OKNO_WLASCIWOSCI")" 200 143 click 1 key ctrl+a type 77
+  wejscie mousemove --window "$(okno_id "$OKNO_WLASCIWOSCI")" 200 143 click 1 || return 1
+  czekaj 10 skupione "$OKNO_WLASCIWOSCI" "Job Control" 50 ||
+    blad "a click on the priority (50) left the focus elsewhere: $(atspi --okno "$OKNO_WLASCIWOSCI" --pola | paste -sd'|')" ||
+    return 1
+  wejscie key ctrl+a type 77 || return 1
   czekaj 10 pole_z_tekstem "$OKNO_WLASCIWOSCI" 77 ||
     blad "typed 77 into the priority, the fields: $(atspi --okno "$OKNO_WLASCIWOSCI" --pola | paste -sd'|')" || return 1
   zrzut 3-opcje-zadania
@@ -359,7 +386,7 @@ po_polsku() {
   klawisze "$dialog" Tab space || return 1
   czekaj 10 nie_aktywne "$dialog" || blad "Tab and space did not open the properties" || return 1
   zrzut 10-wlasciwosci-po-polsku
-  xdotool key Escape
+  wejscie key Escape
   klawisze "$dialog" Escape || return 1
   czekaj 10 okno_zamkniete "$dialog" || blad "Escape did not close the print dialog" || return 1
   # A refused job: our error box, captioned and buttoned as always.
