@@ -312,6 +312,7 @@ struct TWejscie {
         uint8_t szczegol;
         int16_t x = 0, y = 0;
         uint32_t pauzaUs = 0;
+        bool czekajNaSerwer = false;   // before a pause: once the server has taken everything before it
         bool czekajNaWskaznik = false;
     };
     std::vector<TZdarzenie> zdarzenia;
@@ -476,11 +477,12 @@ struct TWejscie {
             zdarzenia.push_back({XCB_BUTTON_PRESS, uint8_t(przycisk)});
         if (polecenie != "mousedown")
             zdarzenia.push_back({XCB_BUTTON_RELEASE, uint8_t(przycisk)});
-        // What follows a button at once, in the same millisecond of the server's clock,
-        // the program can take before the button: a spin box's Ctrl+A before the click
-        // that puts the caret, so the typing went in beside the old value. No hand is
-        // that quick; the next event comes a few milliseconds later.
-        Pauza(5000);
+        // Events the server takes in one go share its time, and after a button the
+        // program can take them out of order: a spin box took a Ctrl+A before the
+        // click that put the caret, a memo lost one of a middle click, Ctrl+V and
+        // Shift+Insert. No hand is that quick: what follows a button is sent once the
+        // server has taken the button, and its clock has moved on.
+        zdarzenia.push_back({0, 0, 0, 0, 5000, true});
         return true;
     }
 
@@ -556,6 +558,8 @@ struct TWejscie {
             return "blad: " + blad;
         for (const TZdarzenie& z : zdarzenia) {
             if (z.typ == 0) {
+                if (z.czekajNaSerwer && !Doszlo())
+                    return "blad: the X server went away";
                 xcb_flush(x);
                 std::this_thread::sleep_for(std::chrono::microseconds(z.pauzaUs));
                 continue;
