@@ -16,12 +16,14 @@ trap 'rm -rf "$tmp"' EXIT
 bledy=0
 
 # sprawdz description expected-status expected-stdout expected-stderr command...
-# "*" takes any stdout or stderr. The command runs under bash -c with the program as $P.
+# "*" takes any stdout or stderr. The command runs in a subshell with the program as $P,
+# as a shell of its own would run it (no pipefail: a pipeline's status is its last
+# command's), without starting one.
 sprawdz() {
   local opis=$1 status=$2 wyjscie=$3 bledy_oczekiwane=$4
   shift 4
   local out err rc=0
-  out=$(P=$program bash -c "$*" 2>"$tmp/err") || rc=$?
+  out=$(set +o pipefail; P=$program; eval "$*" 2>"$tmp/err") || rc=$?
   err=$(<"$tmp/err")
   if [ "$rc" != "$status" ] || { [ "$wyjscie" != "*" ] && [ "$out" != "$wyjscie" ]; } ||
     { [ "$bledy_oczekiwane" != "*" ] && [ "$err" != "$bledy_oczekiwane" ]; }; then
@@ -42,7 +44,9 @@ mkdir "$tmp/katalog"
 
 while IFS='|' read -r opis status wyjscie bledy_oczekiwane polecenie; do
   [ -z "$opis" ] && continue
-  sprawdz "$opis" "$status" "$(printf '%b' "$wyjscie")" "$(printf '%b' "$bledy_oczekiwane")" "$polecenie"
+  printf -v wyjscie '%b' "$wyjscie"
+  printf -v bledy_oczekiwane '%b' "$bledy_oczekiwane"
+  sprawdz "$opis" "$status" "$wyjscie" "$bledy_oczekiwane" "$polecenie"
 done <<EOF
 one setting|0|$wyniki||"\$P" --oblicz 30 10 6
 one setting, rejected height|2||brenvik: Podałeś zły format wysokości|"\$P" --oblicz 2,5 10 6
