@@ -312,8 +312,7 @@ struct TWejscie {
         uint8_t szczegol;
         int16_t x = 0, y = 0;
         uint32_t pauzaUs = 0;
-        bool czekajNaSerwer = false;   // before a pause: once the server has taken everything before it
-        bool czekajNaWskaznik = false;
+        bool doSerwera = false;   // sent, then a round trip: the server has taken it
     };
     std::vector<TZdarzenie> zdarzenia;
     std::string blad;
@@ -462,7 +461,7 @@ struct TWejscie {
             py = t->dst_y;
         }
         TZdarzenie z{XCB_MOTION_NOTIFY, 0, int16_t(px), int16_t(py)};
-        z.czekajNaWskaznik = czekaj;
+        z.doSerwera = czekaj;
         zdarzenia.push_back(z);
         return true;
     }
@@ -482,7 +481,8 @@ struct TWejscie {
         // click that put the caret, a memo lost one of a middle click, Ctrl+V and
         // Shift+Insert. No hand is that quick: what follows a button is sent once the
         // server has taken the button, and its clock has moved on.
-        zdarzenia.push_back({0, 0, 0, 0, 5000, true});
+        zdarzenia.back().doSerwera = true;
+        Pauza(5000);
         return true;
     }
 
@@ -558,16 +558,14 @@ struct TWejscie {
             return "blad: " + blad;
         for (const TZdarzenie& z : zdarzenia) {
             if (z.typ == 0) {
-                if (z.czekajNaSerwer && !Doszlo())
-                    return "blad: the X server went away";
                 xcb_flush(x);
                 std::this_thread::sleep_for(std::chrono::microseconds(z.pauzaUs));
                 continue;
             }
             xcb_test_fake_input(x, z.typ, z.szczegol, XCB_CURRENT_TIME, z.typ == XCB_MOTION_NOTIFY ? korzen : XCB_NONE,
                                 z.x, z.y, 0);
-            if (z.czekajNaWskaznik && !Doszlo())
-                return "blad: the X server did not take the pointer's move";
+            if (z.doSerwera && !Doszlo())
+                return "blad: the X server went away";
         }
         return Doszlo() ? "ok" : "blad: the X server went away";
     }

@@ -699,7 +699,7 @@ sesja_artefakty() {
   # A home folder of the session's own: a bus started on demand (dbus-launch, when a
   # program asks for a session bus where there is none) writes its address under
   # ~/.dbus, and nothing of a test belongs in the real home.
-  # With the session's folders (sesja_start's), in one step.
+  # With the folders of the session sesja_start starts, in one step.
   mkdir -m 700 "$ROBOCZY/dom" "$ROBOCZY/run" "$ROBOCZY/config" "$ROBOCZY/cache" "$ROBOCZY/data"
   export HOME=$ROBOCZY/dom
   trap 'echo "e2e: interrupted" >&2; exit 130' INT
@@ -752,7 +752,7 @@ sesja_start() {
       *) blad "sesja_start: unknown option $1"; return 1 ;;
     esac
   done
-  [ -d "$ROBOCZY/data" ] || mkdir -p -m 700 "$ROBOCZY/run" "$ROBOCZY/config" "$ROBOCZY/cache" "$ROBOCZY/data"
+  # Its folders are sesja_artefakty's.
   export XDG_RUNTIME_DIR=$ROBOCZY/run XDG_CONFIG_HOME=$ROBOCZY/config
   export XDG_CACHE_HOME=$ROBOCZY/cache XDG_DATA_HOME=$ROBOCZY/data
   # The bus finds the accessibility services' activation files here.
